@@ -1,0 +1,43 @@
+#include "frame/files.h"
+
+#include <string>
+
+namespace cg {
+
+namespace {
+
+std::string askFileName(Form1& f) {
+    return f.win.inputBox("Scrivi il nome del file completo di percorso:", "nome del file",
+                          "c:\\provaweb\\imm_bmp\\...", {});
+}
+
+} // namespace
+
+// A name that cannot be written leaves everything as it was, without a word.
+void saveDrawingCmd(Form1& f) { f.win.saveDrawing(askFileName(f)); }
+
+// The box is shown before the name is asked; a file that cannot be read keeps the old picture.
+void openDrawingCmd(Form1& f) {
+    f.win.showPicture(true);
+    f.win.loadPicture(askFileName(f));
+}
+
+void showDrawingCmd(Form1& f) { f.win.showPicture(true); }
+void hideDrawingCmd(Form1& f) { f.win.showPicture(false); }
+
+void printCmd(Form1& f) {
+    switch (f.win.printMainWindow()) {
+    case Window::PrintResult::Printed:
+        break;
+    case Window::PrintResult::NoPrinter:
+        f.win.okBox("Nessuna stampante disponibile: il disegno non è stato stampato.", "Stampa");
+        break;
+    case Window::PrintResult::Failed:
+        f.win.okBox("La stampa non è riuscita.", "Stampa");
+        break;
+    }
+}
+
+void exitCmd(Form1& f) { f.win.quit(); }
+
+} // namespace cg

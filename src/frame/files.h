@@ -1,0 +1,15 @@
+// The commands that act on whole pictures: save, open, show, hide, print, end.
+#pragma once
+
+#include "frame/form1.h"
+
+namespace cg {
+
+void saveDrawingCmd(Form1& f);
+void openDrawingCmd(Form1& f);
+void showDrawingCmd(Form1& f);
+void hideDrawingCmd(Form1& f);
+void printCmd(Form1& f);
+void exitCmd(Form1& f);
+
+} // namespace cg

@@ -1,0 +1,71 @@
+// The main window's state, shared by every command, and the world-to-twips mapping.
+#pragma once
+
+#include "frame/failure.h"
+#include "frame/value.h"
+#include "platform/window.h"
+
+#include <optional>
+
+namespace cg {
+
+struct FrameEdges {
+    double qxmin, qxmax, qymin, qymax;
+};
+
+inline constexpr FrameEdges largeFrame{299, 10299, 299, 7299};
+inline constexpr FrameEdges smallFrame{299, 5999, 299, 4299};
+
+inline constexpr Colour red = 0x0000FF;
+
+class Form1 {
+public:
+    explicit Form1(Window& window) : win(window) {}
+
+    Window& win;
+
+    double qxmin = 0, qxmax = 0, qymin = 0, qymax = 0; // frame edges, twips; qymin is the top
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;     // world bounds
+    double xo = 0, yo = 0;                             // twip position of the world origin
+    double scalax = 0, scalay = 0;                     // twips per world unit
+    double contatore = 0;                              // number of the last table entry
+    bool rifdato = false; // true: riferiment keeps the world bounds; false: it asks them
+    Colour colorefig = 0; // the colour last chosen
+    bool helpLoaded = false; // the help window's text is set once, when it is first shown
+
+    void setFrame(const FrameEdges& e) {
+        qxmin = e.qxmin;
+        qxmax = e.qxmax;
+        qymin = e.qymin;
+        qymax = e.qymax;
+    }
+
+    double xschermo(const Value& x) const { return checked(xo + scalax * x.num()); }
+    double yschermo(const Value& y) const { return checked(yo - scalay * y.num()); }
+
+    // The plotters' clamping: first to the low edge, then what is left to the high edge.
+    double clampX(double X) const {
+        if (X <= qxmin) X = qxmin;
+        if (X >= qxmax) X = qxmax;
+        return X;
+    }
+    double clampY(double Y) const {
+        if (Y <= qymin) Y = qymin;
+        if (Y >= qymax) Y = qymax;
+        return Y;
+    }
+
+    // A line on the surface; any finite twip coordinate is handed over, however far out.
+    void line(double x1, double y1, double x2, double y2, std::optional<Colour> colour = {}) {
+        win.line(toTwip(x1), toTwip(y1), toTwip(x2), toTwip(y2), colour);
+    }
+
+private:
+    static float toTwip(double v) {
+        constexpr double far = 1e30; // far outside any window, still a finite float
+        v = checked(v);
+        return static_cast<float>(v < -far ? -far : (v > far ? far : v));
+    }
+};
+
+} // namespace cg

@@ -1,0 +1,117 @@
+#include "frame/numbers.h"
+
+#include "frame/failure.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace cg {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+} // namespace
+
+std::optional<double> parseNumber(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+
+    // Rewritten with a decimal point, so that from_chars (which ignores the locale) reads it.
+    std::string plain;
+    plain.reserve(text.size());
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-') plain += '-';
+        ++i;
+    }
+    std::size_t digits = 0;
+    bool separator = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isDigit(c)) {
+            plain += c;
+            ++digits;
+        } else if ((c == ',' || c == '.') && !separator) {
+            plain += '.';
+            separator = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) return std::nullopt;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        plain += 'e';
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) plain += text[i++];
+        std::size_t expDigits = 0;
+        for (; i < text.size() && isDigit(text[i]); ++i, ++expDigits) plain += text[i];
+        if (expDigits == 0) return std::nullopt;
+    }
+    if (i != text.size()) return std::nullopt;
+
+    double v = 0;
+    const char* first = plain.data();
+    const char* last = first + plain.size();
+    auto [end, ec] = std::from_chars(first, last, v);
+    if (ec != std::errc{} || end != last || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::string strText(double v) {
+    checked(v);
+    if (v == 0) v = 0; // no "-0"
+    std::array<char, 64> buf{};
+    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::general, 15);
+    std::string s(buf.data(), res.ptr);
+    for (char& c : s)
+        if (c == 'e') c = 'E';
+    const bool negative = !s.empty() && s.front() == '-';
+    const std::size_t lead = negative ? 1 : 0;
+    if (s.compare(lead, 2, "0.") == 0) s.erase(lead, 1);
+    return negative ? s : " " + s;
+}
+
+std::string pattern(double v) {
+    checked(v);
+    // The exact decimal expansion of the double (at most 1074 decimals), so that rounding
+    // looks at the true third decimal and never at an already rounded one.
+    static thread_local std::array<char, 1500> buf{};
+    auto res =
+        std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(v), std::chars_format::fixed,
+                      1080);
+    std::string_view exact(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
+    const std::size_t point = exact.find('.');
+    std::string digits(exact.substr(0, point)); // integer part
+    digits += exact.substr(point + 1, 2);       // two decimals
+    const bool up = exact[point + 3] >= '5';
+    if (up) {
+        std::size_t k = digits.size();
+        while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
+        if (k == 0)
+            digits.insert(digits.begin(), '1');
+        else
+            ++digits[k - 1];
+    }
+    std::string decimals = digits.substr(digits.size() - 2);
+    std::string integer = digits.substr(0, digits.size() - 2);
+    while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
+    const std::size_t nonzero = integer.find_first_not_of('0');
+    integer = nonzero == std::string::npos ? std::string() : integer.substr(nonzero);
+
+    const bool zero = integer.empty() && decimals.empty();
+    return (v < 0 && !zero ? "-" : "") + integer + "," + decimals;
+}
+
+std::string cambia(double v) {
+    std::string s = pattern(v);
+    if (s.front() == ',') s.insert(0, "0");
+    if (s.compare(0, 2, "-,") == 0) s.replace(0, 1, "-0");
+    if (s.back() == ',') s.pop_back();
+    return s;
+}
+
+} // namespace cg

@@ -1,0 +1,26 @@
+// Number texts: reading what the user typed, and the two ways the table writes numbers.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cg {
+
+// Reads a number the Italian way on every machine: optional blanks, a sign, digits with a
+// decimal comma (a decimal point is taken too, never as grouping), an optional exponent.
+// Nothing when the text is no number or does not fit in a double.
+std::optional<double> parseNumber(std::string_view text);
+
+// A blank before a number that is not negative, a decimal point, no zero before the point,
+// up to 15 significant digits, exponent form ("1E+15", "1E-05") outside [1E-4, 1E15).
+std::string strText(double v);
+
+// The pattern "#######.##": integer digits without leading zeros, the decimal comma always
+// written, at most two decimals without trailing zeros. An exact half rounds away from zero.
+std::string pattern(double v);
+
+// The pattern with its corrections: a zero before a leading comma, no trailing comma.
+std::string cambia(double v);
+
+} // namespace cg

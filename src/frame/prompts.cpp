@@ -1,0 +1,91 @@
+#include "frame/prompts.h"
+
+#include "frame/failure.h"
+#include "frame/numbers.h"
+#include "frame/reference.h"
+
+#include <array>
+#include <cmath>
+
+namespace cg {
+
+namespace {
+constexpr std::string_view lineBreak = "\r\n";
+}
+
+std::string chiedi(Form1& f, std::string_view prompt, std::string_view title) {
+    return f.win.inputBox(prompt, title, "", TwipPoint{6000, 6000});
+}
+
+void avvisoerrore(Form1& f) {
+    f.win.beep();
+    f.win.okBox("Sono stati immessi dati errati", "Avviso di errore");
+}
+
+bool domanda(Form1& f, std::string_view prompt) { return f.win.yesNoBox(prompt, "Avviso di scelta"); }
+
+void scrivitab(Form1& f, std::string_view text) {
+    std::string table = f.win.tableText();
+    table += text;
+    f.win.setTableText(table);
+}
+
+namespace {
+void appendLine(Form1& f, std::string first, std::initializer_list<std::string_view> pieces) {
+    std::string text(lineBreak);
+    text += first;
+    for (std::string_view p : pieces) text += p;
+    scrivitab(f, text);
+}
+} // namespace
+
+void entry(Form1& f, std::initializer_list<std::string_view> pieces) {
+    f.contatore += 1;
+    appendLine(f, strText(f.contatore), pieces);
+}
+
+void entryLine(Form1& f, std::initializer_list<std::string_view> pieces) {
+    appendLine(f, "", pieces);
+}
+
+Colour color(Form1& f) {
+    static constexpr std::array<Colour, 8> colours = {
+        0x000000, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+    for (;;) {
+        const std::string answer =
+            chiedi(f,
+                   "scegli un colore da 1 a 8: 1=nero,2=rosso,3=verde, 4=giallo, 5=blu, "
+                   "6=fucsia, 7 celeste, 8 bianco",
+                   "Colore");
+        const std::optional<double> n = parseNumber(answer);
+        // A 16-bit integer, a half going to the even neighbour.
+        const double rounded = n ? std::nearbyint(*n) : 0;
+        if (!n || rounded < -32768 || rounded > 32767) {
+            avvisoerrore(f);
+            return 0;
+        }
+        if (rounded >= 1 && rounded <= 8) return colours[static_cast<std::size_t>(rounded) - 1];
+        f.win.beep();
+    }
+}
+
+void showTableCmd(Form1& f) {
+    f.win.showTable(true);
+    f.win.setEnabled("mnunascondi", true);
+    f.win.setEnabled("mnumostra", false);
+}
+
+void hideTableCmd(Form1& f) {
+    f.win.showTable(false);
+    f.win.setEnabled("mnunascondi", false);
+    f.win.setEnabled("mnumostra", true);
+}
+
+void clearTable(Form1& f) {
+    f.contatore = 0;
+    f.rifdato = true;
+    f.win.setTableText("");
+    riferiment(f);
+}
+
+} // namespace cg

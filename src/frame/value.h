@@ -1,0 +1,23 @@
+// A world value as the plotters and markers take it: an answer as typed, or a number.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace cg {
+
+class Value {
+public:
+    Value(double v) : v_(v) {}
+    Value(std::string text) : v_(std::move(text)) {}
+    Value(const char* text) : v_(std::string(text)) {}
+
+    // The number; a text that is no number fails here, at the step that uses it.
+    double num() const;
+
+private:
+    std::variant<double, std::string> v_;
+};
+
+} // namespace cg

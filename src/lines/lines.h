@@ -1,0 +1,24 @@
+// Points, segments and straight lines.
+#pragma once
+
+#include "frame/form1.h"
+
+namespace cg {
+
+// The marker of the world point (xa, ya): a cross 100 twips wide and high, not clamped.
+void punti(Form1& f, const Value& xa, const Value& ya, Colour colore);
+
+// Plots y = m·x + q across the frame, one position per twip, then redraws axes and frame.
+void retta(Form1& f, const Value& m, const Value& q, Colour colore);
+
+// Commands.
+void pointCmd(Form1& f);
+void segmentCmd(Form1& f);
+void verticalLineCmd(Form1& f);       // x=c
+void slopeInterceptCmd(Form1& f);     // y=ax+b
+void generalEquationCmd(Form1& f);    // ax+by+c=0
+void parallelThroughPointCmd(Form1& f);
+void perpendicularThroughPointCmd(Form1& f);
+void twoPointsLineCmd(Form1& f);
+
+} // namespace cg

@@ -1,0 +1,97 @@
+#include "support/scripted_window.h"
+
+namespace cg::test {
+
+ScriptedWindow& ScriptedWindow::answer(std::initializer_list<std::string> texts) {
+    answers.insert(answers.end(), texts);
+    return *this;
+}
+
+void ScriptedWindow::line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) {
+    lines.push_back({x1, y1, x2, y2, colour, lineWidth, lineStyle});
+    events.emplace_back("line");
+}
+
+void ScriptedWindow::clear() {
+    ++clears;
+    linesAtClear_ = lines.size();
+    events.emplace_back("clear");
+}
+
+void ScriptedWindow::boxOutline(WindowId window, float x1, float y1, float x2, float y2) {
+    boxOutlines.push_back({window, {x1, y1, x2, y2, std::nullopt, lineWidth, lineStyle}});
+}
+
+std::string ScriptedWindow::inputBox(std::string_view prompt, std::string_view title,
+                                     std::string_view defaultText,
+                                     std::optional<TwipPoint> screenPosition) {
+    prompts.push_back(
+        {std::string(prompt), std::string(title), std::string(defaultText), screenPosition});
+    events.emplace_back("input");
+    if (answers.empty()) {
+        ++unanswered;
+        return {};
+    }
+    std::string a = std::move(answers.front());
+    answers.pop_front();
+    return a;
+}
+
+bool ScriptedWindow::yesNoBox(std::string_view prompt, std::string_view title) {
+    questions.push_back({std::string(prompt), std::string(title)});
+    events.emplace_back("yesno");
+    if (yesNo.empty()) return false;
+    const bool a = yesNo.front();
+    yesNo.pop_front();
+    return a;
+}
+
+void ScriptedWindow::okBox(std::string_view prompt, std::string_view title) {
+    warnings.push_back({std::string(prompt), std::string(title)});
+    events.emplace_back("ok");
+}
+
+void ScriptedWindow::beep() {
+    ++beeps;
+    events.emplace_back("beep");
+}
+
+void ScriptedWindow::setTableText(std::string_view text) {
+    table = text;
+    events.emplace_back("table");
+}
+
+void ScriptedWindow::setCaption(std::string_view control, std::string_view text) {
+    captions[std::string(control)] = text;
+}
+
+void ScriptedWindow::setEnabled(std::string_view menuItem, bool on) {
+    enabled[std::string(menuItem)] = on;
+}
+
+bool ScriptedWindow::loadPicture(std::string_view path) {
+    if (path.empty()) {
+        picture.clear();
+        return true;
+    }
+    if (!loadSucceeds) return false;
+    picture = path;
+    return true;
+}
+
+bool ScriptedWindow::saveDrawing(std::string_view path) {
+    if (!saveSucceeds || path.empty()) return false;
+    savedPaths.emplace_back(path);
+    return true;
+}
+
+Window::PrintResult ScriptedWindow::printMainWindow() {
+    ++prints;
+    return printResult;
+}
+
+std::vector<RecordedLine> ScriptedWindow::linesSinceClear() const {
+    return {lines.begin() + static_cast<std::ptrdiff_t>(linesAtClear_), lines.end()};
+}
+
+} // namespace cg::test

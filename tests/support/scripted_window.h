@@ -1,0 +1,93 @@
+// A window that answers from queues and records everything drawn, asked and written, so that
+// commands can be driven and checked without a screen.
+#pragma once
+
+#include "platform/window.h"
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace cg::test {
+
+struct RecordedLine {
+    float x1, y1, x2, y2;
+    std::optional<Colour> colour;
+    int width;
+    LineStyle style;
+};
+
+struct RecordedPrompt {
+    std::string prompt, title, defaultText;
+    std::optional<TwipPoint> position;
+};
+
+struct RecordedBox {
+    std::string prompt, title;
+};
+
+class ScriptedWindow : public Window {
+public:
+    // Answers, taken in order; an input box with no answer left is cancelled (empty text),
+    // a question with no answer left gets No.
+    std::deque<std::string> answers;
+    std::deque<bool> yesNo;
+    bool loadSucceeds = true, saveSucceeds = true;
+    PrintResult printResult = PrintResult::Printed;
+
+    // What happened, in order of kind.
+    std::vector<RecordedLine> lines;
+    std::vector<RecordedPrompt> prompts;
+    std::vector<RecordedBox> questions, warnings;
+    std::vector<std::string> events; // "line", "clear", "input", "yesno", "ok", "beep", "table"
+    int clears = 0, beeps = 0, unanswered = 0;
+    int lineWidth = 1;
+    LineStyle lineStyle = LineStyle::Solid;
+    std::string table;
+    bool tableShown = true, pictureShown = false, quitRequested = false;
+    std::string picture;
+    std::vector<std::string> savedPaths;
+    int prints = 0;
+    std::map<std::string, bool, std::less<>> enabled;
+    std::map<std::string, std::string, std::less<>> captions;
+    std::set<WindowId> shownWindows;
+    std::vector<std::pair<WindowId, RecordedLine>> boxOutlines;
+
+    // Queues several answers at once.
+    ScriptedWindow& answer(std::initializer_list<std::string> texts);
+
+    void line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) override;
+    void setLineWidth(int pixels) override { lineWidth = pixels; }
+    void setLineStyle(LineStyle style) override { lineStyle = style; }
+    void clear() override;
+    void boxOutline(WindowId window, float x1, float y1, float x2, float y2) override;
+    std::string inputBox(std::string_view prompt, std::string_view title,
+                         std::string_view defaultText,
+                         std::optional<TwipPoint> screenPosition) override;
+    bool yesNoBox(std::string_view prompt, std::string_view title) override;
+    void okBox(std::string_view prompt, std::string_view title) override;
+    void beep() override;
+    std::string tableText() override { return table; }
+    void setTableText(std::string_view text) override;
+    void showTable(bool shown) override { tableShown = shown; }
+    void setCaption(std::string_view control, std::string_view text) override;
+    void setEnabled(std::string_view menuItem, bool on) override;
+    void showPicture(bool shown) override { pictureShown = shown; }
+    bool loadPicture(std::string_view path) override;
+    bool saveDrawing(std::string_view path) override;
+    PrintResult printMainWindow() override;
+    void show(WindowId window) override { shownWindows.insert(window); }
+    void hide(WindowId window) override { shownWindows.erase(window); }
+    void quit() override { quitRequested = true; }
+
+    // The lines drawn since the last clear.
+    std::vector<RecordedLine> linesSinceClear() const;
+
+private:
+    std::size_t linesAtClear_ = 0;
+};
+
+} // namespace cg::test
