@@ -61,11 +61,14 @@ std::optional<double> parseNumber(std::string_view text) {
     return v;
 }
 
-std::string strText(double v) {
+namespace {
+
+std::string strDigits(double v, int significant) {
     checked(v);
     if (v == 0) v = 0; // no "-0"
     std::array<char, 64> buf{};
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::general, 15);
+    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::general,
+                             significant);
     std::string s(buf.data(), res.ptr);
     for (char& c : s)
         if (c == 'e') c = 'E';
@@ -74,6 +77,12 @@ std::string strText(double v) {
     if (s.compare(lead, 2, "0.") == 0) s.erase(lead, 1);
     return negative ? s : " " + s;
 }
+
+} // namespace
+
+std::string strText(double v) { return strDigits(v, 15); }
+
+std::string strTextSingle(float v) { return strDigits(v, 7); }
 
 std::string pattern(double v) {
     checked(v);

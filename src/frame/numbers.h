@@ -15,6 +15,8 @@ std::optional<double> parseNumber(std::string_view text);
 // A blank before a number that is not negative, a decimal point, no zero before the point,
 // up to 15 significant digits, exponent form ("1E+15", "1E-05") outside [1E-4, 1E15).
 std::string strText(double v);
+// The same for a single-precision value: up to 7 significant digits.
+std::string strTextSingle(float v);
 
 // The pattern "#######.##": integer digits without leading zeros, the decimal comma always
 // written, at most two decimals without trailing zeros. An exact half rounds away from zero.

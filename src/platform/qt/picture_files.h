@@ -1,0 +1,28 @@
+// Picture files: the drawing written as a Windows bitmap, pictures read for the picture box,
+// and the window's image on a printer.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+class QPrinter;
+
+namespace cg::qt {
+
+// Writes the image as a 24-bit Windows bitmap at path, through a temporary file beside it that
+// is renamed into place: on any failure whatever stood at path is left as it was.
+bool saveBitmap(const QImage& image, const QString& path);
+
+// Reads a picture in any format the toolkit knows; nothing when the file is missing,
+// unreadable, malformed or too large to be a sensible picture.
+std::optional<QImage> readPicture(const QString& path);
+
+// Whether the system has a default printer to print on.
+bool hasDefaultPrinter();
+
+// Prints the image on the printer, scaled to fit the page; false when printing failed.
+bool printImage(const QImage& image, QPrinter& printer);
+
+} // namespace cg::qt
