@@ -92,7 +92,9 @@ constexpr std::array items = {
 
 } // namespace
 
-std::span<const MenuItem> menuTable() { return items; }
+std::span<const MenuItem> menuTable() {
+    return items;
+}
 
 const MenuItem* findMenuItem(std::string_view name) {
     for (const MenuItem& item : items)

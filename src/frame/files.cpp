@@ -14,7 +14,9 @@ std::string askFileName(Form1& f) {
 } // namespace
 
 // A name that cannot be written leaves everything as it was, without a word.
-void saveDrawingCmd(Form1& f) { f.win.saveDrawing(askFileName(f)); }
+void saveDrawingCmd(Form1& f) {
+    f.win.saveDrawing(askFileName(f));
+}
 
 // The box is shown before the name is asked; a file that cannot be read keeps the old picture.
 void openDrawingCmd(Form1& f) {
@@ -22,8 +24,12 @@ void openDrawingCmd(Form1& f) {
     f.win.loadPicture(askFileName(f));
 }
 
-void showDrawingCmd(Form1& f) { f.win.showPicture(true); }
-void hideDrawingCmd(Form1& f) { f.win.showPicture(false); }
+void showDrawingCmd(Form1& f) {
+    f.win.showPicture(true);
+}
+void hideDrawingCmd(Form1& f) {
+    f.win.showPicture(false);
+}
 
 void printCmd(Form1& f) {
     switch (f.win.printMainWindow()) {
@@ -38,6 +44,8 @@ void printCmd(Form1& f) {
     }
 }
 
-void exitCmd(Form1& f) { f.win.quit(); }
+void exitCmd(Form1& f) {
+    f.win.quit();
+}
 
 } // namespace cg

@@ -20,7 +20,8 @@ inline constexpr Colour red = 0x0000FF;
 
 class Form1 {
 public:
-    explicit Form1(Window& window) : win(window) {}
+    explicit Form1(Window& window)
+        : win(window) {}
 
     Window& win;
 
@@ -29,8 +30,8 @@ public:
     double xo = 0, yo = 0;                             // twip position of the world origin
     double scalax = 0, scalay = 0;                     // twips per world unit
     double contatore = 0;                              // number of the last table entry
-    bool rifdato = false; // true: riferiment keeps the world bounds; false: it asks them
-    Colour colorefig = 0; // the colour last chosen
+    bool rifdato = false;    // true: riferiment keeps the world bounds; false: it asks them
+    Colour colorefig = 0;    // the colour last chosen
     bool helpLoaded = false; // the help window's text is set once, when it is first shown
 
     void setFrame(const FrameEdges& e) {

@@ -11,14 +11,20 @@ namespace cg {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 } // namespace
 
 std::optional<double> parseNumber(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
 
     // Rewritten with a decimal point, so that from_chars (which ignores the locale) reads it.
     std::string plain;
@@ -48,7 +54,8 @@ std::optional<double> parseNumber(std::string_view text) {
         ++i;
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) plain += text[i++];
         std::size_t expDigits = 0;
-        for (; i < text.size() && isDigit(text[i]); ++i, ++expDigits) plain += text[i];
+        for (; i < text.size() && isDigit(text[i]); ++i, ++expDigits)
+            plain += text[i];
         if (expDigits == 0) return std::nullopt;
     }
     if (i != text.size()) return std::nullopt;
@@ -80,18 +87,21 @@ std::string strDigits(double v, int significant) {
 
 } // namespace
 
-std::string strText(double v) { return strDigits(v, 15); }
+std::string strText(double v) {
+    return strDigits(v, 15);
+}
 
-std::string strTextSingle(float v) { return strDigits(v, 7); }
+std::string strTextSingle(float v) {
+    return strDigits(v, 7);
+}
 
 std::string pattern(double v) {
     checked(v);
     // The exact decimal expansion of the double (at most 1074 decimals), so that rounding
     // looks at the true third decimal and never at an already rounded one.
     static thread_local std::array<char, 1500> buf{};
-    auto res =
-        std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(v), std::chars_format::fixed,
-                      1080);
+    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(v),
+                             std::chars_format::fixed, 1080);
     std::string_view exact(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
     const std::size_t point = exact.find('.');
     std::string digits(exact.substr(0, point)); // integer part
@@ -99,7 +109,8 @@ std::string pattern(double v) {
     const bool up = exact[point + 3] >= '5';
     if (up) {
         std::size_t k = digits.size();
-        while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
+        while (k > 0 && digits[k - 1] == '9')
+            digits[--k] = '0';
         if (k == 0)
             digits.insert(digits.begin(), '1');
         else
@@ -107,7 +118,8 @@ std::string pattern(double v) {
     }
     std::string decimals = digits.substr(digits.size() - 2);
     std::string integer = digits.substr(0, digits.size() - 2);
-    while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
+    while (!decimals.empty() && decimals.back() == '0')
+        decimals.pop_back();
     const std::size_t nonzero = integer.find_first_not_of('0');
     integer = nonzero == std::string::npos ? std::string() : integer.substr(nonzero);
 

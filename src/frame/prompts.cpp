@@ -22,7 +22,9 @@ void avvisoerrore(Form1& f) {
     f.win.okBox("Sono stati immessi dati errati", "Avviso di errore");
 }
 
-bool domanda(Form1& f, std::string_view prompt) { return f.win.yesNoBox(prompt, "Avviso di scelta"); }
+bool domanda(Form1& f, std::string_view prompt) {
+    return f.win.yesNoBox(prompt, "Avviso di scelta");
+}
 
 void scrivitab(Form1& f, std::string_view text) {
     std::string table = f.win.tableText();
@@ -34,7 +36,8 @@ namespace {
 void appendLine(Form1& f, std::string first, std::initializer_list<std::string_view> pieces) {
     std::string text(lineBreak);
     text += first;
-    for (std::string_view p : pieces) text += p;
+    for (std::string_view p : pieces)
+        text += p;
     scrivitab(f, text);
 }
 } // namespace
@@ -49,8 +52,8 @@ void entryLine(Form1& f, std::initializer_list<std::string_view> pieces) {
 }
 
 Colour color(Form1& f) {
-    static constexpr std::array<Colour, 8> colours = {
-        0x000000, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+    static constexpr std::array<Colour, 8> colours = {0x000000, 0x0000FF, 0x00FF00, 0x00FFFF,
+                                                      0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
     for (;;) {
         const std::string answer =
             chiedi(f,

@@ -26,11 +26,16 @@ template <class Pass> void stepLoop(double start, double limit, double step, Pas
     double i = start;
     if (step > 0 && i < nearLow) i += std::floor((nearLow - i) / step) * step;
     if (step < 0 && i > nearHigh) i += std::floor((nearHigh - i) / step) * step;
-    for (; step > 0 ? i <= limit : i >= limit; i += step) pass(i);
+    for (; step > 0 ? i <= limit : i >= limit; i += step)
+        pass(i);
 }
 
-bool xAxisInside(const Form1& f) { return f.qymin <= f.yo && f.yo <= f.qymax; }
-bool yAxisInside(const Form1& f) { return f.qxmin <= f.xo && f.xo <= f.qxmax; }
+bool xAxisInside(const Form1& f) {
+    return f.qymin <= f.yo && f.yo <= f.qymax;
+}
+bool yAxisInside(const Form1& f) {
+    return f.qxmin <= f.xo && f.xo <= f.qxmax;
+}
 
 // Asks one world bound; false when the answer is no number.
 bool askBound(Form1& f, std::string_view prompt, std::string_view defaultText, double& bound) {
@@ -129,7 +134,9 @@ void useSmallFrame(Form1& f) {
     f.win.setEnabled("mnupiccolo", false);
 }
 
-void drawAxes(Form1& f) { soloassi(f); }
+void drawAxes(Form1& f) {
+    soloassi(f);
+}
 
 void drawTicked(Form1& f) {
     soloassi(f);
@@ -153,7 +160,9 @@ void drawGrid(Form1& f) {
     soloassi(f);
 }
 
-void eraseDrawing(Form1& f) { f.win.clear(); }
+void eraseDrawing(Form1& f) {
+    f.win.clear();
+}
 
 void clearGraphs(Form1& f) {
     f.win.clear();

@@ -65,13 +65,17 @@ void startHelpButton(Form1& f) {
     showHelpWindow(f);
 }
 
-void startExitButton(Form1& f) { f.win.quit(); }
+void startExitButton(Form1& f) {
+    f.win.quit();
+}
 
 void helpBackButton(Form1& f) {
     f.win.hide(WindowId::Help);
     f.win.show(WindowId::Start);
 }
 
-void showHelp(Form1& f) { showHelpWindow(f); }
+void showHelp(Form1& f) {
+    showHelpWindow(f);
+}
 
 } // namespace cg

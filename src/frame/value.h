@@ -9,9 +9,12 @@ namespace cg {
 
 class Value {
 public:
-    Value(double v) : v_(v) {}
-    Value(std::string text) : v_(std::move(text)) {}
-    Value(const char* text) : v_(std::string(text)) {}
+    Value(double v)
+        : v_(v) {}
+    Value(std::string text)
+        : v_(std::move(text)) {}
+    Value(const char* text)
+        : v_(std::string(text)) {}
 
     // The number; a text that is no number fails here, at the step that uses it.
     double num() const;

@@ -1,1 +1,102 @@
+#include "commands/menu.h"
+
+#include "frame/prompts.h"
+#include "support/started_form.h"
+
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace cg {
+namespace {
+
+TEST(MenuTable, NamesAreUniqueAndEveryItemHangsFromAMenuOnTheBar) {
+    std::set<std::string_view> names, bar;
+    for (const MenuItem& item : menuTable()) {
+        EXPECT_TRUE(names.insert(item.name).second) << item.name;
+        if (item.parent.empty()) bar.insert(item.name);
+    }
+    for (const MenuItem& item : menuTable())
+        if (!item.parent.empty()) {
+            EXPECT_TRUE(bar.count(item.parent)) << item.name;
+        }
+    EXPECT_EQ(bar, (std::set<std::string_view>{"mnufile", "mnuriferimento", "mnupunto",
+                                               "mnusegmento", "mnupoligono", "mnuretta",
+                                               "mnucirconferenze", "mnuellisse", "mnuiperbole",
+                                               "mnuparabola", "mnufunzione", "munhelp"}));
+}
+
+TEST(MenuTable, EveryCaptionHasOneAccessLetter) {
+    for (const MenuItem& item : menuTable()) {
+        if (item.caption == "-") continue;
+        const auto amp = item.caption.find('&');
+        ASSERT_NE(amp, std::string_view::npos) << item.name;
+        EXPECT_LT(amp + 1, item.caption.size()) << item.name;
+        EXPECT_EQ(item.caption.find('&', amp + 1), std::string_view::npos) << item.name;
+    }
+}
+
+TEST(MenuTable, OnlyTheTableTogglesAndPolygonCopiesStartDisabled) {
+    std::set<std::string_view> disabled;
+    for (const MenuItem& item : menuTable())
+        if (!item.enabledAtStart) disabled.insert(item.name);
+    EXPECT_EQ(disabled, (std::set<std::string_view>{
+                            "mnumostra", "mnugrande", "mnudisegnapoligono", "mnusimmassex",
+                            "mnusimmassey", "mnusimmorigine", "mnutraslato", "mnurototraslato",
+                            "mnumultiplatra", "mnumultiplaroto"}));
+}
+
+// Captions a reader could easily mistype: odd blanks, misspellings, special characters.
+TEST(MenuTable, CaptionsStandAsTheyAre) {
+    const std::map<std::string_view, std::string_view> captions = {
+        {"mnuretta4", "per &P(x0,y0) e || a y=mx "},
+        {"mnuretta6", "&per P(x0,y0) e pp a y=mx"},
+        {"mnucirconferenza4", "Per &2 punti  e tg in 1 di essi"},
+        {"mnuellisse1", "&Semiassi  e Centro dati"},
+        {"mnuiperbole1", "&Semiassi e Centro dati"},
+        {"mnuiperbole5", "Centro,&Fuochi F(-+c,0) e direttrici dati"},
+        {"mniperbole6", "Centro F&uochi(0,-+c) e direttrici dati"},
+        {"mnusimmorigine", "Disegna pol.simm.&origne"},
+        {"mnumultiplaroto", "Rototrlazione m&ultipla"},
+        {"mnuparabola4", "Per &2 punti e tg in 1di essi"},
+        {"mnunuovoriferiment", "&Nuovo Riferimento"},
+        {"munhelp", "&?"},
+        {"circonferenza2", "Dati i &coefficienti"},
+    };
+    for (const auto& [name, caption] : captions) {
+        const MenuItem* item = findMenuItem(name);
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_EQ(item->caption, caption) << name;
+    }
+    EXPECT_EQ(findMenuItem("nessuno"), nullptr);
+}
+
+TEST(MenuTable, FileCommandsEndSilentlyAndFigureCommandsWarn) {
+    for (std::string_view name : {"mnuapri", "mnusalva", "mnumdisegno", "mnundisegno"})
+        EXPECT_EQ(findMenuItem(name)->onFailure, OnFailure::Silent) << name;
+    for (std::string_view name : {"mnupunto", "mnusegmento", "mnuretta1", "mnuretta5"})
+        EXPECT_EQ(findMenuItem(name)->onFailure, OnFailure::Warn) << name;
+}
+
+TEST(CommandRunner, AFailureEndsTheCommandWithTheWarningOrInSilence) {
+    test::StartedForm s;
+    const Procedure failing = [](Form1& f) {
+        entry(f, {") punto"});
+        f.xschermo(Value("niente"));
+        entry(f, {") mai"});
+    };
+    runCommand(s.form, failing, OnFailure::Warn);
+    EXPECT_EQ(s.win.beeps, 1);
+    ASSERT_EQ(s.win.warnings.size(), 1u);
+    EXPECT_TRUE(s.win.table.ends_with("\r\n 1) punto")); // what was written stays
+    runCommand(s.form, failing, OnFailure::Silent);
+    EXPECT_EQ(s.win.warnings.size(), 1u);
+    EXPECT_EQ(s.form.contatore, 2);
+    runCommand(s.form, nullptr, OnFailure::Warn); // a command still to come does nothing
+    EXPECT_EQ(s.win.warnings.size(), 1u);
+}
+
+} // namespace
+} // namespace cg
