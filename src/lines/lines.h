@@ -14,9 +14,9 @@ void retta(Form1& f, const Value& m, const Value& q, Colour colore);
 // Commands.
 void pointCmd(Form1& f);
 void segmentCmd(Form1& f);
-void verticalLineCmd(Form1& f);       // x=c
-void slopeInterceptCmd(Form1& f);     // y=ax+b
-void generalEquationCmd(Form1& f);    // ax+by+c=0
+void verticalLineCmd(Form1& f);    // x=c
+void slopeInterceptCmd(Form1& f);  // y=ax+b
+void generalEquationCmd(Form1& f); // ax+by+c=0
 void parallelThroughPointCmd(Form1& f);
 void perpendicularThroughPointCmd(Form1& f);
 void twoPointsLineCmd(Form1& f);
