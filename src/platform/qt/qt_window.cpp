@@ -1,0 +1,250 @@
+#include "platform/qt/qt_window.h"
+
+#include "frame/startup.h"
+#include "platform/qt/menu_bar.h"
+#include "platform/qt/picture_files.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+
+namespace cg::qt {
+
+namespace {
+
+QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// The core writes line breaks as "\r\n"; the widgets want "\n".
+QString widgetText(std::string_view s) {
+    return text(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+qreal primaryScreenRatio() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->devicePixelRatio() : 1;
+}
+
+} // namespace
+
+QtWindow::QtWindow(qreal devicePixelRatio) {
+    const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : primaryScreenRatio();
+    main_ = std::make_unique<MainWindow>(dpr);
+    start_ = std::make_unique<StartWindow>(dpr);
+    help_ = std::make_unique<HelpWindow>(dpr);
+
+    main_->menus().build(cg::menuTable(), [this](const MenuItem& item) { run(item); });
+
+    auto onClick = [this](QPushButton& b, Procedure p) {
+        QObject::connect(&b, &QPushButton::clicked, &b, [this, p] { run(p, OnFailure::Silent); });
+    };
+    onClick(start_->startButton(), cg::startButton);
+    onClick(start_->helpButton(), cg::startHelpButton);
+    onClick(start_->exitButton(), cg::startExitButton);
+    onClick(help_->backButton(), cg::helpBackButton);
+}
+
+QtWindow::~QtWindow() = default;
+
+void QtWindow::run(Procedure procedure, OnFailure onFailure) {
+    if (!form_ || !procedure) return;
+    cg::runCommand(*form_, procedure, onFailure);
+    updateSurfaces();
+}
+
+Surface& QtWindow::surface(WindowId window) {
+    switch (window) {
+    case WindowId::Start:
+        return start_->surface();
+    case WindowId::Help:
+        return help_->surface();
+    case WindowId::Main:
+        break;
+    }
+    return main_->canvas().surface();
+}
+
+QWidget& QtWindow::widget(WindowId window) {
+    switch (window) {
+    case WindowId::Start:
+        return *start_;
+    case WindowId::Help:
+        return *help_;
+    case WindowId::Main:
+        break;
+    }
+    return *main_;
+}
+
+void QtWindow::updateSurfaces() {
+    main_->canvas().updateDirty();
+    start_->updateDirty();
+    help_->updateDirty();
+}
+
+QWidget* QtWindow::dialogParent() {
+    QWidget* active = QApplication::activeWindow();
+    for (QWidget* w : {static_cast<QWidget*>(main_.get()), static_cast<QWidget*>(start_.get()),
+                       static_cast<QWidget*>(help_.get())})
+        if (w == active) return w;
+    for (QWidget* w : {static_cast<QWidget*>(main_.get()), static_cast<QWidget*>(start_.get()),
+                       static_cast<QWidget*>(help_.get())})
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+void QtWindow::line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) {
+    main_->canvas().surface().line(x1, y1, x2, y2, colour);
+}
+
+void QtWindow::setLineWidth(int pixels) {
+    main_->canvas().surface().setLineWidth(pixels);
+}
+
+void QtWindow::setLineStyle(LineStyle style) {
+    main_->canvas().surface().setLineStyle(style);
+}
+
+void QtWindow::clear() {
+    main_->canvas().surface().clear();
+}
+
+void QtWindow::boxOutline(WindowId window, float x1, float y1, float x2, float y2) {
+    surface(window).boxOutline(x1, y1, x2, y2);
+}
+
+std::string QtWindow::inputBox(std::string_view prompt, std::string_view title,
+                               std::string_view defaultText,
+                               std::optional<TwipPoint> screenPosition) {
+    updateSurfaces();
+    QInputDialog box(dialogParent());
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(text(title));
+    box.setLabelText(widgetText(prompt));
+    box.setTextValue(text(defaultText));
+    box.setOkButtonText("OK");
+    box.setCancelButtonText("Annulla");
+    if (screenPosition) box.move(px(screenPosition->x), px(screenPosition->y));
+    if (box.exec() != QDialog::Accepted) return {};
+    return box.textValue().toStdString();
+}
+
+bool QtWindow::yesNoBox(std::string_view prompt, std::string_view title) {
+    updateSurfaces();
+    QMessageBox box(QMessageBox::Question, text(title), widgetText(prompt), QMessageBox::NoButton,
+                    dialogParent());
+    QPushButton* yes = box.addButton("&Sì", QMessageBox::YesRole);
+    QPushButton* no = box.addButton("&No", QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void QtWindow::okBox(std::string_view prompt, std::string_view title) {
+    updateSurfaces();
+    QMessageBox box(QMessageBox::Warning, text(title), widgetText(prompt), QMessageBox::NoButton,
+                    dialogParent());
+    QPushButton* ok = box.addButton("OK", QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+}
+
+void QtWindow::beep() {
+    QApplication::beep();
+}
+
+std::string QtWindow::tableText() {
+    // The raw text keeps what the user typed (no-break spaces included); only the block
+    // separators become line breaks.
+    QString s = main_->table().document()->toRawText();
+    s.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+    return s.replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdString();
+}
+
+void QtWindow::setTableText(std::string_view t) {
+    QPlainTextEdit& table = main_->table();
+    table.setPlainText(widgetText(t));
+    // Keep the newest entry in view.
+    table.moveCursor(QTextCursor::End);
+    table.ensureCursorVisible();
+}
+
+void QtWindow::showTable(bool shown) {
+    main_->table().setVisible(shown);
+}
+
+void QtWindow::setCaption(std::string_view control, std::string_view t) {
+    if (control == "Form2.Label2")
+        start_->title().setText(widgetText(t));
+    else if (control == "Form2.Label1")
+        start_->author().setText(widgetText(t));
+    else if (control == "Form3.Label1")
+        help_->setText(widgetText(t));
+}
+
+void QtWindow::setEnabled(std::string_view menuItem, bool enabled) {
+    if (QAction* a = main_->menus().action(menuItem)) a->setEnabled(enabled);
+}
+
+void QtWindow::showPicture(bool shown) {
+    main_->picture().setVisible(shown);
+}
+
+bool QtWindow::loadPicture(std::string_view path) {
+    QLabel& box = main_->picture();
+    if (path.empty()) {
+        box.clear();
+        return true;
+    }
+    std::optional<QImage> picture = readPicture(text(path));
+    if (!picture) return false;
+    // Drawings saved from this window come back at the size they were drawn.
+    picture->setDevicePixelRatio(main_->canvas().surface().devicePixelRatio());
+    box.setPixmap(QPixmap::fromImage(*picture));
+    return true;
+}
+
+bool QtWindow::saveDrawing(std::string_view path) {
+    if (path.empty()) return false;
+    return saveBitmap(main_->canvas().surface().image(), text(path));
+}
+
+Window::PrintResult QtWindow::printMainWindow() {
+    updateSurfaces();
+    if (!hasDefaultPrinter()) return PrintResult::NoPrinter;
+    const QImage image = main_->canvas().grab().toImage();
+    QPrinter printer;
+    return printImage(image, printer) ? PrintResult::Printed : PrintResult::Failed;
+}
+
+void QtWindow::show(WindowId window) {
+    updateSurfaces();
+    QWidget& w = widget(window);
+    if (window == WindowId::Main)
+        main_->showFirstCentred();
+    else
+        w.show();
+    w.raise();
+    w.activateWindow();
+}
+
+void QtWindow::hide(WindowId window) {
+    widget(window).hide();
+}
+
+void QtWindow::quit() {
+    help_->close();
+    start_->close();
+    main_->close();
+    QCoreApplication::exit(0);
+}
+
+} // namespace cg::qt

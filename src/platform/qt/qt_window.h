@@ -1,0 +1,71 @@
+// The window operations on Qt: owns the program's three windows and runs the menu commands.
+#pragma once
+
+#include "commands/menu.h"
+#include "frame/command.h"
+#include "frame/form1.h"
+#include "platform/qt/windows.h"
+#include "platform/window.h"
+
+#include <memory>
+
+namespace cg::qt {
+
+class QtWindow : public cg::Window {
+public:
+    // The windows are built hidden, at the device pixel ratio of the primary screen unless
+    // one is given.
+    explicit QtWindow(qreal devicePixelRatio = 0);
+    ~QtWindow() override;
+
+    // The state the commands work on; needed before a button or menu item can run anything.
+    void attach(cg::Form1& form) { form_ = &form; }
+
+    // Runs one command to its end, then shows what it drew in one repaint.
+    void run(Procedure procedure, OnFailure onFailure);
+    void run(const MenuItem& item) { run(item.procedure, item.onFailure); }
+
+    MainWindow& mainWindow() { return *main_; }
+    StartWindow& startWindow() { return *start_; }
+    HelpWindow& helpWindow() { return *help_; }
+    Surface& surface(WindowId window);
+
+    // cg::Window
+    void line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) override;
+    void setLineWidth(int pixels) override;
+    void setLineStyle(LineStyle style) override;
+    void clear() override;
+    void boxOutline(WindowId window, float x1, float y1, float x2, float y2) override;
+    std::string inputBox(std::string_view prompt, std::string_view title,
+                         std::string_view defaultText,
+                         std::optional<TwipPoint> screenPosition) override;
+    bool yesNoBox(std::string_view prompt, std::string_view title) override;
+    void okBox(std::string_view prompt, std::string_view title) override;
+    void beep() override;
+    std::string tableText() override;
+    void setTableText(std::string_view text) override;
+    void showTable(bool shown) override;
+    void setCaption(std::string_view control, std::string_view text) override;
+    void setEnabled(std::string_view menuItem, bool enabled) override;
+    void showPicture(bool shown) override;
+    bool loadPicture(std::string_view path) override;
+    bool saveDrawing(std::string_view path) override;
+    PrintResult printMainWindow() override;
+    void show(WindowId window) override;
+    void hide(WindowId window) override;
+    void quit() override;
+
+private:
+    QWidget& widget(WindowId window);
+    // Brings every surface up to date on screen; done before a modal box opens so that the
+    // user sees what has been drawn so far.
+    void updateSurfaces();
+    QWidget* dialogParent();
+
+    std::unique_ptr<MainWindow> main_;
+    std::unique_ptr<StartWindow> start_;
+    std::unique_ptr<HelpWindow> help_;
+    cg::Form1* form_ = nullptr;
+};
+
+} // namespace cg::qt

@@ -1,0 +1,203 @@
+#include "platform/qt/surface.h"
+
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace cg::qt {
+
+namespace {
+
+// Lines are clipped to the image grown by this margin (device pixels) before they reach the
+// painter: the rasteriser's fixed-point arithmetic must never see a coordinate like 1e30.
+constexpr double safeMargin = 64;
+
+// The system's own patterns, in pen widths: long dashes, and dots as long as their gaps.
+const QList<qreal> dashPattern{18, 6};
+const QList<qreal> dotPattern{3, 3};
+
+struct Segment {
+    double x1, y1, x2, y2;
+    bool startClipped = false, endClipped = false;
+};
+
+// Liang-Barsky; false when nothing of the segment lies in the rectangle.
+bool clipSegment(Segment& s, double left, double top, double right, double bottom) {
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {s.x1 - left, right - s.x1, s.y1 - top, bottom - s.y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) {
+            if (t > t1) return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0) return false;
+            t1 = std::min(t1, t);
+        }
+    }
+    const double x1 = s.x1, y1 = s.y1;
+    if (t1 < 1) {
+        s.x2 = x1 + t1 * dx;
+        s.y2 = y1 + t1 * dy;
+        s.endClipped = true;
+    }
+    if (t0 > 0) {
+        s.x1 = x1 + t0 * dx;
+        s.y1 = y1 + t0 * dy;
+        s.startClipped = true;
+    }
+    return true;
+}
+
+} // namespace
+
+QColor toQColor(cg::Colour colour) {
+    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}
+
+Surface::Surface(QSize logicalSize, qreal devicePixelRatio, QColor background, QColor foreground)
+    : size_(logicalSize)
+    , dpr_(devicePixelRatio > 0 ? devicePixelRatio : 1)
+    , background_(background)
+    , foreground_(foreground)
+    , image_(QSize(int(std::ceil(logicalSize.width() * dpr_)),
+                   int(std::ceil(logicalSize.height() * dpr_))),
+             QImage::Format_RGB32) {
+    image_.setDevicePixelRatio(dpr_);
+    image_.fill(background_);
+}
+
+Surface::~Surface() = default;
+
+int Surface::deviceWidth(int width) const {
+    return std::max(1, int(std::lround(width * dpr_)));
+}
+
+// Points are snapped so that a pen of the current width covers whole device pixels: a width-1
+// line at a whole logical pixel fills exactly that pixel, at any device pixel ratio.
+QPointF Surface::toDevice(double x, double y) const {
+    const double w = deviceWidth(width_);
+    auto snap = [&](double d) { return std::floor(d + dpr_ / 2 - w / 2 + 0.5) + w / 2; };
+    return {snap(x), snap(y)};
+}
+
+QPainter& Surface::painter() {
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image_);
+        // Paint in device pixels: the points are already snapped to them.
+        painter_->scale(1 / dpr_, 1 / dpr_);
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+    }
+    return *painter_;
+}
+
+void Surface::line(float x1, float y1, float x2, float y2, std::optional<cg::Colour> colour) {
+    const Pen pen{colour ? toQColor(*colour) : foreground_, width_,
+                  width_ > 1 ? LineStyle::Solid : style_};
+    const double k = dpr_ / twipsPerPixel;
+    Segment s{x1 * k, y1 * k, x2 * k, y2 * k};
+    if (!std::isfinite(s.x1) || !std::isfinite(s.y1) || !std::isfinite(s.x2) ||
+        !std::isfinite(s.y2)) {
+        paintPending();
+        runOpen_ = false;
+        return;
+    }
+    const bool continues = runOpen_ && pen == pendingPen_ && x1 == runEndX_ && y1 == runEndY_;
+    if (!clipSegment(s, -safeMargin, -safeMargin, image_.width() + safeMargin,
+                     image_.height() + safeMargin)) {
+        paintPending();
+        runOpen_ = false;
+        return;
+    }
+    if (!continues || s.startClipped) {
+        paintPending();
+        pendingPen_ = pen;
+        append(toDevice(s.x1, s.y1));
+    }
+    append(toDevice(s.x2, s.y2));
+    runOpen_ = !s.endClipped;
+    runEndX_ = x2;
+    runEndY_ = y2;
+}
+
+void Surface::append(QPointF p) {
+    if (!pending_.empty() && pending_.back() == p) return;
+    pending_.push_back(p);
+}
+
+void Surface::paintPending() {
+    if (pending_.empty()) return;
+    QPainter& p = painter();
+    QPen pen(pendingPen_.colour);
+    pen.setCosmetic(true);
+    pen.setWidth(deviceWidth(pendingPen_.width));
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    if (pendingPen_.style == LineStyle::Dash) pen.setDashPattern(dashPattern);
+    if (pendingPen_.style == LineStyle::Dot) pen.setDashPattern(dotPattern);
+    p.setPen(pen);
+    if (pending_.size() == 1)
+        p.drawPoint(pending_.front());
+    else
+        p.drawPolyline(pending_.data(), int(pending_.size()));
+
+    double left = pending_.front().x(), right = left, top = pending_.front().y(), bottom = top;
+    for (const QPointF& q : pending_) {
+        left = std::min(left, q.x());
+        right = std::max(right, q.x());
+        top = std::min(top, q.y());
+        bottom = std::max(bottom, q.y());
+    }
+    const double grow = pen.widthF() + 1;
+    dirty_ |= QRectF(QPointF(left - grow, top - grow), QPointF(right + grow, bottom + grow));
+    pending_.clear();
+}
+
+void Surface::setLineWidth(int pixels) {
+    // Wider pens than this are no use on a window of this size and only cost time.
+    width_ = std::clamp(pixels, 1, 100);
+}
+
+void Surface::setLineStyle(cg::LineStyle style) {
+    style_ = style;
+}
+
+void Surface::boxOutline(float x1, float y1, float x2, float y2) {
+    line(x1, y1, x2, y1, std::nullopt);
+    line(x2, y1, x2, y2, std::nullopt);
+    line(x2, y2, x1, y2, std::nullopt);
+    line(x1, y2, x1, y1, std::nullopt);
+}
+
+void Surface::clear() {
+    pending_.clear();
+    runOpen_ = false;
+    painter().fillRect(image_.rect(), background_);
+    dirty_ = image_.rect();
+}
+
+void Surface::flush() {
+    paintPending();
+    painter_.reset();
+}
+
+const QImage& Surface::image() {
+    flush();
+    return image_;
+}
+
+QRect Surface::takeDirtyRect() {
+    flush();
+    const QRectF logical(dirty_.topLeft() / dpr_, dirty_.bottomRight() / dpr_);
+    dirty_ = QRectF();
+    return logical.toAlignedRect().intersected(QRect(QPoint(0, 0), size_));
+}
+
+} // namespace cg::qt

@@ -1,0 +1,94 @@
+// The program's three windows: the main window with the plot, the results table and the
+// picture box; the start screen; the help window. Each window's drawing lives on a Surface
+// that its paint event copies to the screen.
+#pragma once
+
+#include "platform/qt/surface.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+
+namespace cg::qt {
+
+class MenuBar;
+
+// Twips to logical pixels, for positions and sizes of windows and controls.
+inline int px(double twips) {
+    return int(twips / twipsPerPixel + 0.5);
+}
+QRect pxRect(double left, double top, double width, double height);
+
+// A widget whose background is a persistent surface of its own size.
+class SurfaceView : public QWidget {
+public:
+    SurfaceView(QSize size, qreal devicePixelRatio, QColor background, QColor foreground,
+                QWidget* parent = nullptr);
+    Surface& surface() { return surface_; }
+    // Paints what changed on the surface since the last call, in one update.
+    void updateDirty();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Surface surface_;
+};
+
+// Form1.
+class MainWindow : public QMainWindow {
+public:
+    MainWindow(qreal devicePixelRatio, QWidget* parent = nullptr);
+    SurfaceView& canvas() { return *canvas_; }
+    MenuBar& menus() { return *menus_; }
+    QPlainTextEdit& table() { return *table_; }
+    QLabel& picture() { return *picture_; }
+    // Centres the window on its screen the first time it is shown.
+    void showFirstCentred();
+
+private:
+    SurfaceView* canvas_;
+    MenuBar* menus_;
+    QPlainTextEdit* table_;
+    QLabel* picture_;
+    bool placed_ = false;
+};
+
+// Form2.
+class StartWindow : public SurfaceView {
+public:
+    StartWindow(qreal devicePixelRatio, QWidget* parent = nullptr);
+    QLabel& title() { return *title_; }
+    QLabel& author() { return *author_; }
+    QPushButton& startButton() { return *start_; }
+    QPushButton& helpButton() { return *help_; }
+    QPushButton& exitButton() { return *exit_; }
+
+private:
+    QLabel* title_;
+    QLabel* author_;
+    QPushButton* start_;
+    QPushButton* help_;
+    QPushButton* exit_;
+};
+
+// Form3.
+class HelpWindow : public SurfaceView {
+public:
+    HelpWindow(qreal devicePixelRatio, QWidget* parent = nullptr);
+    // The help text; the label keeps its width and grows in height to fit it.
+    void setText(const QString& text);
+    QLabel& text() { return *text_; }
+    QPushButton& backButton() { return *back_; }
+
+private:
+    QLabel* text_;
+    QPushButton* back_;
+};
+
+// A drawing of our own for the start screen: axes, a circle, an ellipse and a parabola.
+QPixmap startIllustration(QSize size, qreal devicePixelRatio);
+
+} // namespace cg::qt
