@@ -1,10 +1,130 @@
 #include "platform/qt/picture_files.h"
 
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <cstdlib>
+
 namespace cg::qt {
 
-bool saveBitmap(const QImage&, const QString&) { return false; }
-std::optional<QImage> readPicture(const QString&) { return std::nullopt; }
-bool hasDefaultPrinter() { return false; }
-bool printImage(const QImage&, QPrinter&) { return false; }
+namespace {
+
+// Far more than any screen or camera picture, far less than what a crafted header can claim.
+constexpr qint64 maxPicturePixels = 100'000'000;
+// What the largest accepted picture needs once decoded at four bytes a pixel, in megabytes.
+constexpr int decodeLimitMegabytes = int(maxPicturePixels * 4 / (1024 * 1024)) + 1;
+
+// Qt's bitmap reader stops quietly at the end of a short file and hands back the image with
+// the missing rows never written, so an uncompressed bitmap is checked to hold every row its
+// header claims. Compressed bitmaps are left to the reader.
+bool bitmapHoldsItsRows(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray h = file.read(54);
+    if (h.size() < 26) return false;
+    auto u16 = [&](int at) { return qint64(qFromLittleEndian<quint16>(h.constData() + at)); };
+    auto u32 = [&](int at) { return qint64(qFromLittleEndian<quint32>(h.constData() + at)); };
+    auto i32 = [&](int at) { return qint64(qFromLittleEndian<qint32>(h.constData() + at)); };
+
+    const qint64 pixelsAt = u32(10);
+    qint64 width = 0, height = 0, bits = 0, compression = 0;
+    if (u32(14) == 12) { // the old OS/2 header
+        width = u16(18);
+        height = u16(20);
+        bits = u16(24);
+    } else {
+        if (h.size() < 34) return false;
+        width = i32(18);
+        height = std::abs(i32(22));
+        bits = u16(28);
+        compression = u32(30);
+    }
+    constexpr qint64 uncompressed = 0, bitFields = 3, alphaBitFields = 6;
+    if (compression != uncompressed && compression != bitFields && compression != alphaBitFields)
+        return true;
+    if (width <= 0 || bits <= 0) return false;
+    const qint64 rowBytes = (width * bits + 31) / 32 * 4;
+    return file.size() >= pixelsAt + rowBytes * height;
+}
+
+} // namespace
+
+bool saveBitmap(const QImage& image, const QString& path) {
+    if (path.isEmpty() || image.isNull()) return false;
+
+    // Qt's bitmap writer keeps 8- and 4-bit images indexed and writes every 32-bit one as
+    // 24-bit; converting first makes the file 24-bit whatever the surface holds.
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    if (rgb.isNull()) return false;
+
+    QSaveFile file(path);
+    // Writing straight into the target when no temporary can be made beside it would bring
+    // back the half-written file the temporary is there to prevent.
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+
+    // The format is named because the user types any name: "disegno.png" or "disegno" must
+    // still hold a bitmap.
+    QImageWriter writer(&file, "BMP");
+    if (!writer.write(rgb)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+// An empty path yields nothing; clearing the picture box on an empty name is the caller's.
+std::optional<QImage> readPicture(const QString& path) {
+    if (path.isEmpty()) return std::nullopt;
+
+    QImageReader reader(path);
+    // The content decides: a bitmap saved as "disegno.png" must still open.
+    reader.setDecideFormatFromContent(true);
+    reader.setAllocationLimit(decodeLimitMegabytes);
+    if (!reader.canRead()) return std::nullopt;
+
+    // A header can claim any size; refuse before anything is allocated for it.
+    const QSize size = reader.size();
+    if (size.isValid()) {
+        if (size.isEmpty()) return std::nullopt;
+        if (qint64(size.width()) * size.height() > maxPicturePixels) return std::nullopt;
+    }
+    if (reader.format() == "bmp" && !bitmapHoldsItsRows(path)) return std::nullopt;
+
+    QImage image;
+    if (!reader.read(&image) || image.isNull()) return std::nullopt;
+    return image;
+}
+
+bool hasDefaultPrinter() {
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) return false;
+    return !QPrinterInfo::defaultPrinter().isNull();
+}
+
+QRect fitToPage(QSize imageSize, QSize pageSize) {
+    if (imageSize.isEmpty() || pageSize.isEmpty()) return {};
+    return QRect(QPoint(0, 0), imageSize.scaled(pageSize, Qt::KeepAspectRatio));
+}
+
+bool printImage(const QImage& image, QPrinter& printer) {
+    if (image.isNull()) return false;
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    // The painter's origin is the top-left corner of the printable area.
+    const QRect target =
+        fitToPage(image.size(), printer.pageRect(QPrinter::DevicePixel).size().toSize());
+    if (target.isEmpty()) {
+        painter.end();
+        return false;
+    }
+    painter.drawImage(target, image);
+    return painter.end();
+}
 
 } // namespace cg::qt

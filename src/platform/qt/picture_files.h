@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -15,14 +17,19 @@ namespace cg::qt {
 // is renamed into place: on any failure whatever stood at path is left as it was.
 bool saveBitmap(const QImage& image, const QString& path);
 
-// Reads a picture in any format the toolkit knows; nothing when the file is missing,
-// unreadable, malformed or too large to be a sensible picture.
+// Reads a picture in any format the toolkit knows, whatever the name's extension says; nothing
+// when the path is empty or the file is missing, unreadable, malformed or too large to be a
+// sensible picture (over 100 million pixels).
 std::optional<QImage> readPicture(const QString& path);
 
 // Whether the system has a default printer to print on.
 bool hasDefaultPrinter();
 
-// Prints the image on the printer, scaled to fit the page; false when printing failed.
+// Where an image goes on a page: as large as fits, keeping its proportions, at the top-left.
+QRect fitToPage(QSize imageSize, QSize pageSize);
+
+// Prints the image on the printer, placed by fitToPage on the printable area; false when
+// printing failed.
 bool printImage(const QImage& image, QPrinter& printer);
 
 } // namespace cg::qt
