@@ -109,19 +109,36 @@ void Surface::line(float x1, float y1, float x2, float y2, std::optional<cg::Col
         runOpen_ = false;
         return;
     }
-    const bool continues = runOpen_ && pen == pendingPen_ && x1 == runEndX_ && y1 == runEndY_;
+    const bool continues =
+        runOpen_ && !runBackward_ && pen == pendingPen_ && x1 == runEndX_ && y1 == runEndY_;
+    const bool continuesBack = !continues && runBackOpen_ && (runBackward_ || runLines_ == 1) &&
+                               pen == pendingPen_ && x2 == runStartX_ && y2 == runStartY_;
     if (!clipSegment(s, -safeMargin, -safeMargin, image_.width() + safeMargin,
                      image_.height() + safeMargin)) {
         paintPending();
         runOpen_ = false;
         return;
     }
+    if (continuesBack && !s.endClipped) {
+        if (!runBackward_) std::reverse(pending_.begin(), pending_.end());
+        runBackward_ = true;
+        append(toDevice(s.x1, s.y1));
+        ++runLines_;
+        runBackOpen_ = !s.startClipped;
+        runStartX_ = x1;
+        runStartY_ = y1;
+        return;
+    }
     if (!continues || s.startClipped) {
         paintPending();
         pendingPen_ = pen;
         append(toDevice(s.x1, s.y1));
+        runBackOpen_ = !s.startClipped;
+        runStartX_ = x1;
+        runStartY_ = y1;
     }
     append(toDevice(s.x2, s.y2));
+    ++runLines_;
     runOpen_ = !s.endClipped;
     runEndX_ = x2;
     runEndY_ = y2;
@@ -133,7 +150,13 @@ void Surface::append(QPointF p) {
 }
 
 void Surface::paintPending() {
+    // Whatever follows starts a run of its own: a line continuing a painted one must bring its
+    // first point again.
+    runOpen_ = runBackOpen_ = false;
+    runLines_ = 0;
     if (pending_.empty()) return;
+    if (runBackward_) std::reverse(pending_.begin(), pending_.end());
+    runBackward_ = false;
     QPainter& p = painter();
     QPen pen(pendingPen_.colour);
     pen.setCosmetic(true);
@@ -178,7 +201,8 @@ void Surface::boxOutline(float x1, float y1, float x2, float y2) {
 
 void Surface::clear() {
     pending_.clear();
-    runOpen_ = false;
+    runOpen_ = runBackOpen_ = runBackward_ = false;
+    runLines_ = 0;
     painter().fillRect(image_.rect(), background_);
     dirty_ = image_.rect();
 }

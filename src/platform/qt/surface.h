@@ -80,6 +80,11 @@ private:
     Pen pendingPen_;
     bool runOpen_ = false;
     float runEndX_ = 0, runEndY_ = 0;
+    // A plotter that joins each new point back to the previous one hands over lines that each
+    // end where the last one began: the same run, gathered backwards and reversed when painted.
+    bool runBackOpen_ = false, runBackward_ = false;
+    int runLines_ = 0;
+    float runStartX_ = 0, runStartY_ = 0;
 
     QRectF dirty_; // device pixels
 };
