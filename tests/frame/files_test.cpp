@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,10 @@ struct PrintCase {
     Window::PrintResult result;
     std::vector<test::RecordedBox> boxes;
 };
+
+void PrintTo(const PrintCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Printing : public FileCommands, public ::testing::WithParamInterface<PrintCase> {};
 
