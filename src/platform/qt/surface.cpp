@@ -72,6 +72,8 @@ Surface::Surface(QSize logicalSize, qreal devicePixelRatio, QColor background, Q
              QImage::Format_RGB32) {
     image_.setDevicePixelRatio(dpr_);
     image_.fill(background_);
+    lastQColour_ = foreground_;
+    deviceWidth_ = deviceWidth(width_);
 }
 
 Surface::~Surface() = default;
@@ -83,7 +85,7 @@ int Surface::deviceWidth(int width) const {
 // Points are snapped so that a pen of the current width covers whole device pixels: a width-1
 // line at a whole logical pixel fills exactly that pixel, at any device pixel ratio.
 QPointF Surface::toDevice(double x, double y) const {
-    const double w = deviceWidth(width_);
+    const double w = deviceWidth_;
     auto snap = [&](double d) { return std::floor(d + dpr_ / 2 - w / 2 + 0.5) + w / 2; };
     return {snap(x), snap(y)};
 }
@@ -99,8 +101,12 @@ QPainter& Surface::painter() {
 }
 
 void Surface::line(float x1, float y1, float x2, float y2, std::optional<cg::Colour> colour) {
-    const Pen pen{colour ? toQColor(*colour) : foreground_, width_,
-                  width_ > 1 ? LineStyle::Solid : style_};
+    // Plotters draw thousands of lines in one colour: convert it once.
+    if (colour != lastColour_) {
+        lastColour_ = colour;
+        lastQColour_ = colour ? toQColor(*colour) : foreground_;
+    }
+    const Pen pen{lastQColour_, width_, width_ > 1 ? LineStyle::Solid : style_};
     const double k = dpr_ / twipsPerPixel;
     Segment s{x1 * k, y1 * k, x2 * k, y2 * k};
     if (!std::isfinite(s.x1) || !std::isfinite(s.y1) || !std::isfinite(s.x2) ||
@@ -113,8 +119,12 @@ void Surface::line(float x1, float y1, float x2, float y2, std::optional<cg::Col
         runOpen_ && !runBackward_ && pen == pendingPen_ && x1 == runEndX_ && y1 == runEndY_;
     const bool continuesBack = !continues && runBackOpen_ && (runBackward_ || runLines_ == 1) &&
                                pen == pendingPen_ && x2 == runStartX_ && y2 == runStartY_;
-    if (!clipSegment(s, -safeMargin, -safeMargin, image_.width() + safeMargin,
-                     image_.height() + safeMargin)) {
+    const double left = -safeMargin, top = -safeMargin, right = image_.width() + safeMargin,
+                 bottom = image_.height() + safeMargin;
+    const auto inside = [&](double x, double y) {
+        return left <= x && x <= right && top <= y && y <= bottom;
+    };
+    if (!(inside(s.x1, s.y1) && inside(s.x2, s.y2)) && !clipSegment(s, left, top, right, bottom)) {
         paintPending();
         runOpen_ = false;
         return;
@@ -145,7 +155,8 @@ void Surface::line(float x1, float y1, float x2, float y2, std::optional<cg::Col
 }
 
 void Surface::append(QPointF p) {
-    if (!pending_.empty() && pending_.back() == p) return;
+    // Snapped points are exact: no fuzzy comparison needed.
+    if (!pending_.empty() && pending_.back().x() == p.x() && pending_.back().y() == p.y()) return;
     pending_.push_back(p);
 }
 
@@ -186,6 +197,7 @@ void Surface::paintPending() {
 void Surface::setLineWidth(int pixels) {
     // Wider pens than this are no use on a window of this size and only cost time.
     width_ = std::clamp(pixels, 1, 100);
+    deviceWidth_ = deviceWidth(width_);
 }
 
 void Surface::setLineStyle(cg::LineStyle style) {

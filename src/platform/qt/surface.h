@@ -71,7 +71,10 @@ private:
     QImage image_;
     std::unique_ptr<QPainter> painter_;
 
+    std::optional<cg::Colour> lastColour_;
+    QColor lastQColour_;
     int width_ = 1;
+    int deviceWidth_ = 1; // of width_, kept for the point snapping of every line
     cg::LineStyle style_ = cg::LineStyle::Solid;
 
     // The run being gathered: device points, with the pen it is to be painted with, and the
