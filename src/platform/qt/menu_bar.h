@@ -4,6 +4,7 @@
 #include "commands/menu.h"
 
 #include <QMenuBar>
+#include <QPointer>
 
 #include <functional>
 #include <map>
@@ -23,10 +24,26 @@ public:
     // The action of the row of that name (a menu's own action for a menu); null if none.
     QAction* action(std::string_view name) const;
 
+    // The entry highlighted by a shared access letter, waiting for Enter; null if none.
+    QAction* highlighted() const;
+
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    QMenu* openMenu() const;
+    QList<QAction*> entriesWith(const QKeySequence& key) const;
+    void highlight(QAction* entry);
+    void dropHighlight(bool restoreFocus);
+    void choose(QAction* entry);
+
+    QAction* highlighted_ = nullptr;
+    QPointer<QWidget> focusBefore_;
+
     std::map<std::string, QAction*, std::less<>> actions_;
 };
 
