@@ -56,10 +56,10 @@ QStringList entries(const QString& dir) {
 }
 
 quint32 le32(const QByteArray& b, int at) {
-    return qFromLittleEndian<quint32>(b.constData() + at);
+    return at + 4 <= b.size() ? qFromLittleEndian<quint32>(b.constData() + at) : 0;
 }
 quint16 le16(const QByteArray& b, int at) {
-    return qFromLittleEndian<quint16>(b.constData() + at);
+    return at + 2 <= b.size() ? qFromLittleEndian<quint16>(b.constData() + at) : 0;
 }
 
 QByteArray encoded(const QImage& image, const char* format) {

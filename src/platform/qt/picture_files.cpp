@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <array>
 #include <cstdlib>
 
 namespace cg::qt {
@@ -26,11 +27,12 @@ constexpr int decodeLimitMegabytes = int(maxPicturePixels * 4 / (1024 * 1024)) +
 bool bitmapHoldsItsRows(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray h = file.read(54);
-    if (h.size() < 26) return false;
-    auto u16 = [&](int at) { return qint64(qFromLittleEndian<quint16>(h.constData() + at)); };
-    auto u32 = [&](int at) { return qint64(qFromLittleEndian<quint32>(h.constData() + at)); };
-    auto i32 = [&](int at) { return qint64(qFromLittleEndian<qint32>(h.constData() + at)); };
+    std::array<char, 54> h{};
+    const qint64 got = file.read(h.data(), qint64(h.size()));
+    if (got < 26) return false;
+    auto u16 = [&](int at) { return qint64(qFromLittleEndian<quint16>(h.data() + at)); };
+    auto u32 = [&](int at) { return qint64(qFromLittleEndian<quint32>(h.data() + at)); };
+    auto i32 = [&](int at) { return qint64(qFromLittleEndian<qint32>(h.data() + at)); };
 
     const qint64 pixelsAt = u32(10);
     qint64 width = 0, height = 0, bits = 0, compression = 0;
@@ -39,7 +41,7 @@ bool bitmapHoldsItsRows(const QString& path) {
         height = u16(20);
         bits = u16(24);
     } else {
-        if (h.size() < 34) return false;
+        if (got < 34) return false;
         width = i32(18);
         height = std::abs(i32(22));
         bits = u16(28);
