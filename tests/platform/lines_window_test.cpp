@@ -1,0 +1,170 @@
+#include "frame/form1.h"
+#include "frame/startup.h"
+#include "platform/qt/menu_bar.h"
+#include "platform/qt/qt_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr QRgb blue = 0xFF0000FF;
+constexpr QRgb green = 0xFF00FF00;
+constexpr QRgb white = 0xFFFFFFFF;
+
+// Answers the real modal boxes as they open: input boxes from the queue, questions with the
+// queued Yes or No (No once the queue is empty), other message boxes with their default button.
+class Dialogs : public QObject {
+public:
+    std::deque<QString> answers;
+    std::deque<bool> yes;
+    QStringList titles;
+
+    Dialogs() {
+        connect(&timer_, &QTimer::timeout, this, &Dialogs::answerOpenBox);
+        timer_.start(5);
+    }
+
+private:
+    void answerOpenBox() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QInputDialog*>(modal)) {
+            titles << box->windowTitle();
+            if (answers.empty()) {
+                box->reject();
+                return;
+            }
+            box->setTextValue(answers.front());
+            answers.pop_front();
+            box->accept();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            titles << box->windowTitle();
+            if (box->icon() == QMessageBox::Question) {
+                const bool y = !yes.empty() && yes.front();
+                if (!yes.empty()) yes.pop_front();
+                for (QAbstractButton* b : box->buttons())
+                    if (box->buttonRole(b) == (y ? QMessageBox::YesRole : QMessageBox::NoRole)) {
+                        b->click();
+                        return;
+                    }
+            }
+            if (QPushButton* b = box->defaultButton())
+                b->click();
+            else
+                box->reject();
+        }
+    }
+
+    QTimer timer_;
+};
+
+} // namespace
+
+class LinesWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void slopeInterceptIsDrawnWhereTheMappingPutsIt();
+    void afterTheGridLinesAreDashed();
+    void aSegmentContinuingTheLastOneIsDrawnToo();
+
+private:
+    void click(const char* name) {
+        QAction* action = window_->mainWindow().menus().action(name);
+        QVERIFY2(action, name);
+        action->trigger();
+    }
+    const QImage& image() { return window_->surface(cg::WindowId::Main).image(); }
+    // The pixel of a world point.
+    QPoint pixel(double x, double y) const {
+        return {int(std::floor((form_->xo + form_->scalax * x) / 15)),
+                int(std::floor((form_->yo - form_->scalay * y) / 15))};
+    }
+    // Whether the colour is within one pixel of p.
+    bool near(QPoint p, QRgb colour) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (image().pixel(p + QPoint(dx, dy)) == colour) return true;
+        return false;
+    }
+    int count(QRgb colour) {
+        const QImage& i = image();
+        int n = 0;
+        for (int y = 0; y < i.height(); ++y)
+            for (int x = 0; x < i.width(); ++x)
+                n += i.pixel(x, y) == colour;
+        return n;
+    }
+
+    std::unique_ptr<cg::qt::QtWindow> window_;
+    std::unique_ptr<cg::Form1> form_;
+    std::unique_ptr<Dialogs> dialogs_;
+};
+
+void LinesWindowTest::init() {
+    window_ = std::make_unique<cg::qt::QtWindow>(1);
+    form_ = std::make_unique<cg::Form1>(*window_);
+    window_->attach(*form_);
+    cg::form1Load(*form_);
+    window_->run(cg::startButton, cg::OnFailure::Silent);
+    dialogs_ = std::make_unique<Dialogs>();
+}
+
+void LinesWindowTest::cleanup() {
+    dialogs_.reset();
+    form_.reset();
+    window_.reset();
+}
+
+void LinesWindowTest::slopeInterceptIsDrawnWhereTheMappingPutsIt() {
+    dialogs_->answers = {"0,5", "1", "5"};
+    click("mnuretta2");
+    QCOMPARE(dialogs_->titles, (QStringList{"retta y=mx+q", "retta y=mx+q", "Colore"}));
+    QVERIFY(window_->tableText().ends_with("\r\n 1) y=0,5x+1"));
+    for (double x : {-8.0, -5.5, -3.0, 3.0, 7.5}) { // off the axes
+        const QPoint on = pixel(x, 0.5 * x + 1);
+        QVERIFY2(near(on, blue), qPrintable(QString("x=%1").arg(x)));
+        QCOMPARE(image().pixel(on + QPoint(0, 8)), white);
+        QCOMPARE(image().pixel(on - QPoint(0, 8)), white);
+    }
+}
+
+void LinesWindowTest::afterTheGridLinesAreDashed() {
+    dialogs_->answers = {"0,5", "1", "5"};
+    click("mnuretta2");
+    const int solid = count(blue);
+    QVERIFY(solid > 600); // about one pixel per column across the frame
+
+    click("mnuriferimentorigato");
+    dialogs_->answers = {"0,5", "-1,5", "3"};
+    click("mnuretta2");
+    const int dashed = count(green);
+    // The same length of line with gaps in it.
+    QVERIFY2(dashed < 0.9 * solid, qPrintable(QString("%1 of %2").arg(dashed).arg(solid)));
+    QVERIFY2(dashed > 0.4 * solid, qPrintable(QString("%1 of %2").arg(dashed).arg(solid)));
+}
+
+void LinesWindowTest::aSegmentContinuingTheLastOneIsDrawnToo() {
+    // Same colour, no marks: the second segment starts where the first one ended.
+    dialogs_->answers = {"-4", "2", "0", "2", "5", "0", "2", "4", "2", "5"};
+    dialogs_->yes = {false, false};
+    click("mnusegmento");
+    click("mnusegmento");
+    for (double x : {-3.0, -1.0, 1.0, 3.0})
+        QVERIFY2(near(pixel(x, 2), blue), qPrintable(QString("x=%1").arg(x)));
+}
+
+QTEST_MAIN(LinesWindowTest)
+#include "lines_window_test.moc"
