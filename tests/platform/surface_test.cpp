@@ -1,0 +1,216 @@
+#include "platform/qt/surface.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using cg::LineStyle;
+using cg::qt::Surface;
+
+namespace {
+
+constexpr QRgb white = 0xFFFFFFFF;
+constexpr QRgb black = 0xFF000000;
+
+Surface whiteSurface(qreal dpr = 1) {
+    return Surface(QSize(200, 100), dpr, Qt::white, Qt::black);
+}
+
+// Twips of a logical pixel's left or top edge.
+constexpr float tw(double pixels) {
+    return float(pixels * 15);
+}
+
+int inked(const QImage& image, QRect area) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += image.pixel(x, y) != white;
+    return n;
+}
+
+int inked(const QImage& image) {
+    return inked(image, image.rect());
+}
+
+// Inked pixels of row y between x0 and x1, as a fraction.
+double inkedFraction(const QImage& image, int y, int x0, int x1) {
+    return double(inked(image, QRect(x0, y, x1 - x0 + 1, 1))) / (x1 - x0 + 1);
+}
+
+} // namespace
+
+class SurfaceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void colourIsBlueGreenRed() {
+        QCOMPARE(cg::qt::toQColor(0x0000FF), QColor(Qt::red));
+        QCOMPARE(cg::qt::toQColor(0xFF0000), QColor(Qt::blue));
+        QCOMPARE(cg::qt::toQColor(0x0080FF80), QColor(0x80, 0xFF, 0x80));
+        Surface s = whiteSurface();
+        s.line(tw(10), tw(10), tw(50), tw(10), 0x0000FF);
+        s.line(tw(10), tw(20), tw(50), tw(20), std::nullopt);
+        QCOMPARE(s.image().pixel(30, 10), QColor(Qt::red).rgb());
+        QCOMPARE(s.image().pixel(30, 20), black);
+    }
+
+    void aLineToItsOwnPointIsOneDot_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("width 1") << 1 << 1;
+        QTest::newRow("width 2") << 2 << 4;
+        QTest::newRow("width 3") << 3 << 9;
+    }
+    void aLineToItsOwnPointIsOneDot() {
+        QFETCH(int, width);
+        QFETCH(int, pixels);
+        Surface s = whiteSurface();
+        s.setLineWidth(width);
+        s.line(tw(40), tw(40), tw(40), tw(40), std::nullopt);
+        QCOMPARE(inked(s.image()), pixels);
+        QVERIFY(s.image().pixel(40, 40) != white);
+    }
+
+    // A width-1 line on a whole pixel fills that row of pixels and nothing beside it, at any
+    // device pixel ratio; the image is as many times larger as the ratio.
+    void thinLinesAreCrisp_data() {
+        QTest::addColumn<qreal>("dpr");
+        QTest::newRow("ratio 1") << qreal(1);
+        QTest::newRow("ratio 2") << qreal(2);
+    }
+    void thinLinesAreCrisp() {
+        QFETCH(qreal, dpr);
+        Surface s = whiteSurface(dpr);
+        const QImage& image = s.image();
+        QCOMPARE(image.size(), QSize(200, 100) * dpr);
+        QCOMPARE(image.devicePixelRatio(), dpr);
+        s.line(tw(20), tw(30), tw(120), tw(30), std::nullopt);
+        const QImage& drawn = s.image();
+        const int k = int(dpr);
+        for (int dy = -2; dy <= k + 1; ++dy) {
+            const bool onLine = dy >= 0 && dy < k;
+            QCOMPARE(drawn.pixel(70 * k, 30 * k + dy) == black, onLine);
+        }
+        QCOMPARE(inked(drawn), 101 * k * k);
+    }
+
+    void styles_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<LineStyle>("style");
+        QTest::addColumn<double>("least");
+        QTest::addColumn<double>("most");
+        QTest::newRow("solid") << 1 << LineStyle::Solid << 1.0 << 1.0;
+        QTest::newRow("dash") << 1 << LineStyle::Dash << 0.6 << 0.85;
+        QTest::newRow("dot") << 1 << LineStyle::Dot << 0.35 << 0.65;
+        QTest::newRow("dash, width 2 is solid") << 2 << LineStyle::Dash << 1.0 << 1.0;
+        QTest::newRow("dot, width 2 is solid") << 2 << LineStyle::Dot << 1.0 << 1.0;
+    }
+    // One long line, and the same line as 10,000 sub-pixel pieces each starting where the last
+    // one ended: the pattern must run on along the pieces, or a dashed curve would look solid.
+    void styles() {
+        QFETCH(int, width);
+        QFETCH(LineStyle, style);
+        QFETCH(double, least);
+        QFETCH(double, most);
+        for (int pieces : {1, 10000}) {
+            Surface s = whiteSurface();
+            s.setLineWidth(width);
+            s.setLineStyle(style);
+            const float x0 = tw(10), x1 = tw(190);
+            for (int i = 0; i < pieces; ++i) {
+                const float a = x0 + (x1 - x0) * float(i) / float(pieces);
+                const float b = x0 + (x1 - x0) * float(i + 1) / float(pieces);
+                s.line(a, tw(50), b, tw(50), std::nullopt);
+            }
+            const double f = inkedFraction(s.image(), 50, 10, 190);
+            QVERIFY2(f >= least && f <= most,
+                     qPrintable(QString("%1 pieces: %2 inked").arg(pieces).arg(f)));
+        }
+    }
+
+    void aDashedCurveLooksDashed() {
+        Surface s(QSize(300, 300), 1, Qt::white, Qt::black);
+        s.setLineStyle(LineStyle::Dash);
+        constexpr int n = 10000;
+        auto at = [](int i) {
+            const double t = 2 * M_PI * i / n;
+            return QPointF(tw(150 + 100 * std::cos(t)), tw(150 + 100 * std::sin(t)));
+        };
+        for (int i = 0; i < n; ++i)
+            s.line(float(at(i).x()), float(at(i).y()), float(at(i + 1).x()), float(at(i + 1).y()),
+                   std::nullopt);
+        Surface solid(QSize(300, 300), 1, Qt::white, Qt::black);
+        for (int i = 0; i < n; ++i)
+            solid.line(float(at(i).x()), float(at(i).y()), float(at(i + 1).x()),
+                       float(at(i + 1).y()), std::nullopt);
+        const double ratio = double(inked(s.image())) / inked(solid.image());
+        QVERIFY2(ratio > 0.6 && ratio < 0.85, qPrintable(QString::number(ratio)));
+    }
+
+    // A run broken by a flush (a repaint in the middle of a plot) goes on where it stopped.
+    void aRunGoesOnAfterAFlush() {
+        Surface s = whiteSurface();
+        s.line(tw(10), tw(10), tw(50), tw(10), std::nullopt);
+        s.flush();
+        s.line(tw(50), tw(10), tw(90), tw(10), std::nullopt);
+        QCOMPARE(inkedFraction(s.image(), 10, 10, 90), 1.0);
+    }
+
+    // Far coordinates are legal: nothing breaks, and the part on the surface is drawn.
+    void anyFiniteCoordinateIsHarmless_data() {
+        QTest::addColumn<float>("x2");
+        QTest::addColumn<float>("y2");
+        QTest::newRow("far right") << 1e30f << tw(50);
+        QTest::newRow("far left") << -1e30f << tw(50);
+        QTest::newRow("far down") << tw(100) << 1e30f;
+        QTest::newRow("far corner") << 3e38f << 3e38f;
+        QTest::newRow("far opposite corner") << -3e38f << -3e38f;
+    }
+    void anyFiniteCoordinateIsHarmless() {
+        QFETCH(float, x2);
+        QFETCH(float, y2);
+        for (int width : {1, 2}) {
+            for (LineStyle style : {LineStyle::Solid, LineStyle::Dash}) {
+                Surface s = whiteSurface();
+                s.setLineWidth(width);
+                s.setLineStyle(style);
+                s.line(tw(100), tw(50), x2, y2, std::nullopt);
+                s.line(x2, y2, -x2, -y2, std::nullopt);
+                s.line(-x2, -y2, -x2, -y2, std::nullopt);
+                QVERIFY(s.image().pixel(100, 50) != white);
+                QVERIFY(inked(s.image()) > 10);
+            }
+        }
+        Surface s = whiteSurface();
+        s.line(tw(-1e6), tw(50), tw(1e6), tw(50), std::nullopt);
+        QCOMPARE(inkedFraction(s.image(), 50, 0, 199), 1.0);
+    }
+
+    void boxOutlineInTheForeground() {
+        Surface s(QSize(100, 100), 1, Qt::green, Qt::red);
+        s.boxOutline(tw(10), tw(10), tw(80), tw(60));
+        const QImage& image = s.image();
+        const QRgb red = QColor(Qt::red).rgb();
+        for (QPoint p : {QPoint(10, 10), QPoint(80, 60), QPoint(45, 10), QPoint(45, 60),
+                         QPoint(10, 35), QPoint(80, 35)})
+            QCOMPARE(image.pixel(p), red);
+        QCOMPARE(image.pixel(45, 35), QColor(Qt::green).rgb());
+    }
+
+    void clearAndDirtyRectangles() {
+        Surface s = whiteSurface();
+        QVERIFY(s.takeDirtyRect().isEmpty());
+        s.line(tw(20), tw(30), tw(60), tw(40), std::nullopt);
+        const QRect dirty = s.takeDirtyRect();
+        QVERIFY(dirty.contains(QRect(20, 30, 41, 11)));
+        QVERIFY(dirty.width() < 50 && dirty.height() < 20);
+        QVERIFY(s.takeDirtyRect().isEmpty());
+        s.clear();
+        QCOMPARE(s.takeDirtyRect(), QRect(0, 0, 200, 100));
+        QCOMPARE(inked(s.image()), 0);
+    }
+};
+
+QTEST_MAIN(SurfaceTest)
+#include "surface_test.moc"
