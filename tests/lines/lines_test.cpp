@@ -2,6 +2,7 @@
 #include "lines_fixture.h"
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ struct FrameCase {
     void (*setFrame)(Form1&);
     std::size_t lines; // one per twip across the frame, the first position drawing nothing
 };
+void PrintTo(const FrameCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RettaFrames : public LinesTest, public ::testing::WithParamInterface<FrameCase> {};
 
@@ -125,6 +129,9 @@ struct AbscissaCase {
     const char* c;
     bool accepted;
 };
+void PrintTo(const AbscissaCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class VerticalLine : public LinesTest, public ::testing::WithParamInterface<AbscissaCase> {};
 
@@ -247,6 +254,9 @@ struct GoBackCase {
     std::vector<std::string> asked; // the prompts in the order they came
     const char* entry;
 };
+void PrintTo(const GoBackCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GeneralEquationGoBack : public LinesTest, public ::testing::WithParamInterface<GoBackCase> {};
 
@@ -338,6 +348,9 @@ struct ThroughPointGoBack {
     const char* name;
     Procedure command;
 };
+void PrintTo(const ThroughPointGoBack& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PointSlopeGoBack : public LinesTest,
                          public ::testing::WithParamInterface<ThroughPointGoBack> {};
@@ -408,6 +421,9 @@ struct PromptCase {
     std::vector<std::pair<std::string, std::string>> prompts; // prompt, title; then the colour
     const char* question;                                     // "" when none is asked
 };
+void PrintTo(const PromptCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PromptTexts : public LinesTest, public ::testing::WithParamInterface<PromptCase> {};
 
@@ -511,6 +527,9 @@ struct BadInputCase {
     bool marks;        // the answer to the command's question, if it asks one
     std::string entry; // what the table holds after the header once the command has ended
 };
+void PrintTo(const BadInputCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BadInput : public LinesTest, public ::testing::WithParamInterface<BadInputCase> {};
 
