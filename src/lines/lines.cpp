@@ -5,6 +5,7 @@
 #include "frame/reference.h"
 #include "lines/point_prompts.h"
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <cmath>
@@ -65,7 +66,10 @@ void verticalLineCmd(Form1& f) {
         return;
     }
     const double cv = Value(c).num();
-    if (cv < L || cv > R) {
+    // In a mirrored reference the left edge has the larger abscissa: c must still lie
+    // between the two edges, whichever way round they are.
+    const double low = std::min<double>(L, R), high = std::max<double>(L, R);
+    if (cv < low || cv > high) {
         avvisoerrore(f);
         return;
     }

@@ -184,6 +184,22 @@ TEST_F(LinesTest, VerticalLineRightBoundIsSinglePrecisionInTextAndTest) {
     EXPECT_EQ(form.contatore, 1);
 }
 
+TEST_F(LinesTest, VerticalLineInAMirroredReferenceTakesAnAbscissaBetweenTheEdges) {
+    win.answer({"9", "-9", "-6,5", "6,5"});
+    newReference(form);
+    win.prompts.clear();
+    win.lines.clear();
+    win.answer({"2", redAnswer, "9,5"});
+    run(verticalLineCmd);
+    EXPECT_EQ(win.prompts[0].prompt, "Scrivi c compreso tra  9 e -9");
+    EXPECT_TRUE(win.warnings.empty());
+    ASSERT_FALSE(win.lines.empty());
+    expectLine(win.lines[0], X(2), 299, X(2), 7299);
+    run(verticalLineCmd);
+    EXPECT_EQ(win.warnings.size(), 1u);
+    EXPECT_EQ(form.contatore, 1);
+}
+
 TEST_F(LinesTest, VerticalLineLeftBoundKeepsFifteenDigits) {
     win.answer({"-0,123456789012", "1", "-6,5", "6,5"});
     newReference(form);
