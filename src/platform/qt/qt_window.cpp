@@ -244,7 +244,7 @@ void QtWindow::quit() {
     help_->close();
     start_->close();
     main_->close();
-    QCoreApplication::exit(0);
+    QCoreApplication::quit();
 }
 
 } // namespace cg::qt
