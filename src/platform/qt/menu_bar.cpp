@@ -66,15 +66,6 @@ QAction* MenuBar::action(std::string_view name) const {
 bool MenuBar::event(QEvent* event) {
     if (event->type() == QEvent::Shortcut) {
         const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
-        // With a menu open, Alt and a letter picks from that menu, as the letter alone does.
-        if (QMenu* open = openMenu()) {
-            const QString letter = key.toString().section(u'+', -1).toLower();
-            if (letter.size() == 1) {
-                QKeyEvent press(QEvent::KeyPress, key[0].key(), Qt::NoModifier, letter);
-                QCoreApplication::sendEvent(open, &press);
-                return true;
-            }
-        }
         const QList<QAction*> sharing = entriesWith(key);
         if (sharing.size() > 1) {
             const qsizetype at = sharing.indexOf(highlighted_);
