@@ -392,7 +392,6 @@ private:
         QVERIFY(!p.window.startWindow().isVisible());
         QCOMPARE(help.objectName(), "Form3");
         QCOMPARE(help.windowTitle(), "Guida all'uso");
-        QCOMPARE(help.size(), QSize(340, 426));
         QLabel& text = p.window.helpWindow().text();
         QCOMPARE(text.text(), QString::fromStdString(cg::helpText()).replace("\r\n", "\n"));
         QVERIFY(text.text().startsWith("1) Tutti gli argomenti"));
@@ -400,6 +399,14 @@ private:
         QCOMPARE(text.height(), text.heightForWidth(244));
         QVERIFY(text.height() > 100);
         QCOMPARE(p.window.helpWindow().backButton().text(), "&Indietro");
+        // The whole text shows: the button sits below it, the window at least as tall as laid
+        // out, never narrower.
+        QPushButton& back = p.window.helpWindow().backButton();
+        QVERIFY(back.geometry().top() > text.geometry().bottom());
+        QCOMPARE(back.geometry().left(), 144);
+        QCOMPARE(help.width(), 340);
+        QVERIFY(help.height() >= 426);
+        QVERIFY(help.rect().contains(back.geometry()));
         QVERIFY(!p.window.helpWindow().backButton().icon().isNull());
     }
 };

@@ -188,7 +188,7 @@ void MenuBar::paintEvent(QPaintEvent* event) {
     QStyleOptionMenuItem option;
     initStyleOption(&option, highlighted_);
     option.rect = actionGeometry(highlighted_);
-    option.state |= QStyle::State_Selected;
+    option.state |= QStyle::State_Selected | QStyle::State_Sunken;
     style()->drawControl(QStyle::CE_MenuBarItem, &option, &p, this);
 }
 

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 
 namespace cg::qt {
@@ -95,10 +96,16 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const QImage& image = surface_.image();
     const qreal k = surface_.devicePixelRatio();
-    for (const QRect& r : event->region()) {
+    const QRect drawing(QPoint(0, 0), surface_.logicalSize());
+    for (QRect r : event->region()) {
+        r &= drawing;
+        if (r.isEmpty()) continue;
         const QRectF source(r.x() * k, r.y() * k, r.width() * k, r.height() * k);
         p.drawImage(QRectF(r), image, source);
     }
+    // A window grown past its drawing shows its background there.
+    for (const QRect& r : event->region() - drawing)
+        p.fillRect(r, palette().color(QPalette::Window));
 }
 
 MainWindow::MainWindow(qreal devicePixelRatio, QWidget* parent)
@@ -194,6 +201,7 @@ HelpWindow::HelpWindow(qreal devicePixelRatio, QWidget* parent)
     text_->setFrameStyle(QFrame::Box | QFrame::Plain);
     text_->setLineWidth(1);
     text_->setWordWrap(true);
+    text_->setMargin(2);
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     back_ = button(this, "Command1", "&Indietro", pxRect(2160, 5520, 1335, 615));
@@ -203,6 +211,13 @@ HelpWindow::HelpWindow(qreal devicePixelRatio, QWidget* parent)
 void HelpWindow::setText(const QString& text) {
     text_->setText(text);
     text_->resize(text_->width(), text_->heightForWidth(text_->width()));
+    // With the fonts at hand the text may run taller than the room above the button: the
+    // button and the window then move down rather than hide the end of the text.
+    const QRect button = pxRect(2160, 5520, 1335, 615);
+    constexpr int gap = 8;
+    const int top = std::max(button.top(), text_->geometry().bottom() + 1 + gap);
+    back_->move(button.left(), top);
+    setFixedSize(width(), px(6390) + top - button.top());
 }
 
 QPixmap startIllustration(QSize size, qreal devicePixelRatio) {
