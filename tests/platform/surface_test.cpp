@@ -102,7 +102,7 @@ private slots:
         QTest::addColumn<double>("most");
         QTest::newRow("solid") << 1 << LineStyle::Solid << 1.0 << 1.0;
         QTest::newRow("dash") << 1 << LineStyle::Dash << 0.6 << 0.85;
-        QTest::newRow("dot") << 1 << LineStyle::Dot << 0.35 << 0.65;
+        QTest::newRow("dot") << 1 << LineStyle::Dot << 0.2 << 0.5;
         QTest::newRow("dash, width 2 is solid") << 2 << LineStyle::Dash << 1.0 << 1.0;
         QTest::newRow("dot, width 2 is solid") << 2 << LineStyle::Dot << 1.0 << 1.0;
     }

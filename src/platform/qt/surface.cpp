@@ -13,9 +13,9 @@ namespace {
 // painter: the rasteriser's fixed-point arithmetic must never see a coordinate like 1e30.
 constexpr double safeMargin = 64;
 
-// The system's own patterns, in pen widths: long dashes, and dots as long as their gaps.
+// The patterns, in pen widths: long dashes with short gaps, and single dots two apart.
 const QList<qreal> dashPattern{18, 6};
-const QList<qreal> dotPattern{3, 3};
+const QList<qreal> dotPattern{1, 2};
 
 struct Segment {
     double x1, y1, x2, y2;
