@@ -3,6 +3,7 @@
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/picture_files.h"
 #include "platform/qt/qt_window.h"
+#include "support/dialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,54 +25,8 @@ namespace {
 
 constexpr QRgb red = 0xFFFF0000;
 
-struct SeenBox {
-    QString kind; // "input" or "message"
-    QString title, text, defaultText;
-};
-
-// Answers the real modal boxes as a user would, as soon as each one opens: an input box with
-// the next queued answer (none left, or nullopt, cancels it), a message box with its default
-// button. Every box seen is recorded.
-class Dialogs : public QObject {
-public:
-    std::deque<std::optional<QString>> answers;
-    std::vector<SeenBox> seen;
-
-    Dialogs() {
-        connect(&timer_, &QTimer::timeout, this, &Dialogs::answerOpenBox);
-        timer_.start(5);
-    }
-
-private:
-    void answerOpenBox() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QInputDialog*>(modal)) {
-            seen.push_back({"input", box->windowTitle(), box->labelText(), box->textValue()});
-            std::optional<QString> answer;
-            if (!answers.empty()) {
-                answer = answers.front();
-                answers.pop_front();
-            }
-            if (answer) {
-                box->setTextValue(*answer);
-                box->accept();
-            } else {
-                box->reject();
-            }
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            seen.push_back({"message", box->windowTitle(), box->text(), {}});
-            if (QPushButton* b = box->defaultButton())
-                b->click();
-            else
-                box->reject();
-        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            seen.push_back({"other", dialog->windowTitle(), {}, {}});
-            dialog->reject();
-        }
-    }
-
-    QTimer timer_;
-};
+using cg::qt::test::Dialogs;
+using cg::qt::test::SeenBox;
 
 QStringList entries(const QString& dir) {
     return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);

@@ -2,6 +2,7 @@
 #include "frame/startup.h"
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/qt_window.h"
+#include "support/dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,51 +23,7 @@ constexpr QRgb blue = 0xFF0000FF;
 constexpr QRgb green = 0xFF00FF00;
 constexpr QRgb white = 0xFFFFFFFF;
 
-// Answers the real modal boxes as they open: input boxes from the queue, questions with the
-// queued Yes or No (No once the queue is empty), other message boxes with their default button.
-class Dialogs : public QObject {
-public:
-    std::deque<QString> answers;
-    std::deque<bool> yes;
-    QStringList titles;
-
-    Dialogs() {
-        connect(&timer_, &QTimer::timeout, this, &Dialogs::answerOpenBox);
-        timer_.start(5);
-    }
-
-private:
-    void answerOpenBox() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QInputDialog*>(modal)) {
-            titles << box->windowTitle();
-            if (answers.empty()) {
-                box->reject();
-                return;
-            }
-            box->setTextValue(answers.front());
-            answers.pop_front();
-            box->accept();
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            titles << box->windowTitle();
-            if (box->icon() == QMessageBox::Question) {
-                const bool y = !yes.empty() && yes.front();
-                if (!yes.empty()) yes.pop_front();
-                for (QAbstractButton* b : box->buttons())
-                    if (box->buttonRole(b) == (y ? QMessageBox::YesRole : QMessageBox::NoRole)) {
-                        b->click();
-                        return;
-                    }
-            }
-            if (QPushButton* b = box->defaultButton())
-                b->click();
-            else
-                box->reject();
-        }
-    }
-
-    QTimer timer_;
-};
+using cg::qt::test::Dialogs;
 
 } // namespace
 
@@ -131,7 +88,7 @@ void LinesWindowTest::cleanup() {
 void LinesWindowTest::slopeInterceptIsDrawnWhereTheMappingPutsIt() {
     dialogs_->answers = {"0,5", "1", "5"};
     click("mnuretta2");
-    QCOMPARE(dialogs_->titles, (QStringList{"retta y=mx+q", "retta y=mx+q", "Colore"}));
+    QCOMPARE(dialogs_->titles(), (QStringList{"retta y=mx+q", "retta y=mx+q", "Colore"}));
     QVERIFY(window_->tableText().ends_with("\r\n 1) y=0,5x+1"));
     for (double x : {-8.0, -5.5, -3.0, 3.0, 7.5}) { // off the axes
         const QPoint on = pixel(x, 0.5 * x + 1);

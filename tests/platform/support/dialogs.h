@@ -1,0 +1,84 @@
+// Answers the real modal boxes as a user would, as soon as each one opens, and records them.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace cg::qt::test {
+
+struct SeenBox {
+    QString kind; // "input", "message" or "other"
+    QString title, text, defaultText;
+};
+
+// Input boxes take the next queued answer (none left, or nullopt, cancels); questions take the
+// next queued Yes or No (No once the queue is empty); other message boxes their default button.
+class Dialogs : public QObject {
+public:
+    std::deque<std::optional<QString>> answers;
+    std::deque<bool> yes;
+    std::vector<SeenBox> seen;
+
+    Dialogs() {
+        connect(&timer_, &QTimer::timeout, this, &Dialogs::answerOpenBox);
+        timer_.start(5);
+    }
+
+    QStringList titles() const {
+        QStringList t;
+        for (const SeenBox& b : seen)
+            t << b.title;
+        return t;
+    }
+
+private:
+    void answerOpenBox() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QInputDialog*>(modal)) {
+            seen.push_back({"input", box->windowTitle(), box->labelText(), box->textValue()});
+            std::optional<QString> answer;
+            if (!answers.empty()) {
+                answer = answers.front();
+                answers.pop_front();
+            }
+            if (answer) {
+                box->setTextValue(*answer);
+                box->accept();
+            } else {
+                box->reject();
+            }
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen.push_back({"message", box->windowTitle(), box->text(), {}});
+            if (box->icon() == QMessageBox::Question) {
+                const bool y = !yes.empty() && yes.front();
+                if (!yes.empty()) yes.pop_front();
+                const auto role = y ? QMessageBox::YesRole : QMessageBox::NoRole;
+                for (QAbstractButton* b : box->buttons())
+                    if (box->buttonRole(b) == role) {
+                        b->click();
+                        return;
+                    }
+            }
+            if (QPushButton* b = box->defaultButton())
+                b->click();
+            else
+                box->reject();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            seen.push_back({"other", dialog->windowTitle(), {}, {}});
+            dialog->reject();
+        }
+    }
+
+    QTimer timer_;
+};
+
+} // namespace cg::qt::test
