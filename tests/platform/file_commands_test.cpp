@@ -4,6 +4,7 @@
 #include "platform/qt/picture_files.h"
 #include "platform/qt/qt_window.h"
 #include "support/dialogs.h"
+#include "support/program.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,39 +55,28 @@ private slots:
     void printWithoutPrinterSaysSo();
 
 private:
-    // Clicks the menu item, the way the menu bar does.
-    void click(const char* name) {
-        QAction* action = window_->mainWindow().menus().action(name);
-        QVERIFY2(action, name);
-        action->trigger();
-    }
+    void click(const char* name) { QVERIFY2(program_->click(name), name); }
     QLabel& picture1() {
-        auto* label = window_->mainWindow().findChild<QLabel*>("Picture1");
+        auto* label = program_->window.mainWindow().findChild<QLabel*>("Picture1");
         Q_ASSERT(label);
         return *label;
     }
     bool picture1Shown() { return !picture1().isHidden(); }
 
-    std::unique_ptr<cg::qt::QtWindow> window_;
-    std::unique_ptr<cg::Form1> form_;
+    std::unique_ptr<cg::qt::test::Program> program_;
     std::unique_ptr<Dialogs> dialogs_;
     std::unique_ptr<QTemporaryDir> dir_;
 };
 
 void FileCommandsTest::init() {
-    window_ = std::make_unique<cg::qt::QtWindow>(1);
-    form_ = std::make_unique<cg::Form1>(*window_);
-    window_->attach(*form_);
-    cg::form1Load(*form_);
-    window_->run(cg::startButton, cg::OnFailure::Silent);
+    program_ = std::make_unique<cg::qt::test::Program>();
     dialogs_ = std::make_unique<Dialogs>();
     dir_ = std::make_unique<QTemporaryDir>();
 }
 
 void FileCommandsTest::cleanup() {
     dialogs_.reset();
-    form_.reset();
-    window_.reset();
+    program_.reset();
     dir_.reset();
 }
 
@@ -104,7 +94,7 @@ void FileCommandsTest::savedDrawingIsTheSurface() {
     QCOMPARE(box.defaultText, QString(R"(c:\provaweb\imm_bmp\...)"));
 
     const QImage saved(path, "BMP");
-    const QImage& surface = window_->surface(cg::WindowId::Main).image();
+    const QImage& surface = program_->window.surface(cg::WindowId::Main).image();
     QCOMPARE(saved.size(), surface.size());
     QCOMPARE(rgb(saved), rgb(surface));
     // The frame's left edge, at 299 twips, is red all the way down.
@@ -119,13 +109,13 @@ void FileCommandsTest::savedDrawingIsTheSurface() {
 
 void FileCommandsTest::saveIntoAMissingFolderChangesNothing() {
     dialogs_->answers.push_back(dir_->filePath("nessuna/disegno.bmp"));
-    const QImage before = rgb(window_->surface(cg::WindowId::Main).image());
+    const QImage before = rgb(program_->window.surface(cg::WindowId::Main).image());
 
     click("mnusalva");
 
     QCOMPARE(dialogs_->seen.size(), 1u); // the name prompt, and no message after it
     QCOMPARE(entries(dir_->path()), QStringList{});
-    QCOMPARE(rgb(window_->surface(cg::WindowId::Main).image()), before);
+    QCOMPARE(rgb(program_->window.surface(cg::WindowId::Main).image()), before);
     QVERIFY(!picture1Shown());
 }
 
@@ -147,7 +137,7 @@ void FileCommandsTest::savedDrawingOpensInPicture1() {
 
 void FileCommandsTest::cancelledOpenLeavesTheBoxShownAndEmpty() {
     const QString path = dir_->filePath("disegno.bmp");
-    QVERIFY(cg::qt::saveBitmap(window_->surface(cg::WindowId::Main).image(), path));
+    QVERIFY(cg::qt::saveBitmap(program_->window.surface(cg::WindowId::Main).image(), path));
     dialogs_->answers = {path, std::nullopt};
 
     click("mnuapri");
@@ -165,7 +155,7 @@ void FileCommandsTest::cancelledOpenLeavesTheBoxShownAndEmpty() {
 
 void FileCommandsTest::unreadableFileKeepsThePicture() {
     const QString good = dir_->filePath("disegno.bmp");
-    QVERIFY(cg::qt::saveBitmap(window_->surface(cg::WindowId::Main).image(), good));
+    QVERIFY(cg::qt::saveBitmap(program_->window.surface(cg::WindowId::Main).image(), good));
     const QString bad = dir_->filePath("rotto.bmp");
     {
         QFile f(bad);

@@ -3,6 +3,7 @@
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/qt_window.h"
 #include "support/dialogs.h"
+#include "support/program.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -39,15 +40,15 @@ private slots:
 
 private:
     void click(const char* name) {
-        QAction* action = window_->mainWindow().menus().action(name);
+        QAction* action = program_->window.mainWindow().menus().action(name);
         QVERIFY2(action, name);
         action->trigger();
     }
-    const QImage& image() { return window_->surface(cg::WindowId::Main).image(); }
+    const QImage& image() { return program_->window.surface(cg::WindowId::Main).image(); }
     // The pixel of a world point.
     QPoint pixel(double x, double y) const {
-        return {int(std::floor((form_->xo + form_->scalax * x) / 15)),
-                int(std::floor((form_->yo - form_->scalay * y) / 15))};
+        return {int(std::floor((program_->form.xo + program_->form.scalax * x) / 15)),
+                int(std::floor((program_->form.yo - program_->form.scalay * y) / 15))};
     }
     // Whether the colour is within one pixel of p.
     bool near(QPoint p, QRgb colour) {
@@ -65,31 +66,25 @@ private:
         return n;
     }
 
-    std::unique_ptr<cg::qt::QtWindow> window_;
-    std::unique_ptr<cg::Form1> form_;
+    std::unique_ptr<cg::qt::test::Program> program_;
     std::unique_ptr<Dialogs> dialogs_;
 };
 
 void LinesWindowTest::init() {
-    window_ = std::make_unique<cg::qt::QtWindow>(1);
-    form_ = std::make_unique<cg::Form1>(*window_);
-    window_->attach(*form_);
-    cg::form1Load(*form_);
-    window_->run(cg::startButton, cg::OnFailure::Silent);
+    program_ = std::make_unique<cg::qt::test::Program>();
     dialogs_ = std::make_unique<Dialogs>();
 }
 
 void LinesWindowTest::cleanup() {
     dialogs_.reset();
-    form_.reset();
-    window_.reset();
+    program_.reset();
 }
 
 void LinesWindowTest::slopeInterceptIsDrawnWhereTheMappingPutsIt() {
     dialogs_->answers = {"0,5", "1", "5"};
     click("mnuretta2");
     QCOMPARE(dialogs_->titles(), (QStringList{"retta y=mx+q", "retta y=mx+q", "Colore"}));
-    QVERIFY(window_->tableText().ends_with("\r\n 1) y=0,5x+1"));
+    QVERIFY(program_->window.tableText().ends_with("\r\n 1) y=0,5x+1"));
     for (double x : {-8.0, -5.5, -3.0, 3.0, 7.5}) { // off the axes
         const QPoint on = pixel(x, 0.5 * x + 1);
         QVERIFY2(near(on, blue), qPrintable(QString("x=%1").arg(x)));
