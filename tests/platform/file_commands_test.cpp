@@ -50,6 +50,7 @@ private slots:
     void savedDrawingIsTheSurface();
     void saveIntoAMissingFolderChangesNothing();
     void savedDrawingOpensInPicture1();
+    void picturesKeepTheirSizeOnADenseScreen();
     void cancelledOpenLeavesTheBoxShownAndEmpty();
     void unreadableFileKeepsThePicture();
     void printWithoutPrinterSaysSo();
@@ -133,6 +134,25 @@ void FileCommandsTest::savedDrawingOpensInPicture1() {
     QVERIFY(!shown.isNull());
     QCOMPARE(rgb(shown.toImage()), rgb(QImage(path)));
     QCOMPARE(picture1().alignment(), Qt::AlignLeft | Qt::AlignTop);
+}
+
+// At pixel ratio 2 a saved drawing has twice the pixels and comes back at the window's size,
+// while a picture from elsewhere is shown a pixel for each logical pixel.
+void FileCommandsTest::picturesKeepTheirSizeOnADenseScreen() {
+    program_ = std::make_unique<cg::qt::test::Program>(2);
+    const QString drawing = dir_->filePath("disegno.bmp");
+    const QString other = dir_->filePath("altro.png");
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    QVERIFY(picture.save(other));
+    dialogs_->answers = {drawing, drawing};
+    click("mnusalva");
+    click("mnuapri");
+    QCOMPARE(QImage(drawing).size(), QSize(2 * 792, 2 * 501));
+    QCOMPARE(picture1().pixmap().deviceIndependentSize(), QSizeF(792, 501));
+    dialogs_->answers = {other};
+    click("mnuapri");
+    QCOMPARE(picture1().pixmap().deviceIndependentSize(), QSizeF(40, 30));
 }
 
 void FileCommandsTest::cancelledOpenLeavesTheBoxShownAndEmpty() {

@@ -198,6 +198,16 @@ void QtWindow::showPicture(bool shown) {
     main_->picture().setVisible(shown);
 }
 
+namespace {
+
+// A saved drawing carries the screen's pixel ratio as its resolution: 96 dots per inch for
+// each logical pixel's worth of device pixels.
+int dotsPerMeterAt(qreal devicePixelRatio) {
+    return qRound(96 / 0.0254 * devicePixelRatio);
+}
+
+} // namespace
+
 bool QtWindow::loadPicture(std::string_view path) {
     QLabel& box = main_->picture();
     if (path.empty()) {
@@ -206,15 +216,22 @@ bool QtWindow::loadPicture(std::string_view path) {
     }
     std::optional<QImage> picture = readPicture(text(path));
     if (!picture) return false;
-    // Drawings saved from this window come back at the size they were drawn.
-    picture->setDevicePixelRatio(main_->canvas().surface().devicePixelRatio());
+    // A drawing saved from a window at this pixel ratio comes back at the size it was drawn;
+    // any other picture is shown a pixel for each logical pixel.
+    const qreal ratio = main_->canvas().surface().devicePixelRatio();
+    const bool ours = picture->dotsPerMeterX() == dotsPerMeterAt(ratio) &&
+                      picture->dotsPerMeterY() == dotsPerMeterAt(ratio);
+    picture->setDevicePixelRatio(ours ? ratio : 1);
     box.setPixmap(QPixmap::fromImage(*picture));
     return true;
 }
 
 bool QtWindow::saveDrawing(std::string_view path) {
     if (path.empty()) return false;
-    return saveBitmap(main_->canvas().surface().image(), text(path));
+    QImage drawing = main_->canvas().surface().image();
+    drawing.setDotsPerMeterX(dotsPerMeterAt(drawing.devicePixelRatio()));
+    drawing.setDotsPerMeterY(dotsPerMeterAt(drawing.devicePixelRatio()));
+    return saveBitmap(drawing, text(path));
 }
 
 Window::PrintResult QtWindow::printMainWindow() {

@@ -1,4 +1,4 @@
-// The program as main() wires it, started and past the start screen, at pixel ratio 1.
+// The program as main() wires it, started and past the start screen.
 #pragma once
 
 #include "frame/form1.h"
@@ -12,13 +12,14 @@
 namespace cg::qt::test {
 
 struct Program {
-    QtWindow window{1};
+    QtWindow window;
     Form1 form{window};
 
-    explicit Program(bool pastStartScreen = true) {
+    explicit Program(qreal devicePixelRatio = 1)
+        : window(devicePixelRatio) {
         window.attach(form);
         form1Load(form);
-        if (pastStartScreen) window.run(startButton, OnFailure::Silent);
+        window.run(startButton, OnFailure::Silent);
     }
 
     // Clicks the menu item, the way the menu bar does.
