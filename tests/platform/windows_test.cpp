@@ -294,9 +294,11 @@ private slots:
         QString title, label, defaultText;
         QStringList buttons;
         QPoint at;
+        Qt::TextFormat format = Qt::AutoText;
         ModalAnswerer answerer([&](QWidget* modal) {
             auto* box = qobject_cast<QInputDialog*>(modal);
             QVERIFY(box);
+            if (auto* l = box->findChild<QLabel*>()) format = l->textFormat();
             title = box->windowTitle();
             label = box->labelText();
             defaultText = box->textValue();
@@ -313,6 +315,7 @@ private slots:
         QCOMPARE(defaultText, "-6,5");
         QCOMPARE(buttons, QStringList({"Annulla", "OK"}));
         QCOMPARE(at, QPoint(400, 300));
+        QCOMPARE(format, Qt::PlainText); // a prompt is never read as markup
     }
 
     void yesNoBox_data() {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
@@ -130,6 +131,8 @@ std::string QtWindow::inputBox(std::string_view prompt, std::string_view title,
     box.setTextValue(text(defaultText));
     box.setOkButtonText("OK");
     box.setCancelButtonText("Annulla");
+    // Prompts are shown as written, never read as markup ("x<0", "a & b").
+    if (auto* label = box.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
     if (screenPosition) box.move(px(screenPosition->x), px(screenPosition->y));
     if (box.exec() != QDialog::Accepted) return {};
     return box.textValue().toStdString();
@@ -139,6 +142,7 @@ bool QtWindow::yesNoBox(std::string_view prompt, std::string_view title) {
     updateSurfaces();
     QMessageBox box(QMessageBox::Question, text(title), widgetText(prompt), QMessageBox::NoButton,
                     dialogParent());
+    box.setTextFormat(Qt::PlainText);
     QPushButton* yes = box.addButton("&Sì", QMessageBox::YesRole);
     QPushButton* no = box.addButton("&No", QMessageBox::NoRole);
     box.setDefaultButton(yes);
@@ -151,6 +155,7 @@ void QtWindow::okBox(std::string_view prompt, std::string_view title) {
     updateSurfaces();
     QMessageBox box(QMessageBox::Warning, text(title), widgetText(prompt), QMessageBox::NoButton,
                     dialogParent());
+    box.setTextFormat(Qt::PlainText);
     QPushButton* ok = box.addButton("OK", QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
