@@ -8,11 +8,8 @@
 namespace cg {
 namespace {
 
+using test::header;
 using test::StartedForm;
-
-constexpr const char* header = "Sistema di riferimento:\r\n"
-                               "Intervallo assex[-9;9]\r\n"
-                               "Intervallo assey[-6,5;6,5]\r\n";
 
 TEST(Prompts, ChiediAsksAtTheFixedPlaceWithoutDefault) {
     StartedForm s;

@@ -11,6 +11,7 @@
 namespace cg {
 namespace {
 
+using test::expectLine;
 using test::RecordedLine;
 using test::StartedForm;
 
@@ -29,13 +30,6 @@ std::vector<RecordedLine> ticks(const std::vector<RecordedLine>& lines,
     std::vector<RecordedLine> out;
     std::copy_if(lines.begin(), lines.end(), std::back_inserter(out), which);
     return out;
-}
-
-void expectLine(const RecordedLine& l, float x1, float y1, float x2, float y2) {
-    EXPECT_NEAR(l.x1, x1, 1e-3);
-    EXPECT_NEAR(l.y1, y1, 1e-3);
-    EXPECT_NEAR(l.x2, x2, 1e-3);
-    EXPECT_NEAR(l.y2, y2, 1e-3);
 }
 
 // A main window answering "&Nuovo Riferimento" with the given bounds.

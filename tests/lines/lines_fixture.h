@@ -13,10 +13,6 @@
 
 namespace cg::test {
 
-inline constexpr const char* header = "Sistema di riferimento:\r\n"
-                                      "Intervallo assex[-9;9]\r\n"
-                                      "Intervallo assey[-6,5;6,5]\r\n";
-
 // The colour prompt's answer for red, and its value.
 inline constexpr const char* redAnswer = "2";
 inline constexpr Colour redColour = 0x0000FF;
@@ -42,14 +38,6 @@ protected:
 
 inline bool finite(const RecordedLine& l) {
     return std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) && std::isfinite(l.y2);
-}
-
-inline void expectLine(const RecordedLine& l, double x1, double y1, double x2, double y2,
-                       double tolerance = 1e-2) {
-    EXPECT_NEAR(l.x1, x1, tolerance);
-    EXPECT_NEAR(l.y1, y1, tolerance);
-    EXPECT_NEAR(l.x2, x2, tolerance);
-    EXPECT_NEAR(l.y2, y2, tolerance);
 }
 
 } // namespace cg::test
