@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+#include <vector>
+
 namespace cg::qt {
 
 namespace {
@@ -138,28 +141,29 @@ std::string QtWindow::inputBox(std::string_view prompt, std::string_view title,
     return box.textValue().toStdString();
 }
 
-bool QtWindow::yesNoBox(std::string_view prompt, std::string_view title) {
+int QtWindow::messageBox(QMessageBox::Icon icon, std::string_view prompt, std::string_view title,
+                         std::initializer_list<MessageButton> buttons) {
     updateSurfaces();
-    QMessageBox box(QMessageBox::Question, text(title), widgetText(prompt), QMessageBox::NoButton,
-                    dialogParent());
+    QMessageBox box(icon, text(title), widgetText(prompt), QMessageBox::NoButton, dialogParent());
     box.setTextFormat(Qt::PlainText);
-    QPushButton* yes = box.addButton("&Sì", QMessageBox::YesRole);
-    QPushButton* no = box.addButton("&No", QMessageBox::NoRole);
-    box.setDefaultButton(yes);
-    box.setEscapeButton(no);
+    std::vector<QPushButton*> added;
+    for (const MessageButton& b : buttons)
+        added.push_back(box.addButton(b.text, b.role));
+    // Enter presses the first button; Escape, or closing the box, the last.
+    box.setDefaultButton(added.front());
+    box.setEscapeButton(added.back());
     box.exec();
-    return box.clickedButton() == yes;
+    const auto pressed = std::find(added.begin(), added.end(), box.clickedButton());
+    return pressed == added.end() ? int(added.size()) - 1 : int(pressed - added.begin());
+}
+
+bool QtWindow::yesNoBox(std::string_view prompt, std::string_view title) {
+    return messageBox(QMessageBox::Question, prompt, title,
+                      {{"&Sì", QMessageBox::YesRole}, {"&No", QMessageBox::NoRole}}) == 0;
 }
 
 void QtWindow::okBox(std::string_view prompt, std::string_view title) {
-    updateSurfaces();
-    QMessageBox box(QMessageBox::Warning, text(title), widgetText(prompt), QMessageBox::NoButton,
-                    dialogParent());
-    box.setTextFormat(Qt::PlainText);
-    QPushButton* ok = box.addButton("OK", QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    box.exec();
+    messageBox(QMessageBox::Warning, prompt, title, {{"OK", QMessageBox::AcceptRole}});
 }
 
 void QtWindow::beep() {

@@ -7,6 +7,9 @@
 #include "platform/qt/windows.h"
 #include "platform/window.h"
 
+#include <QMessageBox>
+
+#include <initializer_list>
 #include <memory>
 
 namespace cg::qt {
@@ -61,6 +64,13 @@ private:
     // user sees what has been drawn so far.
     void updateSurfaces();
     QWidget* dialogParent();
+    struct MessageButton {
+        const char* text;
+        QMessageBox::ButtonRole role;
+    };
+    // A modal message box; the index of the button pressed.
+    int messageBox(QMessageBox::Icon icon, std::string_view prompt, std::string_view title,
+                   std::initializer_list<MessageButton> buttons);
 
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<StartWindow> start_;
