@@ -1,22 +1,21 @@
 #include "frame/command.h"
 
-#include "frame/failure.h"
-#include "frame/prompts.h"
-
-#include <exception>
+#include <new>
+#include <stdexcept>
 
 namespace cg {
 
-void runCommand(Form1& f, Procedure procedure, OnFailure onFailure) {
+void runCommand(Form1& f, Procedure procedure, OnFailure onFailure, std::string_view warning) {
     if (!procedure) return;
     try {
         procedure(f);
+        return;
     } catch (const Failure&) {
-        if (onFailure == OnFailure::Warn) avvisoerrore(f);
-    } catch (const std::exception&) {
+    } catch (const std::bad_alloc&) {
         // Memory or length exhausted by an absurd answer: bad data like any other.
-        if (onFailure == OnFailure::Warn) avvisoerrore(f);
+    } catch (const std::length_error&) {
     }
+    if (onFailure == OnFailure::Warn) avvisoerrore(f, warning);
 }
 
 } // namespace cg

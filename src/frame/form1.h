@@ -6,6 +6,7 @@
 #include "platform/window.h"
 
 #include <optional>
+#include <span>
 
 namespace cg {
 
@@ -58,11 +59,12 @@ public:
 
     // A line on the surface; any finite twip coordinate is handed over, however far out.
     void line(double x1, double y1, double x2, double y2, std::optional<Colour> colour = {}) {
-        win.line(toTwip(x1), toTwip(y1), toTwip(x2), toTwip(y2), colour);
+        win.line(twip(x1), twip(y1), twip(x2), twip(y2), colour);
     }
 
-private:
-    static float toTwip(double v) {
+    // A twip coordinate as the window takes it: checked finite, and saturated far outside
+    // any window so that the single-precision hand-over is defined.
+    static float twip(double v) {
         constexpr double far = 1e30; // far outside any window, still a finite float
         v = checked(v);
         return static_cast<float>(v < -far ? -far : (v > far ? far : v));

@@ -1,5 +1,6 @@
 #include "frame/prompts.h"
 
+#include "frame/conversions.h"
 #include "frame/failure.h"
 #include "frame/numbers.h"
 #include "frame/reference.h"
@@ -17,19 +18,17 @@ std::string chiedi(Form1& f, std::string_view prompt, std::string_view title) {
     return f.win.inputBox(prompt, title, "", TwipPoint{6000, 6000});
 }
 
-void avvisoerrore(Form1& f) {
+void avvisoerrore(Form1& f, std::string_view text) {
     f.win.beep();
-    f.win.okBox("Sono stati immessi dati errati", "Avviso di errore");
+    f.win.okBox(text, "Avviso di errore");
 }
 
-bool domanda(Form1& f, std::string_view prompt) {
-    return f.win.yesNoBox(prompt, "Avviso di scelta");
+bool domanda(Form1& f, std::string_view prompt, std::string_view title) {
+    return f.win.yesNoBox(prompt, title);
 }
 
 void scrivitab(Form1& f, std::string_view text) {
-    std::string table = f.win.tableText();
-    table += text;
-    f.win.setTableText(table);
+    f.win.appendTable(text);
 }
 
 namespace {
@@ -60,14 +59,14 @@ Colour color(Form1& f) {
                    "scegli un colore da 1 a 8: 1=nero,2=rosso,3=verde, 4=giallo, 5=blu, "
                    "6=fucsia, 7 celeste, 8 bianco",
                    "Colore");
-        const std::optional<double> n = parseNumber(answer);
-        // A 16-bit integer, a half going to the even neighbour.
-        const double rounded = n ? std::nearbyint(*n) : 0;
-        if (!n || rounded < -32768 || rounded > 32767) {
+        std::int16_t n = 0;
+        try {
+            n = toInteger16(Value(answer).num());
+        } catch (const Failure&) {
             avvisoerrore(f);
             return 0;
         }
-        if (rounded >= 1 && rounded <= 8) return colours[static_cast<std::size_t>(rounded) - 1];
+        if (n >= 1 && n <= 8) return colours[static_cast<std::size_t>(n) - 1];
         f.win.beep();
     }
 }

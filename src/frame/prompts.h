@@ -13,11 +13,13 @@ namespace cg {
 // An input box at (6000, 6000) twips with no default text; the empty text on Cancel.
 std::string chiedi(Form1& f, std::string_view prompt, std::string_view title);
 
-// A beep, then the warning box about bad data.
-void avvisoerrore(Form1& f);
+inline constexpr std::string_view datiErrati = "Sono stati immessi dati errati";
 
-// A Yes/No question; true for Yes.
-bool domanda(Form1& f, std::string_view prompt);
+// A beep, then the warning box about bad data; a command may give the warning its own text.
+void avvisoerrore(Form1& f, std::string_view text = datiErrati);
+
+// A Yes/No question; true for Yes. A few questions carry a title of their own.
+bool domanda(Form1& f, std::string_view prompt, std::string_view title = "Avviso di scelta");
 
 // Appends to whatever the table holds now, the user's own edits included.
 void scrivitab(Form1& f, std::string_view text);

@@ -10,14 +10,14 @@ namespace cg {
 namespace {
 
 void loadStartScreen(Form1& f) {
-    f.win.setCaption("Form2.Label2", "Conigrafo");
-    f.win.setCaption("Form2.Label1", "di Dolvarte");
+    f.win.setCaption(labels::startTitle, "Conigrafo");
+    f.win.setCaption(labels::startAuthor, "di Dolvarte");
     f.win.boxOutline(WindowId::Start, 200, 200, 10000, 7000);
 }
 
 void showHelpWindow(Form1& f) {
     if (!f.helpLoaded) {
-        f.win.setCaption("Form3.Label1", helpText());
+        f.win.setCaption(labels::helpText, helpText());
         f.helpLoaded = true;
     }
     f.win.show(WindowId::Help);

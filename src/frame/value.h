@@ -1,6 +1,8 @@
 // A world value as the plotters and markers take it: an answer as typed, or a number.
 #pragma once
 
+#include "frame/checked.h"
+
 #include <string>
 #include <utility>
 #include <variant>
@@ -11,6 +13,8 @@ class Value {
 public:
     Value(double v)
         : v_(v) {}
+    Value(Num v)
+        : v_(v.v()) {}
     Value(std::string text)
         : v_(std::move(text)) {}
     Value(const char* text)
@@ -22,5 +26,10 @@ public:
 private:
     std::variant<double, std::string> v_;
 };
+
+// An answer or a value as a checked number, for the arithmetic of the formulas.
+inline Num num(const Value& v) {
+    return v.num();
+}
 
 } // namespace cg

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,14 @@ struct TwipPoint {
     float y = 0;
 };
 
+// The labels a caption can be set on, named after their window and themselves.
+namespace labels {
+inline constexpr std::string_view startTitle = "Form2.Label2";
+inline constexpr std::string_view startAuthor = "Form2.Label1";
+inline constexpr std::string_view helpText = "Form3.Label1";
+inline constexpr std::string_view all[] = {startTitle, startAuthor, helpText};
+} // namespace labels
+
 enum class LineStyle { Solid = 0, Dash = 1, Dot = 2 };
 
 class Window {
@@ -31,6 +40,9 @@ public:
     // foreground colour. A line from a point to itself draws one dot. Width is in pixels; a
     // line wider than one pixel is always solid. Width and style stay in force until changed.
     virtual void line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) = 0;
+    // The points joined in order, as the lines from each point back to the one before it; a
+    // single point draws one dot.
+    virtual void polyline(std::span<const TwipPoint> points, std::optional<Colour> colour) = 0;
     virtual void setLineWidth(int pixels) = 0;
     virtual void setLineStyle(LineStyle style) = 0;
     virtual void clear() = 0;
@@ -53,6 +65,8 @@ public:
     // The results table. Line breaks are "\r\n" both ways.
     virtual std::string tableText() = 0;
     virtual void setTableText(std::string_view text) = 0;
+    // Adds the text at the end of whatever the table holds, the user's own edits included.
+    virtual void appendTable(std::string_view text) = 0;
     virtual void showTable(bool shown) = 0;
 
     // A label's caption; `control` is the window's name and the label's, as "Form2.Label1".

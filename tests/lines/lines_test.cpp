@@ -12,20 +12,13 @@ namespace {
 using test::expectLine;
 using test::finite;
 using test::header;
+using test::plotted;
 using test::LinesTest;
 using test::RecordedLine;
 using test::redAnswer;
 using test::redColour;
 
 constexpr Colour blue = 0xFF0000;
-
-// The lines a plotter drew, without the axes and frame that soloassi redraws after it.
-std::vector<RecordedLine> plotted(const std::vector<RecordedLine>& lines) {
-    std::vector<RecordedLine> out;
-    std::copy_if(lines.begin(), lines.end(), std::back_inserter(out),
-                 [](const RecordedLine& l) { return l.width == 1; });
-    return out;
-}
 
 // --- retta -------------------------------------------------------------------------------
 
@@ -138,7 +131,7 @@ class VerticalLine : public LinesTest, public ::testing::WithParamInterface<Absc
 TEST_P(VerticalLine, AcceptsOnlyAnAbscissaWithinTheFrame) {
     const auto& p = GetParam();
     win.answer({p.c, redAnswer});
-    run(verticalLineCmd);
+    run("mnuretta1");
     ASSERT_GE(win.prompts.size(), 1u);
     EXPECT_EQ(win.prompts[0].prompt, "Scrivi c compreso tra -9 e  9");
     EXPECT_EQ(win.prompts[0].title, "Retta: x=c");
@@ -176,10 +169,10 @@ TEST_F(LinesTest, VerticalLineRightBoundIsSinglePrecisionInTextAndTest) {
     win.prompts.clear();
     // 0,12345679 lies beyond the right edge in double precision, within it in single.
     win.answer({"0,12345679", redAnswer, "0,1234568"});
-    run(verticalLineCmd);
+    run("mnuretta1");
     EXPECT_EQ(win.prompts[0].prompt, "Scrivi c compreso tra  0 e  .1234568");
     EXPECT_TRUE(win.warnings.empty());
-    run(verticalLineCmd);
+    run("mnuretta1");
     EXPECT_EQ(win.warnings.size(), 1u);
     EXPECT_EQ(form.contatore, 1);
 }
@@ -190,12 +183,12 @@ TEST_F(LinesTest, VerticalLineInAMirroredReferenceTakesAnAbscissaBetweenTheEdges
     win.prompts.clear();
     win.lines.clear();
     win.answer({"2", redAnswer, "9,5"});
-    run(verticalLineCmd);
+    run("mnuretta1");
     EXPECT_EQ(win.prompts[0].prompt, "Scrivi c compreso tra  9 e -9");
     EXPECT_TRUE(win.warnings.empty());
     ASSERT_FALSE(win.lines.empty());
     expectLine(win.lines[0], X(2), 299, X(2), 7299);
-    run(verticalLineCmd);
+    run("mnuretta1");
     EXPECT_EQ(win.warnings.size(), 1u);
     EXPECT_EQ(form.contatore, 1);
 }
@@ -204,7 +197,7 @@ TEST_F(LinesTest, VerticalLineLeftBoundKeepsFifteenDigits) {
     win.answer({"-0,123456789012", "1", "-6,5", "6,5"});
     newReference(form);
     win.prompts.clear();
-    run(verticalLineCmd);
+    run("mnuretta1");
     ASSERT_EQ(win.prompts.size(), 1u);
     EXPECT_EQ(win.prompts[0].prompt, "Scrivi c compreso tra -.123456789012 e  1");
 }
@@ -213,7 +206,7 @@ TEST_F(LinesTest, VerticalLineLeftBoundKeepsFifteenDigits) {
 
 TEST_F(LinesTest, SlopeInterceptWritesTheAnswersAsTypedAndPlotsThem) {
     win.answer({"-0,5", "1", redAnswer});
-    run(slopeInterceptCmd);
+    run("mnuretta2");
     EXPECT_EQ(tableAfterHeader(), "\r\n 1) y=-0,5x+1");
     const auto line = plotted(win.lines);
     ASSERT_EQ(line.size(), 10000u);
@@ -224,7 +217,7 @@ TEST_F(LinesTest, SlopeInterceptWritesTheAnswersAsTypedAndPlotsThem) {
 
 TEST_F(LinesTest, SlopeInterceptGoesBackToTheSlopeWhenTheInterceptIsEmpty) {
     win.answer({"1", "", "3", "4", redAnswer});
-    run(slopeInterceptCmd);
+    run("mnuretta2");
     std::vector<std::string> asked;
     for (const auto& p : win.prompts)
         asked.push_back(p.prompt);
@@ -240,7 +233,7 @@ TEST_F(LinesTest, SlopeInterceptGoesBackToTheSlopeWhenTheInterceptIsEmpty) {
 
 TEST_F(LinesTest, SlopeInterceptWithTheSlopeEmptyEndsAtOnce) {
     win.answer({"", "1", redAnswer});
-    run(slopeInterceptCmd);
+    run("mnuretta2");
     EXPECT_EQ(win.prompts.size(), 1u);
     EXPECT_EQ(win.warnings.size(), 1u);
     EXPECT_EQ(win.table, header);
@@ -251,7 +244,7 @@ TEST_F(LinesTest, SlopeInterceptWithTheSlopeEmptyEndsAtOnce) {
 
 TEST_F(LinesTest, GeneralEquationWritesStrStyleExplicitFormThenAsksTheColour) {
     win.answer({"1", "2", "3", redAnswer});
-    run(generalEquationCmd);
+    run("mnuretta3");
     EXPECT_EQ(tableAfterHeader(), "\r\n 1) 1x+2y+3=0\r\n   y=-.5x+-1.5");
     // Three answers, the two lines of the entry, and only then the colour.
     const std::vector<std::string> start(win.events.begin(), win.events.begin() + 6);
@@ -279,7 +272,7 @@ class GeneralEquationGoBack : public LinesTest, public ::testing::WithParamInter
 TEST_P(GeneralEquationGoBack, EmptyAnswersGoBackAndAZeroBIsAskedAgain) {
     for (const auto& a : GetParam().answers)
         win.answers.push_back(a);
-    run(generalEquationCmd);
+    run("mnuretta3");
     std::vector<std::string> asked;
     for (const auto& p : win.prompts)
         asked.push_back(p.prompt);
@@ -313,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, GeneralEquationGoBack,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LinesTest, GeneralEquationWithAEmptyEndsAtOnce) {
-    run(generalEquationCmd);
+    run("mnuretta3");
     EXPECT_EQ(win.prompts.size(), 1u);
     EXPECT_EQ(win.warnings.size(), 1u);
     EXPECT_EQ(win.table, header);
@@ -324,7 +317,7 @@ TEST_F(LinesTest, GeneralEquationWithAEmptyEndsAtOnce) {
 TEST_F(LinesTest, ParallelWithMarksDrawsPointAndGivenLineBeforeTheEntry) {
     win.answer({"1", "2", "3", redAnswer});
     win.yesNo = {true};
-    run(parallelThroughPointCmd);
+    run("mnuretta4");
     EXPECT_EQ(tableAfterHeader(), "\r\n 1) retta per P(1;2) ed m=3\r\n   y= 3x+-1");
     ASSERT_EQ(win.questions.size(), 1u);
     EXPECT_EQ(win.questions[0].prompt, "Vuoi disegnare anche il punto e la retta dati ?");
@@ -348,21 +341,21 @@ TEST_F(LinesTest, ParallelWithMarksDrawsPointAndGivenLineBeforeTheEntry) {
 TEST_F(LinesTest, PerpendicularWritesTheBarePattern) {
     win.answer({"1", "1", "2", redAnswer});
     win.yesNo = {false};
-    run(perpendicularThroughPointCmd);
+    run("mnuretta6");
     EXPECT_EQ(tableAfterHeader(), "\r\n 1) retta per P(1;1) ed m=-1/2\r\n   y=-,5x+1,5");
     EXPECT_EQ(win.questions[0].prompt, "Vuoi disegnare anche il punto e la retta dati?");
     EXPECT_EQ(plotted(win.lines).size(), 10000u);
 
     // The pattern keeps its trailing and its lone comma.
     win.answer({"0", "0", "1", redAnswer});
-    run(perpendicularThroughPointCmd);
+    run("mnuretta6");
     EXPECT_NE(win.table.find("\r\n 2) retta per P(0;0) ed m=-1/1\r\n   y=-1,x+,"),
               std::string::npos);
 }
 
 struct ThroughPointGoBack {
     const char* name;
-    Procedure command;
+    const char* command; // the menu name
 };
 void PrintTo(const ThroughPointGoBack& c, std::ostream* os) {
     *os << c.name;
@@ -393,16 +386,16 @@ TEST_P(PointSlopeGoBack, EmptyAnswersGoBackOnePromptAndAnEmptyFirstEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, PointSlopeGoBack,
-                         ::testing::Values(ThroughPointGoBack{"Parallel", parallelThroughPointCmd},
+                         ::testing::Values(ThroughPointGoBack{"Parallel", "mnuretta4"},
                                            ThroughPointGoBack{"Perpendicular",
-                                                              perpendicularThroughPointCmd}),
+                                                              "mnuretta6"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // --- per 2 punti ----------------------------------------------------------------------------
 
 TEST_F(LinesTest, TwoPointsWritesCambiaNumbers) {
     win.answer({"0", "0", "2", "1", redAnswer});
-    run(twoPointsLineCmd);
+    run("mnuretta5");
     EXPECT_EQ(tableAfterHeader(), "\r\n 1) retta per A(0;0) e per B(2;1)\r\n   y=0,5x+0");
     const auto line = plotted(win.lines);
     ASSERT_EQ(line.size(), 10000u);
@@ -411,7 +404,7 @@ TEST_F(LinesTest, TwoPointsWritesCambiaNumbers) {
 
 TEST_F(LinesTest, TwoPointsWithTheSameAbscissaTextIsRefusedBeforeAnythingIsWritten) {
     win.answer({"1", "0", "1", "5", redAnswer});
-    run(twoPointsLineCmd);
+    run("mnuretta5");
     EXPECT_EQ(win.prompts.size(), 3u);
     EXPECT_EQ(win.warnings.size(), 1u);
     EXPECT_EQ(win.table, header);
@@ -421,7 +414,7 @@ TEST_F(LinesTest, TwoPointsWithTheSameAbscissaTextIsRefusedBeforeAnythingIsWritt
 TEST_F(LinesTest, TwoPointsWithEqualAbscissasTypedDifferentlyFailsAfterTheFirstLine) {
     win.answer({"1", "0", "1,0", "5", redAnswer});
     win.yesNo = {true};
-    run(twoPointsLineCmd);
+    run("mnuretta5");
     EXPECT_EQ(win.warnings.size(), 1u);
     EXPECT_EQ(tableAfterHeader(), "\r\n 1) retta per A(1;0) e per B(1,0;5)");
     ASSERT_EQ(win.lines.size(), 4u); // the two marks, no line
@@ -432,7 +425,7 @@ TEST_F(LinesTest, TwoPointsWithEqualAbscissasTypedDifferentlyFailsAfterTheFirstL
 
 struct PromptCase {
     const char* name;
-    Procedure command;
+    const char* command; // the menu name
     std::vector<std::string> answers;
     std::vector<std::pair<std::string, std::string>> prompts; // prompt, title; then the colour
     const char* question;                                     // "" when none is asked
@@ -481,12 +474,12 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, PromptTexts,
     ::testing::Values(
         PromptCase{"Point",
-                   pointCmd,
+                   "mnupunto",
                    {"1", "2", redAnswer},
                    {{"ascissa del punto=", "ascissa"}, {"ordinata del punto=", "ordinata"}},
                    ""},
         PromptCase{"Segment",
-                   segmentCmd,
+                   "mnusegmento",
                    {"1", "2", "3", "4", redAnswer},
                    {{"ascissa del 1°punto=", "Primo punto"},
                     {"ordinata del 1° punto=", "Primo punto"},
@@ -494,38 +487,38 @@ INSTANTIATE_TEST_SUITE_P(
                     {"ordinata del 2° punto=", "Secondo punto"}},
                    "Vuoi disegnare anche i punti ?"},
         PromptCase{"VerticalLine",
-                   verticalLineCmd,
+                   "mnuretta1",
                    {"1", redAnswer},
                    {{"Scrivi c compreso tra -9 e  9", "Retta: x=c"}},
                    ""},
         PromptCase{"SlopeIntercept",
-                   slopeInterceptCmd,
+                   "mnuretta2",
                    {"1", "2", redAnswer},
                    {{"Scrivi il l°coefficiente", "retta y=mx+q"},
                     {"Scrivi il 2°coefficiente", "retta y=mx+q"}},
                    ""},
         PromptCase{
             "GeneralEquation",
-            generalEquationCmd,
+            "mnuretta3",
             {"1", "2", "3", redAnswer},
             {{"a=", "retta: ax+by+c=0"}, {"b=", "retta: ax+by+c=0"}, {"c=", "retta: ax+by+c=0"}},
             ""},
         PromptCase{"Parallel",
-                   parallelThroughPointCmd,
+                   "mnuretta4",
                    {"1", "2", "3", redAnswer},
                    {{"ascissa del punto=", parallelP},
                     {"ordinata del punto=", parallelP},
                     {"Scrivi il coefficiente angolare m", parallelM}},
                    "Vuoi disegnare anche il punto e la retta dati ?"},
         PromptCase{"Perpendicular",
-                   perpendicularThroughPointCmd,
+                   "mnuretta6",
                    {"1", "2", "3", redAnswer},
                    {{"ascissa del punto=", perpendicular},
                     {"ordinata del punto=", perpendicular},
                     {"Scrivi il coefficiente angolare m", perpendicular}},
                    "Vuoi disegnare anche il punto e la retta dati?"},
         PromptCase{"TwoPoints",
-                   twoPointsLineCmd,
+                   "mnuretta5",
                    {"1", "2", "3", "4", redAnswer},
                    {{"ascissa del 1°punto=", twoPoints},
                     {"ordinata del 1° punto=", twoPoints},
@@ -538,7 +531,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct BadInputCase {
     const char* name;
-    Procedure command;
+    const char* command; // the menu name
     std::vector<std::string> answers;
     bool marks;        // the answer to the command's question, if it asks one
     std::string entry; // what the table holds after the header once the command has ended
@@ -568,86 +561,86 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, BadInput,
     ::testing::Values(
         BadInputCase{
-            "PointEmptyAbscissa", pointCmd, {"", "3", redAnswer}, false, "\r\n 1) punto P(;3)"},
+            "PointEmptyAbscissa", "mnupunto", {"", "3", redAnswer}, false, "\r\n 1) punto P(;3)"},
         BadInputCase{
-            "PointLetters", pointCmd, {"2", "abc", redAnswer}, false, "\r\n 1) punto P(2;abc)"},
+            "PointLetters", "mnupunto", {"2", "abc", redAnswer}, false, "\r\n 1) punto P(2;abc)"},
         BadInputCase{"PointHugeExponent",
-                     pointCmd,
+                     "mnupunto",
                      {"1E400", "3", redAnswer},
                      false,
                      "\r\n 1) punto P(1E400;3)"},
         BadInputCase{
-            "PointLoneMinus", pointCmd, {"-", "3", redAnswer}, false, "\r\n 1) punto P(-;3)"},
+            "PointLoneMinus", "mnupunto", {"-", "3", redAnswer}, false, "\r\n 1) punto P(-;3)"},
         BadInputCase{
-            "PointLoneComma", pointCmd, {",", "3", redAnswer}, false, "\r\n 1) punto P(,;3)"},
+            "PointLoneComma", "mnupunto", {",", "3", redAnswer}, false, "\r\n 1) punto P(,;3)"},
         BadInputCase{
-            "PointBlanks", pointCmd, {"   ", "3", redAnswer}, false, "\r\n 1) punto P(   ;3)"},
+            "PointBlanks", "mnupunto", {"   ", "3", redAnswer}, false, "\r\n 1) punto P(   ;3)"},
         BadInputCase{"PointVeryLongNumber",
-                     pointCmd,
+                     "mnupunto",
                      {longText, "3", redAnswer},
                      false,
                      "\r\n 1) punto P(" + longText + ";3)"},
         BadInputCase{"PointOverflowingMapping",
-                     pointCmd,
+                     "mnupunto",
                      {"1E306", "3", redAnswer},
                      false,
                      "\r\n 1) punto P(1E306;3)"},
         BadInputCase{"SegmentEmptyEnd",
-                     segmentCmd,
+                     "mnusegmento",
                      {"1", "2", "", "4", redAnswer},
                      false,
                      "\r\n 1) segmento A(1;2) ; (;4)"},
         BadInputCase{"SegmentBadMark",
-                     segmentCmd,
+                     "mnusegmento",
                      {"1", "x", "3", "4", redAnswer},
                      true,
                      "\r\n 1) segmento A(1;x) ; (3;4)"},
-        BadInputCase{"VerticalLoneMinus", verticalLineCmd, {"-"}, false, ""},
-        BadInputCase{"VerticalBlanks", verticalLineCmd, {" "}, false, ""},
+        BadInputCase{"VerticalLoneMinus", "mnuretta1", {"-"}, false, ""},
+        BadInputCase{"VerticalBlanks", "mnuretta1", {" "}, false, ""},
         BadInputCase{
-            "SlopeLetters", slopeInterceptCmd, {"abc", "1", redAnswer}, false, "\r\n 1) y=abcx+1"},
+            "SlopeLetters", "mnuretta2", {"abc", "1", redAnswer}, false, "\r\n 1) y=abcx+1"},
         BadInputCase{"SlopeOverflowingThePlot",
-                     slopeInterceptCmd,
+                     "mnuretta2",
                      {"1E307", "0", redAnswer},
                      false,
                      "\r\n 1) y=1E307x+0"},
-        BadInputCase{"GeneralBLetters", generalEquationCmd, {"1", "abc"}, false, ""},
+        BadInputCase{"GeneralBLetters", "mnuretta3", {"1", "abc"}, false, ""},
         BadInputCase{
-            "GeneralALetters", generalEquationCmd, {"abc", "2", "3"}, false, "\r\n 1) abcx+2y+3=0"},
+            "GeneralALetters", "mnuretta3", {"abc", "2", "3"}, false, "\r\n 1) abcx+2y+3=0"},
         BadInputCase{"GeneralOverflowingSlope",
-                     generalEquationCmd,
+                     "mnuretta3",
                      {"1E308", "1E-308", "1"},
                      false,
                      "\r\n 1) 1E308x+1E-308y+1=0"},
         BadInputCase{"ParallelSlopeLetters",
-                     parallelThroughPointCmd,
+                     "mnuretta4",
                      {"1", "2", "m", redAnswer},
                      false,
                      "\r\n 1) retta per P(1;2) ed m=m"},
         BadInputCase{"ParallelBadPointMarked",
-                     parallelThroughPointCmd,
+                     "mnuretta4",
                      {"x", "2", "1", redAnswer},
                      true,
                      ""},
         BadInputCase{"PerpendicularZeroSlope",
-                     perpendicularThroughPointCmd,
+                     "mnuretta6",
                      {"1", "1", "0", redAnswer},
                      false,
                      "\r\n 1) retta per P(1;1) ed m=-1/0"},
-        BadInputCase{"TwoPointsSameText", twoPointsLineCmd, {"1", "1", "1"}, false, ""},
-        BadInputCase{"TwoPointsBothEmpty", twoPointsLineCmd, {"", "", ""}, false, ""},
+        BadInputCase{"TwoPointsSameText", "mnuretta5", {"1", "1", "1"}, false, ""},
+        BadInputCase{"TwoPointsBothEmpty", "mnuretta5", {"", "", ""}, false, ""},
         BadInputCase{"TwoPointsEqualNumbers",
-                     twoPointsLineCmd,
+                     "mnuretta5",
                      {"1", "1", "1,0", "2", redAnswer},
                      false,
                      "\r\n 1) retta per A(1;1) e per B(1,0;2)"},
         BadInputCase{"TwoPointsEmptyOrdinate",
-                     twoPointsLineCmd,
+                     "mnuretta5",
                      {"1", "2", "3", "", redAnswer},
                      false,
                      "\r\n 1) retta per A(1;2) e per B(3;)"},
         BadInputCase{"TwoPointsOverflow",
-                     twoPointsLineCmd,
+                     "mnuretta5",
                      {"-1E308", "0", "1E308", "1", redAnswer},
                      false,
                      "\r\n 1) retta per A(-1E308;0) e per B(1E308;1)"}),

@@ -12,7 +12,7 @@ using PointsTest = test::LinesTest;
 
 TEST_F(PointsTest, PointAfterStartUpIsEntryOneAndACrossAtTheMappedPlace) {
     win.answer({"2", "3", redAnswer});
-    run(pointCmd);
+    run("mnupunto");
     EXPECT_EQ(win.table, std::string(header) + "\r\n 1) punto P(2;3)");
     EXPECT_EQ(form.contatore, 1);
     EXPECT_EQ(form.colorefig, redColour);
@@ -31,7 +31,7 @@ TEST_F(PointsTest, PointAfterStartUpIsEntryOneAndACrossAtTheMappedPlace) {
 
 TEST_F(PointsTest, DecimalCommaAnswersAreEchoedUnchanged) {
     win.answer({"2,5", "-1", redAnswer});
-    run(pointCmd);
+    run("mnupunto");
     EXPECT_EQ(tableAfterHeader(), "\r\n 1) punto P(2,5;-1)");
     ASSERT_EQ(win.lines.size(), 2u);
     EXPECT_NEAR(win.lines[1].x1, X(2.5), 1e-2);
@@ -40,19 +40,19 @@ TEST_F(PointsTest, DecimalCommaAnswersAreEchoedUnchanged) {
 
 TEST_F(PointsTest, EntriesAreNumberedOnAfterEachOther) {
     win.answer({"1", "1", redAnswer, "2", "2", redAnswer});
-    run(pointCmd);
-    run(pointCmd);
+    run("mnupunto");
+    run("mnupunto");
     EXPECT_EQ(tableAfterHeader(), "\r\n 1) punto P(1;1)\r\n 2) punto P(2;2)");
 }
 
 TEST_F(PointsTest, PointsOutsideTheFrameAreDrawnWhereTheyFall) {
     win.answer({"20", "-10", redAnswer, "1E300", "0", redAnswer});
-    run(pointCmd);
+    run("mnupunto");
     ASSERT_EQ(win.lines.size(), 2u);
     EXPECT_NEAR(win.lines[1].x1, X(20), 1e-1); // far right of the frame edge 10299
     EXPECT_NEAR(win.lines[0].y1, Y(-10), 1e-1);
     // Far beyond any window, still a finite position and no failure.
-    run(pointCmd);
+    run("mnupunto");
     EXPECT_TRUE(win.warnings.empty());
     ASSERT_EQ(win.lines.size(), 4u);
     EXPECT_TRUE(std::isfinite(win.lines[3].x1));
@@ -62,7 +62,7 @@ TEST_F(PointsTest, PointsOutsideTheFrameAreDrawnWhereTheyFall) {
 TEST_F(PointsTest, SegmentIsOneUnclampedLineAfterItsEntry) {
     win.answer({"-1", "2,5", "20", "0", redAnswer});
     win.yesNo = {false};
-    run(segmentCmd);
+    run("mnusegmento");
     EXPECT_EQ(tableAfterHeader(), "\r\n 1) segmento A(-1;2,5) ; (20;0)");
     ASSERT_EQ(win.lines.size(), 1u);
     expectLine(win.lines[0], X(-1), Y(2.5), X(20), Y(0), 1e-1);
@@ -75,7 +75,7 @@ TEST_F(PointsTest, SegmentIsOneUnclampedLineAfterItsEntry) {
 TEST_F(PointsTest, SegmentWithEqualEndsDrawsOneDotAndCoincidentMarks) {
     win.answer({"1", "2", "1", "2", redAnswer});
     win.yesNo = {true};
-    run(segmentCmd);
+    run("mnusegmento");
     ASSERT_EQ(win.lines.size(), 5u);
     // The two crosses lie on each other, then the segment shrinks to a dot.
     for (int k = 0; k < 2; ++k) {

@@ -1,5 +1,11 @@
 #include "support/scripted_window.h"
 
+#include "commands/menu.h"
+
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+
 namespace cg::test {
 
 ScriptedWindow& ScriptedWindow::answer(std::initializer_list<std::string> texts) {
@@ -10,6 +16,12 @@ ScriptedWindow& ScriptedWindow::answer(std::initializer_list<std::string> texts)
 void ScriptedWindow::line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) {
     lines.push_back({x1, y1, x2, y2, colour, lineWidth, lineStyle});
     events.emplace_back("line");
+}
+
+void ScriptedWindow::polyline(std::span<const TwipPoint> points, std::optional<Colour> colour) {
+    if (points.size() == 1) line(points[0].x, points[0].y, points[0].x, points[0].y, colour);
+    for (std::size_t k = 1; k < points.size(); ++k)
+        line(points[k].x, points[k].y, points[k - 1].x, points[k - 1].y, colour);
 }
 
 void ScriptedWindow::clear() {
@@ -61,11 +73,20 @@ void ScriptedWindow::setTableText(std::string_view text) {
     events.emplace_back("table");
 }
 
+void ScriptedWindow::appendTable(std::string_view text) {
+    table += text;
+    events.emplace_back("table");
+}
+
 void ScriptedWindow::setCaption(std::string_view control, std::string_view text) {
+    if (std::find(std::begin(labels::all), std::end(labels::all), control) == std::end(labels::all))
+        throw std::logic_error("no label named \"" + std::string(control) + "\"");
     captions[std::string(control)] = text;
 }
 
 void ScriptedWindow::setEnabled(std::string_view menuItem, bool on) {
+    if (!findMenuItem(menuItem))
+        throw std::logic_error("no menu item named \"" + std::string(menuItem) + "\"");
     enabled[std::string(menuItem)] = on;
 }
 

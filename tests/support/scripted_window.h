@@ -60,6 +60,8 @@ public:
     ScriptedWindow& answer(std::initializer_list<std::string> texts);
 
     void line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) override;
+    // Recorded as its lines, each from a point back to the one before it (one point: a dot).
+    void polyline(std::span<const TwipPoint> points, std::optional<Colour> colour) override;
     void setLineWidth(int pixels) override { lineWidth = pixels; }
     void setLineStyle(LineStyle style) override { lineStyle = style; }
     void clear() override;
@@ -72,8 +74,11 @@ public:
     void beep() override;
     std::string tableText() override { return table; }
     void setTableText(std::string_view text) override;
+    void appendTable(std::string_view text) override;
     void showTable(bool shown) override { tableShown = shown; }
+    // A label that does not exist is a defect: it throws std::logic_error.
     void setCaption(std::string_view control, std::string_view text) override;
+    // A name that is not in the menu table is a defect: it throws std::logic_error.
     void setEnabled(std::string_view menuItem, bool on) override;
     void showPicture(bool shown) override { pictureShown = shown; }
     bool loadPicture(std::string_view path) override;

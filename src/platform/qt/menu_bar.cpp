@@ -33,12 +33,13 @@ void MenuBar::build(std::span<const MenuItem> table, std::function<void(const Me
             holder = it->second;
         }
         QAction* action = nullptr;
-        if (parents.count(row.name)) {
+        if (row.kind == MenuItem::Kind::Menu) {
             QMenu* menu = holder ? holder->addMenu(caption) : addMenu(caption);
             menu->setObjectName(name);
             menus[row.name] = menu;
             action = menu->menuAction();
-        } else if (row.caption == "-" && holder) {
+        } else if (row.kind == MenuItem::Kind::Separator) {
+            if (!holder) continue;
             action = holder->addSeparator();
         } else {
             action = holder ? holder->addAction(caption) : addAction(caption);

@@ -56,9 +56,15 @@ QtWindow::QtWindow(qreal devicePixelRatio) {
 
 QtWindow::~QtWindow() = default;
 
-void QtWindow::run(Procedure procedure, OnFailure onFailure) {
+void QtWindow::run(Procedure procedure, OnFailure onFailure, std::string_view warning) {
     if (!form_ || !procedure) return;
-    cg::runCommand(*form_, procedure, onFailure);
+    try {
+        cg::runCommand(*form_, procedure, onFailure, warning);
+    } catch (const std::exception& e) {
+        // A defect of the program, not bad data: said where a developer looks, and the
+        // program goes on with what was drawn and written so far.
+        qCritical("conigrafo: errore interno: %s", e.what());
+    }
     updateSurfaces();
 }
 
@@ -105,6 +111,10 @@ QWidget* QtWindow::dialogParent() {
 
 void QtWindow::line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) {
     main_->canvas().surface().line(x1, y1, x2, y2, colour);
+}
+
+void QtWindow::polyline(std::span<const TwipPoint> points, std::optional<Colour> colour) {
+    main_->canvas().surface().polyline(points, colour);
 }
 
 void QtWindow::setLineWidth(int pixels) {
@@ -186,16 +196,20 @@ void QtWindow::setTableText(std::string_view t) {
     table.ensureCursorVisible();
 }
 
+void QtWindow::appendTable(std::string_view t) {
+    setTableText(tableText() + std::string(t));
+}
+
 void QtWindow::showTable(bool shown) {
     main_->table().setVisible(shown);
 }
 
 void QtWindow::setCaption(std::string_view control, std::string_view t) {
-    if (control == "Form2.Label2")
+    if (control == labels::startTitle)
         start_->title().setText(widgetText(t));
-    else if (control == "Form2.Label1")
+    else if (control == labels::startAuthor)
         start_->author().setText(widgetText(t));
-    else if (control == "Form3.Label1")
+    else if (control == labels::helpText)
         help_->setText(widgetText(t));
 }
 

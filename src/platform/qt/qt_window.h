@@ -25,8 +25,8 @@ public:
     void attach(cg::Form1& form) { form_ = &form; }
 
     // Runs one command to its end, then shows what it drew in one repaint.
-    void run(Procedure procedure, OnFailure onFailure);
-    void run(const MenuItem& item) { run(item.procedure, item.onFailure); }
+    void run(Procedure procedure, OnFailure onFailure, std::string_view warning = datiErrati);
+    void run(const MenuItem& item) { run(item.procedure, item.onFailure, item.warning); }
 
     MainWindow& mainWindow() { return *main_; }
     StartWindow& startWindow() { return *start_; }
@@ -35,6 +35,7 @@ public:
 
     // cg::Window
     void line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) override;
+    void polyline(std::span<const TwipPoint> points, std::optional<Colour> colour) override;
     void setLineWidth(int pixels) override;
     void setLineStyle(LineStyle style) override;
     void clear() override;
@@ -47,6 +48,7 @@ public:
     void beep() override;
     std::string tableText() override;
     void setTableText(std::string_view text) override;
+    void appendTable(std::string_view text) override;
     void showTable(bool shown) override;
     void setCaption(std::string_view control, std::string_view text) override;
     void setEnabled(std::string_view menuItem, bool enabled) override;

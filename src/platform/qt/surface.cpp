@@ -154,6 +154,17 @@ void Surface::line(float x1, float y1, float x2, float y2, std::optional<cg::Col
     runEndY_ = y2;
 }
 
+void Surface::polyline(std::span<const cg::TwipPoint> points, std::optional<cg::Colour> colour) {
+    if (points.size() == 1) {
+        line(points[0].x, points[0].y, points[0].x, points[0].y, colour);
+        return;
+    }
+    // Each point joined back to the one before, as a plotter draws: the run gathering of line()
+    // keeps the joins, the dash phase and the clipping the same as line by line.
+    for (std::size_t k = 1; k < points.size(); ++k)
+        line(points[k].x, points[k].y, points[k - 1].x, points[k - 1].y, colour);
+}
+
 void Surface::append(QPointF p) {
     // Snapped points are exact: no fuzzy comparison needed.
     if (!pending_.empty() && pending_.back().x() == p.x() && pending_.back().y() == p.y()) return;

@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace cg::qt {
@@ -36,6 +37,8 @@ public:
 
     // Coordinates in twips; no colour means the foreground colour.
     void line(float x1, float y1, float x2, float y2, std::optional<cg::Colour> colour);
+    // The points joined in order; one point draws a dot.
+    void polyline(std::span<const cg::TwipPoint> points, std::optional<cg::Colour> colour);
     void setLineWidth(int pixels);
     void setLineStyle(cg::LineStyle style);
     void boxOutline(float x1, float y1, float x2, float y2); // in the foreground colour

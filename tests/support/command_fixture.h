@@ -1,0 +1,67 @@
+// A started main window on a scripted window, running commands by their menu name through
+// the menu table with the table's failure policy, as a click on the menu does.
+#pragma once
+
+#include "commands/menu.h"
+#include "support/started_form.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cg::test {
+
+// The colour prompt's answer for red, and its value.
+inline constexpr const char* redAnswer = "2";
+inline constexpr Colour redColour = 0x0000FF;
+
+class CommandTest : public ::testing::Test {
+protected:
+    StartedForm s;
+    ScriptedWindow& win = s.win;
+    Form1& form = s.form;
+
+    // Runs the row of that name; a name not in the table, or a row with no procedure yet, is a
+    // mistake of the test.
+    void run(std::string_view menuName) {
+        const MenuItem* item = findMenuItem(menuName);
+        ASSERT_NE(item, nullptr) << menuName;
+        ASSERT_NE(item->procedure, nullptr) << menuName;
+        runMenuItem(form, *item);
+    }
+
+    std::string tableAfterHeader() const {
+        const std::string h = header;
+        EXPECT_EQ(win.table.compare(0, h.size(), h), 0) << win.table;
+        return win.table.substr(std::min(h.size(), win.table.size()));
+    }
+
+    double X(double x) const { return form.xo + form.scalax * x; }
+    double Y(double y) const { return form.yo - form.scalay * y; }
+
+    // The texts of the prompts asked so far, in order.
+    std::vector<std::string> promptTexts() const {
+        std::vector<std::string> out;
+        for (const RecordedPrompt& p : win.prompts)
+            out.push_back(p.prompt);
+        return out;
+    }
+};
+
+inline bool finite(const RecordedLine& l) {
+    return std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) && std::isfinite(l.y2);
+}
+
+// The lines a plotter drew at width 1, without the axes and frame that soloassi redraws after.
+inline std::vector<RecordedLine> plotted(const std::vector<RecordedLine>& lines) {
+    std::vector<RecordedLine> out;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(out),
+                 [](const RecordedLine& l) { return l.width == 1; });
+    return out;
+}
+
+} // namespace cg::test
