@@ -1,7 +1,6 @@
 #include "polygons_fixture.h"
 
 #include <cmath>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@ namespace {
 
 using test::Point;
 using test::PolygonsTest;
+using test::PrintTo;
 using test::redAnswer;
 using test::Typed;
 
@@ -55,9 +55,6 @@ struct CopyCase {
     const char* listed;               // the entry, after the table's header
     std::vector<std::vector<Point>> outlines;
 };
-void PrintTo(const CopyCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class Copies : public PolygonsTest, public ::testing::WithParamInterface<CopyCase> {};
 
@@ -234,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {figures, rotoPrompts[0], rotoPrompts[1], rotoPrompts[2]},
                  "\r\n 1) disegna poligono rototraslazione multipla",
                  {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::byName);
 
 TEST_F(PolygonsTest, ASymmetryAfterATranslationMirrorsTheTypedPolygon) {
     type(quadrilateral);
@@ -295,9 +292,6 @@ struct BadCase {
     std::vector<std::string> answers; // cancelled once they run out
     std::size_t asked;                // prompts asked before the end
 };
-void PrintTo(const BadCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class BadAnswer : public PolygonsTest, public ::testing::WithParamInterface<BadCase> {};
 
@@ -343,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"TurnedCopiesVerticalLetters", "mnumultiplaroto", {"2", "1", "uno"}, 3},
         BadCase{"TurnedCopiesAngleBeyondSinglePrecision", "mnumultiplaroto",
                 {"2", "1", "1", "1E39"}, 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::byName);
 
 } // namespace
 } // namespace cg

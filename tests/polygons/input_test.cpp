@@ -1,7 +1,6 @@
 #include "polygons_fixture.h"
 
 #include <cmath>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@ using test::drawingItems;
 using test::header;
 using test::Point;
 using test::PolygonsTest;
+using test::PrintTo;
 using test::redAnswer;
 using test::Typed;
 
@@ -23,9 +23,6 @@ struct DrawCase {
     std::vector<Typed> vertices; // as many as the count stands for
     const char* listed;          // the entry, after the table's header
 };
-void PrintTo(const DrawCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class InputAndDraw : public PolygonsTest, public ::testing::WithParamInterface<DrawCase> {};
 
@@ -119,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "\r\n     V1(0;0)\r\n     V2(20;0)\r\n     V3(20;-10)\r\n     V4(5;1)"
                  "\r\n     V5(4;2)\r\n     V6(3;3)\r\n     V7(2;4)\r\n     V8(1;5)"
                  "\r\n     V9(-30;5)\r\n     V10(-1;0,5)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::byName);
 
 TEST_F(PolygonsTest, VertexPromptsAndTitlesHaveTwoBlanksBeforeTheNumber) {
     win.answer({"10"});
@@ -143,9 +140,6 @@ struct EarlyEndCase {
     std::vector<std::string> answers; // cancelled once they run out
     std::size_t asked;                // prompts asked before the end
 };
-void PrintTo(const EarlyEndCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 std::vector<std::string> elevenVertices() {
     std::vector<std::string> a{"11"};
@@ -208,7 +202,7 @@ TEST_P(EarlyEnd, AfterAPolygonEndsSilentlyLeavingItWholeAndTheItemsEnabled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Polygons, EarlyEnd, ::testing::ValuesIn(earlyEnds),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::byName);
 
 // --- drawing failures --------------------------------------------------------------------
 

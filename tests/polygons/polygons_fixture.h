@@ -4,6 +4,7 @@
 
 #include "polygons/polygons.h"
 #include "support/command_fixture.h"
+#include "support/named_cases.h"
 
 #include <string>
 #include <utility>
