@@ -3,7 +3,7 @@
 #include "frame/conversions.h"
 #include "frame/numbers.h"
 #include "frame/prompts.h"
-#include "polygons/parts.h"
+#include "polygons/shared.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 #include "frame/numbers.h"
 #include "frame/prompts.h"
-#include "polygons/parts.h"
+#include "polygons/shared.h"
 #include "polygons/polygons.h"
 
 #include <string_view>
