@@ -8,11 +8,13 @@ namespace cg {
 namespace {
 
 using test::drawingItems;
+using test::expectLine;
 using test::header;
 using test::Point;
 using test::PolygonsTest;
 using test::PrintTo;
 using test::redAnswer;
+using test::redColour;
 using test::Typed;
 
 // --- a complete input, then "&Disegna poligono" ------------------------------------------
@@ -205,6 +207,21 @@ INSTANTIATE_TEST_SUITE_P(Polygons, EarlyEnd, ::testing::ValuesIn(earlyEnds),
                          test::byName);
 
 // --- drawing failures --------------------------------------------------------------------
+
+// The outline reads only the ten vertices there are: a count outside 1 to 10 fails before
+// any position is kept or any line drawn.
+TEST_F(PolygonsTest, AnOutlineOfNoVertexOrOfMoreThanTenFailsBeforeDrawing) {
+    const Polygon::Vertices x{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, y{};
+    for (int n : {0, -1, 11, 32767}) {
+        EXPECT_THROW(tracciapoligono(form, n, x, y, redColour), Failure) << n;
+        EXPECT_TRUE(win.lines.empty()) << n;
+        EXPECT_EQ(form.polygon.qxvertice, Polygon::Vertices{}) << n;
+    }
+    // Ten is the most, and its closing line runs from the first vertex to the tenth.
+    tracciapoligono(form, 10, x, y, redColour);
+    ASSERT_EQ(win.lines.size(), 10u);
+    expectLine(win.lines.back(), X(1), Y(0), X(10), Y(0));
+}
 
 TEST_F(PolygonsTest, AVertexTooFarForItsTwipPositionWarnsAfterTheListingAndDrawsNothing) {
     type({{"0", "0"}, {"1E306", "0"}, {"0", "1"}});
