@@ -5,6 +5,7 @@
 #include "frame/reference.h"
 #include "frame/startup.h"
 #include "lines/lines.h"
+#include "polygons/polygons.h"
 
 #include <array>
 
@@ -41,15 +42,17 @@ constexpr std::array items = {
     command("", "P&unto", "mnupunto", pointCmd),
     command("", "&Segmenti", "mnusegmento", segmentCmd),
     menu("", "P&oligoni", "mnupoligono"),
-    command("mnupoligono", "&Input vertici", "mnuinputvertici", nullptr, silent),
-    disabled(command("mnupoligono", "&Disegna poligono", "mnudisegnapoligono", nullptr)),
-    disabled(command("mnupoligono", "Disegna pol.simm.asse&x", "mnusimmassex", nullptr)),
-    disabled(command("mnupoligono", "Disegna pol.simm.asse&y", "mnusimmassey", nullptr)),
-    disabled(command("mnupoligono", "Disegna pol.simm.&origne", "mnusimmorigine", nullptr)),
-    disabled(command("mnupoligono", "Disegna pol.&traslato", "mnutraslato", nullptr, silent)),
-    disabled(command("mnupoligono", "Disegna pol.rototra&slato", "mnurototraslato", nullptr, silent)),
-    disabled(command("mnupoligono", "Traslazione &multipla", "mnumultiplatra", nullptr, silent)),
-    disabled(command("mnupoligono", "Rototrlazione m&ultipla", "mnumultiplaroto", nullptr, silent)),
+    // The drawing and its mirror images handle no failure of their own; the one they can
+    // meet (a vertex too far out for its twip position) gets the usual notice.
+    command("mnupoligono", "&Input vertici", "mnuinputvertici", inputVerticesCmd, silent),
+    disabled(command("mnupoligono", "&Disegna poligono", "mnudisegnapoligono", drawPolygonCmd)),
+    disabled(command("mnupoligono", "Disegna pol.simm.asse&x", "mnusimmassex", mirrorXAxisCmd)),
+    disabled(command("mnupoligono", "Disegna pol.simm.asse&y", "mnusimmassey", mirrorYAxisCmd)),
+    disabled(command("mnupoligono", "Disegna pol.simm.&origne", "mnusimmorigine", mirrorOriginCmd)),
+    disabled(command("mnupoligono", "Disegna pol.&traslato", "mnutraslato", translatedCmd, silent)),
+    disabled(command("mnupoligono", "Disegna pol.rototra&slato", "mnurototraslato", rototranslatedCmd, silent)),
+    disabled(command("mnupoligono", "Traslazione &multipla", "mnumultiplatra", multipleTranslationCmd, silent)),
+    disabled(command("mnupoligono", "Rototrlazione m&ultipla", "mnumultiplaroto", multipleRototranslationCmd, silent)),
     menu("", "Re&tte", "mnuretta"),
     command("mnuretta", "x=&c", "mnuretta1", verticalLineCmd),
     command("mnuretta", "y=&ax+b", "mnuretta2", slopeInterceptCmd),

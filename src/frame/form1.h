@@ -5,6 +5,8 @@
 #include "frame/value.h"
 #include "platform/window.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -18,6 +20,16 @@ inline constexpr FrameEdges largeFrame{299, 10299, 299, 7299};
 inline constexpr FrameEdges smallFrame{299, 5999, 299, 4299};
 
 inline constexpr Colour red = 0x0000FF;
+
+// The one polygon of the "P&oligoni" menu. Vertex k (1 to 10) is element k - 1.
+struct Polygon {
+    static constexpr int most = 10;
+    using Vertices = std::array<double, most>;
+
+    std::int16_t nvertici = 0;         // 0 until a whole polygon is typed, then 2 to 10
+    Vertices xvertice{}, yvertice{};   // the typed vertices, world units
+    Vertices qxvertice{}, qyvertice{}; // the vertices of the figure last drawn, twips
+};
 
 class Form1 {
 public:
@@ -34,6 +46,7 @@ public:
     bool rifdato = false;    // true: riferiment keeps the world bounds; false: it asks them
     Colour colorefig = 0;    // the colour last chosen
     bool helpLoaded = false; // the help window's text is set once, when it is first shown
+    Polygon polygon;
 
     void setFrame(const FrameEdges& e) {
         qxmin = e.qxmin;
