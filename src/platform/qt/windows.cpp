@@ -1,5 +1,6 @@
 #include "platform/qt/windows.h"
 
+#include "platform/qt/application.h"
 #include "platform/qt/menu_bar.h"
 
 #include <QGuiApplication>
@@ -112,6 +113,7 @@ MainWindow::MainWindow(qreal devicePixelRatio, QWidget* parent)
     : QMainWindow(parent) {
     setObjectName("Form1");
     setWindowTitle("Conigrafo di Dolvarte");
+    setWindowIcon(programIcon());
 
     canvas_ =
         new SurfaceView(QSize(px(11880), px(7515)), devicePixelRatio, Qt::white, Qt::black, this);
@@ -167,6 +169,7 @@ StartWindow::StartWindow(qreal devicePixelRatio, QWidget* parent)
     : SurfaceView(QSize(px(10200), px(7185)), devicePixelRatio, lightGreen, Qt::red, parent) {
     setObjectName("Form2");
     setWindowTitle("Conigrafo");
+    setWindowIcon(programIcon());
     // No border, no caption, no entry in the task bar; closing it still ends the program when
     // nothing else is shown.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
@@ -193,6 +196,7 @@ HelpWindow::HelpWindow(qreal devicePixelRatio, QWidget* parent)
     : SurfaceView(QSize(px(5100), px(6390)), devicePixelRatio, Qt::blue, Qt::black, parent) {
     setObjectName("Form3");
     setWindowTitle("Guida all'uso");
+    setWindowIcon(programIcon());
     setWindowFlags(Qt::Window);
     move(px(3735), px(1785));
 
