@@ -78,26 +78,30 @@ QRect pxRect(double left, double top, double width, double height) {
 
 SurfaceView::SurfaceView(QSize size, qreal devicePixelRatio, QColor background, QColor foreground,
                          QWidget* parent)
+    : SurfaceView(std::make_unique<Surface>(size, devicePixelRatio, background, foreground),
+                  parent) {}
+
+SurfaceView::SurfaceView(std::unique_ptr<Surface> surface, QWidget* parent)
     : QWidget(parent)
-    , surface_(size, devicePixelRatio, background, foreground) {
+    , surface_(std::move(surface)) {
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette p = palette();
-    p.setColor(QPalette::Window, background);
+    p.setColor(QPalette::Window, surface_->background());
     setPalette(p);
-    setFixedSize(size);
+    setFixedSize(surface_->logicalSize());
 }
 
 void SurfaceView::updateDirty() {
-    const QRect r = surface_.takeDirtyRect();
+    const QRect r = surface_->takeDirtyRect();
     if (!r.isEmpty()) update(r);
 }
 
 void SurfaceView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    const QImage& image = surface_.image();
-    const qreal k = surface_.devicePixelRatio();
-    const QRect drawing(QPoint(0, 0), surface_.logicalSize());
+    const QImage& image = surface_->image();
+    const qreal k = surface_->devicePixelRatio();
+    const QRect drawing(QPoint(0, 0), surface_->logicalSize());
     for (QRect r : event->region()) {
         r &= drawing;
         if (r.isEmpty()) continue;
@@ -109,14 +113,18 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
         p.fillRect(r, palette().color(QPalette::Window));
 }
 
-MainWindow::MainWindow(qreal devicePixelRatio, QWidget* parent)
+std::unique_ptr<Surface> mainSurface(qreal devicePixelRatio) {
+    return std::make_unique<Surface>(QSize(px(11880), px(7515)), devicePixelRatio, Qt::white,
+                                     Qt::black);
+}
+
+MainWindow::MainWindow(std::unique_ptr<Surface> surface, QWidget* parent)
     : QMainWindow(parent) {
     setObjectName("Form1");
     setWindowTitle("Conigrafo di Dolvarte");
     setWindowIcon(programIcon());
 
-    canvas_ =
-        new SurfaceView(QSize(px(11880), px(7515)), devicePixelRatio, Qt::white, Qt::black, this);
+    canvas_ = new SurfaceView(std::move(surface), this);
     canvas_->setObjectName("Form1.surface");
     setCentralWidget(canvas_);
 

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <memory>
+
 namespace cg::qt {
 
 class MenuBar;
@@ -26,7 +28,9 @@ class SurfaceView : public QWidget {
 public:
     SurfaceView(QSize size, qreal devicePixelRatio, QColor background, QColor foreground,
                 QWidget* parent = nullptr);
-    Surface& surface() { return surface_; }
+    // Shows a surface drawn on before the view existed.
+    explicit SurfaceView(std::unique_ptr<Surface> surface, QWidget* parent = nullptr);
+    Surface& surface() { return *surface_; }
     // Paints what changed on the surface since the last call, in one update.
     void updateDirty();
 
@@ -34,13 +38,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Surface surface_;
+    std::unique_ptr<Surface> surface_;
 };
+
+// The main window's drawing surface, before any window shows it.
+std::unique_ptr<Surface> mainSurface(qreal devicePixelRatio);
 
 // Form1.
 class MainWindow : public QMainWindow {
 public:
-    MainWindow(qreal devicePixelRatio, QWidget* parent = nullptr);
+    // The window takes over a surface made by mainSurface().
+    explicit MainWindow(std::unique_ptr<Surface> surface, QWidget* parent = nullptr);
     SurfaceView& canvas() { return *canvas_; }
     MenuBar& menus() { return *menus_; }
     QPlainTextEdit& table() { return *table_; }
