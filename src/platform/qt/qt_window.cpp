@@ -55,6 +55,8 @@ MainWindow& QtWindow::mainWindow() {
     if (!main_) {
         main_ = std::make_unique<MainWindow>(std::move(mainSurface_));
         main_->menus().build(cg::menuTable(), [this](const MenuItem& item) { run(item); });
+        // Closing the main window ends the program, whatever else is shown.
+        main_->onClose([this] { quit(); });
         QPlainTextEdit& table = main_->table();
         table.setPlainText(tableText_);
         table.moveCursor(QTextCursor::End);
@@ -186,7 +188,10 @@ std::string QtWindow::inputBox(std::string_view prompt, std::string_view title,
     box.setCancelButtonText("Annulla");
     // Prompts are shown as written, never read as markup ("x<0", "a & b").
     if (auto* label = box.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
-    if (screenPosition) box.move(px(screenPosition->x), px(screenPosition->y));
+    if (screenPosition) {
+        box.adjustSize();
+        placeWithin(box, QPoint(px(screenPosition->x), px(screenPosition->y)));
+    }
     if (box.exec() != QDialog::Accepted) return {};
     return box.textValue().toStdString();
 }
@@ -314,6 +319,8 @@ void QtWindow::show(WindowId window) {
     QWidget& w = widget(window);
     if (window == WindowId::Main)
         mainWindow().showFirstCentred();
+    else if (window == WindowId::Help)
+        helpWindow().showPlaced();
     else
         w.show();
     w.raise();
@@ -325,6 +332,8 @@ void QtWindow::hide(WindowId window) {
 }
 
 void QtWindow::quit() {
+    if (quitting_) return; // closing the main window below comes back here
+    quitting_ = true;
     for (QWidget* w : builtWindows())
         w->close();
     QCoreApplication::quit();

@@ -92,6 +92,7 @@ private:
     std::unique_ptr<Surface> mainSurface_;
     QString tableText_;
     cg::Form1* form_ = nullptr;
+    bool quitting_ = false;
 };
 
 } // namespace cg::qt

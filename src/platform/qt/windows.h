@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace cg::qt {
@@ -23,8 +24,19 @@ inline int px(double twips) {
 }
 QRect pxRect(double left, double top, double width, double height);
 
+// Moves a window to its place on the screen (top-left corner, screen coordinates), or as
+// near to it as keeps the whole window, frame included, on the screen's available area. A
+// window larger than that area goes to the area's top-left corner, so that its caption and
+// menus can be reached.
+void placeWithin(QWidget& window, QPoint place);
+// Shows a window; the first time (placed false, then true) at its place as placeWithin puts
+// it, and once more when the frame, known only once shown, would leave the screen.
+void showPlaced(QWidget& window, QPoint place, bool& placed);
+
 // A widget whose background is a persistent surface of its own size.
 class SurfaceView : public QWidget {
+    Q_OBJECT
+
 public:
     SurfaceView(QSize size, qreal devicePixelRatio, QColor background, QColor foreground,
                 QWidget* parent = nullptr);
@@ -55,8 +67,14 @@ public:
     QLabel& picture() { return *picture_; }
     // Centres the window on its screen the first time it is shown.
     void showFirstCentred();
+    // Called when the user closes the window.
+    void onClose(std::function<void()> closed) { closed_ = std::move(closed); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    std::function<void()> closed_;
     SurfaceView* canvas_;
     MenuBar* menus_;
     QPlainTextEdit* table_;
@@ -90,8 +108,11 @@ public:
     void setText(const QString& text);
     QLabel& text() { return *text_; }
     QPushButton& backButton() { return *back_; }
+    // Shows the window, the first time at its place.
+    void showPlaced();
 
 private:
+    bool placed_ = false;
     QLabel* text_;
     QPushButton* back_;
 };
