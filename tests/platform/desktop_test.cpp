@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -66,13 +68,24 @@ private slots:
         if (role != QAccessible::StaticText) QVERIFY(!a->text(QAccessible::Description).isEmpty());
     }
 
-    // The picture box says what it is even while it holds no picture.
+    // The picture box says what it is even while it holds no picture; holding one, it is a
+    // graphic.
     void pictureBoxIsDescribed() {
         Program p;
         QAccessibleInterface* a = accessible(&p.window.mainWindow().picture());
         QVERIFY(a);
         QCOMPARE(a->text(QAccessible::Name), "Disegno aperto");
         QVERIFY(a->text(QAccessible::Description).contains("Apri disegno"));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("disegno.bmp");
+        QImage picture(20, 10, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        QVERIFY(picture.save(path, "BMP"));
+        QVERIFY(p.window.loadPicture(path.toStdString()));
+        p.window.showPicture(true);
+        QCOMPARE(a->role(), QAccessible::Graphic);
+        QCOMPARE(a->text(QAccessible::Name), "Disegno aperto");
     }
 
     // The drawing, the table and the picture box are found inside the main window's tree.
