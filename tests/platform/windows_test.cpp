@@ -89,6 +89,9 @@ class WindowsTest : public QObject {
 private slots:
     void startUpShowsTheStartScreenOnly() {
         Program p;
+        // Nothing the start screen does not show is built before it.
+        QVERIFY(!p.window.isBuilt(WindowId::Main));
+        QVERIFY(!p.window.isBuilt(WindowId::Help));
         QVERIFY(!p.window.mainWindow().isVisible());
         QVERIFY(!p.window.helpWindow().isVisible());
         QWidget& start = p.window.startWindow();

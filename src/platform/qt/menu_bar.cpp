@@ -11,6 +11,25 @@
 
 namespace cg::qt {
 
+namespace {
+
+// The keys a desktop user expects for these commands, shown in the menus beside the access
+// letters.
+constexpr std::pair<std::string_view, const char*> shortcuts[] = {
+    {"mnusalva", "Ctrl+S"},
+    {"mnufilestampa", "Ctrl+P"},
+    {"mnufileesci", "Ctrl+Q"},
+    {"mnuguida", "F1"},
+};
+
+QKeySequence shortcutOf(std::string_view name) {
+    for (auto [row, key] : shortcuts)
+        if (row == name) return QKeySequence(QString::fromLatin1(key));
+    return {};
+}
+
+} // namespace
+
 MenuBar::MenuBar(QWidget* parent)
     : QMenuBar(parent) {
     setNativeMenuBar(false);
@@ -43,6 +62,7 @@ void MenuBar::build(std::span<const MenuItem> table, std::function<void(const Me
             action = holder->addSeparator();
         } else {
             action = holder ? holder->addAction(caption) : addAction(caption);
+            action->setShortcut(shortcutOf(row.name));
             if (row.procedure) {
                 const MenuItem* item = &row;
                 connect(action, &QAction::triggered, this, [run, item] { run(*item); });

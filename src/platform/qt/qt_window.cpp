@@ -37,21 +37,64 @@ qreal primaryScreenRatio() {
 
 } // namespace
 
-QtWindow::QtWindow(qreal devicePixelRatio) {
-    const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : primaryScreenRatio();
-    main_ = std::make_unique<MainWindow>(dpr);
-    start_ = std::make_unique<StartWindow>(dpr);
-    help_ = std::make_unique<HelpWindow>(dpr);
-
-    main_->menus().build(cg::menuTable(), [this](const MenuItem& item) { run(item); });
-
-    auto onClick = [this](QPushButton& b, Procedure p) {
-        QObject::connect(&b, &QPushButton::clicked, &b, [this, p] { run(p, OnFailure::Silent); });
-    };
+QtWindow::QtWindow(qreal devicePixelRatio)
+    : dpr_(devicePixelRatio > 0 ? devicePixelRatio : primaryScreenRatio()) {
+    start_ = std::make_unique<StartWindow>(dpr_);
+    mainSurface_ = cg::qt::mainSurface(dpr_);
     onClick(start_->startButton(), cg::startButton);
     onClick(start_->helpButton(), cg::startHelpButton);
     onClick(start_->exitButton(), cg::startExitButton);
-    onClick(help_->backButton(), cg::helpBackButton);
+}
+
+void QtWindow::onClick(QPushButton& button, Procedure procedure) {
+    QObject::connect(&button, &QPushButton::clicked, &button,
+                     [this, procedure] { run(procedure, OnFailure::Silent); });
+}
+
+MainWindow& QtWindow::mainWindow() {
+    if (!main_) {
+        main_ = std::make_unique<MainWindow>(std::move(mainSurface_));
+        main_->menus().build(cg::menuTable(), [this](const MenuItem& item) { run(item); });
+        // Closing the main window ends the program, whatever else is shown.
+        main_->onClose([this] { quit(); });
+        QPlainTextEdit& table = main_->table();
+        table.setPlainText(tableText_);
+        table.moveCursor(QTextCursor::End);
+        tableText_.clear();
+    }
+    return *main_;
+}
+
+HelpWindow& QtWindow::helpWindow() {
+    if (!help_) {
+        help_ = std::make_unique<HelpWindow>(dpr_);
+        onClick(help_->backButton(), cg::helpBackButton);
+    }
+    return *help_;
+}
+
+bool QtWindow::isBuilt(WindowId window) const {
+    switch (window) {
+    case WindowId::Start:
+        return bool(start_);
+    case WindowId::Help:
+        return bool(help_);
+    case WindowId::Main:
+        break;
+    }
+    return bool(main_);
+}
+
+std::vector<QWidget*> QtWindow::builtWindows() const {
+    std::vector<QWidget*> built;
+    for (QWidget* w : {static_cast<QWidget*>(main_.get()), static_cast<QWidget*>(start_.get()),
+                       static_cast<QWidget*>(help_.get())})
+        if (w) built.push_back(w);
+    return built;
+}
+
+Surface& QtWindow::mainSurface() {
+    return main_ ? main_->canvas().surface() : *mainSurface_;
 }
 
 QtWindow::~QtWindow() = default;
@@ -73,11 +116,11 @@ Surface& QtWindow::surface(WindowId window) {
     case WindowId::Start:
         return start_->surface();
     case WindowId::Help:
-        return help_->surface();
+        return helpWindow().surface();
     case WindowId::Main:
         break;
     }
-    return main_->canvas().surface();
+    return mainSurface();
 }
 
 QWidget& QtWindow::widget(WindowId window) {
@@ -85,48 +128,47 @@ QWidget& QtWindow::widget(WindowId window) {
     case WindowId::Start:
         return *start_;
     case WindowId::Help:
-        return *help_;
+        return helpWindow();
     case WindowId::Main:
         break;
     }
-    return *main_;
+    return mainWindow();
 }
 
 void QtWindow::updateSurfaces() {
-    main_->canvas().updateDirty();
+    if (main_) main_->canvas().updateDirty();
     start_->updateDirty();
-    help_->updateDirty();
+    if (help_) help_->updateDirty();
 }
 
 QWidget* QtWindow::dialogParent() {
     QWidget* active = QApplication::activeWindow();
-    for (QWidget* w : {static_cast<QWidget*>(main_.get()), static_cast<QWidget*>(start_.get()),
-                       static_cast<QWidget*>(help_.get())})
+    const std::vector<QWidget*> built = builtWindows();
+    for (QWidget* w : built)
         if (w == active) return w;
-    for (QWidget* w : {static_cast<QWidget*>(main_.get()), static_cast<QWidget*>(start_.get()),
-                       static_cast<QWidget*>(help_.get())})
+    for (QWidget* w : built)
         if (w->isVisible()) return w;
     return nullptr;
 }
 
 void QtWindow::line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) {
-    main_->canvas().surface().line(x1, y1, x2, y2, colour);
+    mainSurface().line(x1, y1, x2, y2, colour);
 }
 
 void QtWindow::polyline(std::span<const TwipPoint> points, std::optional<Colour> colour) {
-    main_->canvas().surface().polyline(points, colour);
+    mainSurface().polyline(points, colour);
 }
 
 void QtWindow::setLineWidth(int pixels) {
-    main_->canvas().surface().setLineWidth(pixels);
+    mainSurface().setLineWidth(pixels);
 }
 
 void QtWindow::setLineStyle(LineStyle style) {
-    main_->canvas().surface().setLineStyle(style);
+    mainSurface().setLineStyle(style);
 }
 
 void QtWindow::clear() {
-    main_->canvas().surface().clear();
+    mainSurface().clear();
 }
 
 void QtWindow::boxOutline(WindowId window, float x1, float y1, float x2, float y2) {
@@ -146,7 +188,10 @@ std::string QtWindow::inputBox(std::string_view prompt, std::string_view title,
     box.setCancelButtonText("Annulla");
     // Prompts are shown as written, never read as markup ("x<0", "a & b").
     if (auto* label = box.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
-    if (screenPosition) box.move(px(screenPosition->x), px(screenPosition->y));
+    if (screenPosition) {
+        box.adjustSize();
+        placeWithin(box, QPoint(px(screenPosition->x), px(screenPosition->y)));
+    }
     if (box.exec() != QDialog::Accepted) return {};
     return box.textValue().toStdString();
 }
@@ -183,12 +228,16 @@ void QtWindow::beep() {
 std::string QtWindow::tableText() {
     // The raw text keeps what the user typed (no-break spaces included); only the block
     // separators become line breaks.
-    QString s = main_->table().document()->toRawText();
+    QString s = main_ ? main_->table().document()->toRawText() : tableText_;
     s.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
     return s.replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdString();
 }
 
 void QtWindow::setTableText(std::string_view t) {
+    if (!main_) {
+        tableText_ = widgetText(t);
+        return;
+    }
     QPlainTextEdit& table = main_->table();
     table.setPlainText(widgetText(t));
     // Keep the newest entry in view.
@@ -201,7 +250,7 @@ void QtWindow::appendTable(std::string_view t) {
 }
 
 void QtWindow::showTable(bool shown) {
-    main_->table().setVisible(shown);
+    mainWindow().table().setVisible(shown);
 }
 
 void QtWindow::setCaption(std::string_view control, std::string_view t) {
@@ -210,15 +259,15 @@ void QtWindow::setCaption(std::string_view control, std::string_view t) {
     else if (control == labels::startAuthor)
         start_->author().setText(widgetText(t));
     else if (control == labels::helpText)
-        help_->setText(widgetText(t));
+        helpWindow().setText(widgetText(t));
 }
 
 void QtWindow::setEnabled(std::string_view menuItem, bool enabled) {
-    if (QAction* a = main_->menus().action(menuItem)) a->setEnabled(enabled);
+    if (QAction* a = mainWindow().menus().action(menuItem)) a->setEnabled(enabled);
 }
 
 void QtWindow::showPicture(bool shown) {
-    main_->picture().setVisible(shown);
+    mainWindow().picture().setVisible(shown);
 }
 
 namespace {
@@ -232,7 +281,7 @@ int dotsPerMeterAt(qreal devicePixelRatio) {
 } // namespace
 
 bool QtWindow::loadPicture(std::string_view path) {
-    QLabel& box = main_->picture();
+    QLabel& box = mainWindow().picture();
     if (path.empty()) {
         box.clear();
         return true;
@@ -241,7 +290,7 @@ bool QtWindow::loadPicture(std::string_view path) {
     if (!picture) return false;
     // A drawing saved from a window at this pixel ratio comes back at the size it was drawn;
     // any other picture is shown a pixel for each logical pixel.
-    const qreal ratio = main_->canvas().surface().devicePixelRatio();
+    const qreal ratio = mainSurface().devicePixelRatio();
     const bool ours = picture->dotsPerMeterX() == dotsPerMeterAt(ratio) &&
                       picture->dotsPerMeterY() == dotsPerMeterAt(ratio);
     picture->setDevicePixelRatio(ours ? ratio : 1);
@@ -251,7 +300,7 @@ bool QtWindow::loadPicture(std::string_view path) {
 
 bool QtWindow::saveDrawing(std::string_view path) {
     if (path.empty()) return false;
-    QImage drawing = main_->canvas().surface().image();
+    QImage drawing = mainSurface().image();
     drawing.setDotsPerMeterX(dotsPerMeterAt(drawing.devicePixelRatio()));
     drawing.setDotsPerMeterY(dotsPerMeterAt(drawing.devicePixelRatio()));
     return saveBitmap(drawing, text(path));
@@ -260,7 +309,7 @@ bool QtWindow::saveDrawing(std::string_view path) {
 Window::PrintResult QtWindow::printMainWindow() {
     updateSurfaces();
     if (!hasDefaultPrinter()) return PrintResult::NoPrinter;
-    const QImage image = main_->canvas().grab().toImage();
+    const QImage image = mainWindow().canvas().grab().toImage();
     QPrinter printer;
     return printImage(image, printer) ? PrintResult::Printed : PrintResult::Failed;
 }
@@ -269,7 +318,9 @@ void QtWindow::show(WindowId window) {
     updateSurfaces();
     QWidget& w = widget(window);
     if (window == WindowId::Main)
-        main_->showFirstCentred();
+        mainWindow().showFirstCentred();
+    else if (window == WindowId::Help)
+        helpWindow().showPlaced();
     else
         w.show();
     w.raise();
@@ -277,13 +328,14 @@ void QtWindow::show(WindowId window) {
 }
 
 void QtWindow::hide(WindowId window) {
-    widget(window).hide();
+    if (isBuilt(window)) widget(window).hide();
 }
 
 void QtWindow::quit() {
-    help_->close();
-    start_->close();
-    main_->close();
+    if (quitting_) return; // closing the main window below comes back here
+    quitting_ = true;
+    for (QWidget* w : builtWindows())
+        w->close();
     QCoreApplication::quit();
 }
 

@@ -11,13 +11,16 @@
 
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace cg::qt {
 
 class QtWindow : public cg::Window {
 public:
     // The windows are built hidden, at the device pixel ratio of the primary screen unless
-    // one is given.
+    // one is given. Only the start screen is built at once, so that it comes up quickly; the
+    // main and help windows are built the first time something needs them. Until then the
+    // main window's drawing and table text are kept without a window.
     explicit QtWindow(qreal devicePixelRatio = 0);
     ~QtWindow() override;
 
@@ -28,10 +31,12 @@ public:
     void run(Procedure procedure, OnFailure onFailure, std::string_view warning = datiErrati);
     void run(const MenuItem& item) { run(item.procedure, item.onFailure, item.warning); }
 
-    MainWindow& mainWindow() { return *main_; }
+    MainWindow& mainWindow();
     StartWindow& startWindow() { return *start_; }
-    HelpWindow& helpWindow() { return *help_; }
+    HelpWindow& helpWindow();
     Surface& surface(WindowId window);
+    // Whether that window has been built yet.
+    bool isBuilt(WindowId window) const;
 
     // cg::Window
     void line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) override;
@@ -62,6 +67,11 @@ public:
 
 private:
     QWidget& widget(WindowId window);
+    Surface& mainSurface();
+    // The button runs the procedure, silent on failure.
+    void onClick(QPushButton& button, Procedure procedure);
+    // The windows built so far.
+    std::vector<QWidget*> builtWindows() const;
     // Brings every surface up to date on screen; done before a modal box opens so that the
     // user sees what has been drawn so far.
     void updateSurfaces();
@@ -74,10 +84,15 @@ private:
     int messageBox(QMessageBox::Icon icon, std::string_view prompt, std::string_view title,
                    std::initializer_list<MessageButton> buttons);
 
-    std::unique_ptr<MainWindow> main_;
+    qreal dpr_;
     std::unique_ptr<StartWindow> start_;
+    std::unique_ptr<MainWindow> main_;
     std::unique_ptr<HelpWindow> help_;
+    // The main window's drawing and table text while it is not built.
+    std::unique_ptr<Surface> mainSurface_;
+    QString tableText_;
     cg::Form1* form_ = nullptr;
+    bool quitting_ = false;
 };
 
 } // namespace cg::qt

@@ -52,6 +52,7 @@ public:
 
     QSize logicalSize() const { return size_; }
     qreal devicePixelRatio() const { return dpr_; }
+    QColor background() const { return background_; }
 
 private:
     struct Pen {

@@ -1,13 +1,19 @@
 #include "platform/qt/windows.h"
 
+#include "platform/qt/application.h"
 #include "platform/qt/menu_bar.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 
 #include <algorithm>
@@ -69,7 +75,69 @@ QLabel* label(QWidget* parent, const char* name, QRect geometry, QFont f, QColor
 
 const QColor lightGreen = toQColor(0x0080FF80);
 
+// Where the help window goes on the screen.
+const QPoint helpPlace(px(3735), px(1785));
+
+// What a screen reader says of a part of a window.
+void describe(QWidget& w, const QString& name, const QString& description) {
+    if (!name.isEmpty()) w.setAccessibleName(name);
+    w.setAccessibleDescription(description);
+}
+
+// A surface view is a plain widget, which a screen reader would take for a filler: as a
+// window of its own (the start screen, the help window) it is a window, inside one (the
+// main window's drawing) a canvas.
+QAccessibleInterface* surfaceViewAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String(SurfaceView::staticMetaObject.className())) return nullptr;
+    auto* view = static_cast<SurfaceView*>(object);
+    return new QAccessibleWidget(view,
+                                 view->isWindow() ? QAccessible::Window : QAccessible::Canvas);
+}
+
+QMargins marginsOf(const QWidget& w) {
+    const QRect frame = w.frameGeometry(), inside = w.geometry();
+    return QMargins(inside.left() - frame.left(), inside.top() - frame.top(),
+                    frame.right() - inside.right(), frame.bottom() - inside.bottom());
+}
+
+// The frame a window has, or will have once shown: until then a shown window of the program
+// with a frame stands for it.
+QMargins frameMargins(const QWidget& window) {
+    if (window.isVisible() || window.windowFlags() & Qt::FramelessWindowHint)
+        return marginsOf(window);
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !marginsOf(*w).isNull()) return marginsOf(*w);
+    return {};
+}
+
 } // namespace
+
+void placeWithin(QWidget& window, QPoint place) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        window.move(place);
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const QSize size = window.size().grownBy(frameMargins(window));
+    const auto within = [](int at, int length, int low, int room) {
+        return std::max(low, std::min(at, low + room - length));
+    };
+    window.move(within(place.x(), size.width(), area.left(), area.width()),
+                within(place.y(), size.height(), area.top(), area.height()));
+}
+
+void showPlaced(QWidget& window, QPoint place, bool& placed) {
+    if (placed) {
+        window.show();
+        return;
+    }
+    placed = true;
+    placeWithin(window, place);
+    const QMargins guessed = frameMargins(window);
+    window.show();
+    if (frameMargins(window) != guessed) placeWithin(window, place);
+}
 
 QRect pxRect(double left, double top, double width, double height) {
     return QRect(px(left), px(top), px(width), px(height));
@@ -77,26 +145,32 @@ QRect pxRect(double left, double top, double width, double height) {
 
 SurfaceView::SurfaceView(QSize size, qreal devicePixelRatio, QColor background, QColor foreground,
                          QWidget* parent)
+    : SurfaceView(std::make_unique<Surface>(size, devicePixelRatio, background, foreground),
+                  parent) {}
+
+SurfaceView::SurfaceView(std::unique_ptr<Surface> surface, QWidget* parent)
     : QWidget(parent)
-    , surface_(size, devicePixelRatio, background, foreground) {
+    , surface_(std::move(surface)) {
+    static const bool accessible = (QAccessible::installFactory(surfaceViewAccessible), true);
+    Q_UNUSED(accessible);
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette p = palette();
-    p.setColor(QPalette::Window, background);
+    p.setColor(QPalette::Window, surface_->background());
     setPalette(p);
-    setFixedSize(size);
+    setFixedSize(surface_->logicalSize());
 }
 
 void SurfaceView::updateDirty() {
-    const QRect r = surface_.takeDirtyRect();
+    const QRect r = surface_->takeDirtyRect();
     if (!r.isEmpty()) update(r);
 }
 
 void SurfaceView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    const QImage& image = surface_.image();
-    const qreal k = surface_.devicePixelRatio();
-    const QRect drawing(QPoint(0, 0), surface_.logicalSize());
+    const QImage& image = surface_->image();
+    const qreal k = surface_->devicePixelRatio();
+    const QRect drawing(QPoint(0, 0), surface_->logicalSize());
     for (QRect r : event->region()) {
         r &= drawing;
         if (r.isEmpty()) continue;
@@ -108,18 +182,27 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
         p.fillRect(r, palette().color(QPalette::Window));
 }
 
-MainWindow::MainWindow(qreal devicePixelRatio, QWidget* parent)
+std::unique_ptr<Surface> mainSurface(qreal devicePixelRatio) {
+    return std::make_unique<Surface>(QSize(px(11880), px(7515)), devicePixelRatio, Qt::white,
+                                     Qt::black);
+}
+
+MainWindow::MainWindow(std::unique_ptr<Surface> surface, QWidget* parent)
     : QMainWindow(parent) {
     setObjectName("Form1");
     setWindowTitle("Conigrafo di Dolvarte");
+    setWindowIcon(programIcon());
 
-    canvas_ =
-        new SurfaceView(QSize(px(11880), px(7515)), devicePixelRatio, Qt::white, Qt::black, this);
+    canvas_ = new SurfaceView(std::move(surface), this);
     canvas_->setObjectName("Form1.surface");
+    describe(*canvas_, "Disegno", "Il riferimento cartesiano con le figure disegnate");
     setCentralWidget(canvas_);
+    describe(*this, {},
+             "Finestra principale: i menu dei comandi, il disegno e la tabella dei calcoli");
 
     menus_ = new MenuBar(this);
     menus_->setObjectName("Form1.menuBar");
+    describe(*menus_, "Barra dei menu", "Tutti i comandi, ognuno con la sua lettera di accesso");
     setMenuBar(menus_);
 
     // Picture1 first, so that the table lies over it: the table stays readable and editable
@@ -130,6 +213,7 @@ MainWindow::MainWindow(qreal devicePixelRatio, QWidget* parent)
     picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture_->setAutoFillBackground(true);
+    describe(*picture_, "Disegno aperto", "L'immagine aperta da un file con Apri disegno");
     picture_->hide();
 
     table_ = new QPlainTextEdit(canvas_);
@@ -145,33 +229,44 @@ MainWindow::MainWindow(qreal devicePixelRatio, QWidget* parent)
     tp.setColor(QPalette::Base, Qt::yellow); // 0x0000FFFF
     tp.setColor(QPalette::Text, Qt::black);
     table_->setPalette(tp);
+    describe(*table_, "Tabella dei calcoli",
+             "I dati e i risultati delle figure, numerati; vi si può scrivere e cancellare");
 
     // The client area keeps its size: the drawing maps onto it twip for twip.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void MainWindow::showFirstCentred() {
+    QPoint place = pos();
     if (!placed_) {
-        placed_ = true;
         adjustSize();
         if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
-            QRect r = frameGeometry();
+            QRect r(QPoint(0, 0), size().grownBy(frameMargins(*this)));
             r.moveCenter(s->availableGeometry().center());
-            move(r.topLeft());
+            place = r.topLeft();
         }
     }
-    show();
+    showPlaced(*this, place, placed_);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted() && closed_) closed_();
 }
 
 StartWindow::StartWindow(qreal devicePixelRatio, QWidget* parent)
     : SurfaceView(QSize(px(10200), px(7185)), devicePixelRatio, lightGreen, Qt::red, parent) {
     setObjectName("Form2");
     setWindowTitle("Conigrafo");
+    setWindowIcon(programIcon());
     // No border, no caption, no entry in the task bar; closing it still ends the program when
     // nothing else is shown.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_QuitOnClose, true);
-    move(px(870), px(1050));
+    describe(
+        *this, "Conigrafo, schermata iniziale",
+        "Inizio apre la finestra principale, Guida la guida all'uso, Exit chiude il programma");
+    placeWithin(*this, QPoint(px(870), px(1050)));
 
     title_ = label(this, "Label2", pxRect(1800, 240, 7015, 900), arial(36), lightGreen, Qt::red);
     title_->setAlignment(Qt::AlignCenter);
@@ -183,6 +278,8 @@ StartWindow::StartWindow(qreal devicePixelRatio, QWidget* parent)
     const QRect imageRect = pxRect(2160, 1320, 5910, 4215);
     image->setGeometry(imageRect);
     image->setPixmap(startIllustration(imageRect.size(), devicePixelRatio));
+    describe(*image, "Illustrazione",
+             "Assi cartesiani con una circonferenza, un'ellisse, una parabola e una retta");
 
     start_ = button(this, "Command1", "&Inizio", pxRect(1080, 6240, 1935, 615));
     help_ = button(this, "Command2", "&Guida", pxRect(4200, 6240, 1935, 615));
@@ -193,8 +290,10 @@ HelpWindow::HelpWindow(qreal devicePixelRatio, QWidget* parent)
     : SurfaceView(QSize(px(5100), px(6390)), devicePixelRatio, Qt::blue, Qt::black, parent) {
     setObjectName("Form3");
     setWindowTitle("Guida all'uso");
+    setWindowIcon(programIcon());
     setWindowFlags(Qt::Window);
-    move(px(3735), px(1785));
+    describe(*this, {}, "Le istruzioni per l'uso; Indietro, o Esc, torna alla schermata iniziale");
+    move(helpPlace);
 
     text_ =
         label(this, "Label1", pxRect(720, 480, 3660, 0), timesNewRoman(12), Qt::white, Qt::black);
@@ -206,6 +305,12 @@ HelpWindow::HelpWindow(qreal devicePixelRatio, QWidget* parent)
 
     back_ = button(this, "Command1", "&Indietro", pxRect(2160, 5520, 1335, 615));
     back_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, back_,
+            &QPushButton::click);
+}
+
+void HelpWindow::showPlaced() {
+    cg::qt::showPlaced(*this, helpPlace, placed_);
 }
 
 void HelpWindow::setText(const QString& text) {

@@ -1,0 +1,20 @@
+// What the desktop knows the program by: its name, version, desktop entry and icon; and the
+// few options of its command line.
+#pragma once
+
+#include <QCommandLineParser>
+#include <QIcon>
+
+namespace cg::qt {
+
+// Names the running application after its desktop entry, so that a Wayland compositor
+// matches the windows with the launcher.
+void describeApplication();
+
+// The program's icon, the same as the launcher's; every window carries it.
+const QIcon& programIcon();
+
+// --help and --version, which print and exit.
+void addOptions(QCommandLineParser& parser);
+
+} // namespace cg::qt

@@ -1,0 +1,55 @@
+# Installs the build into a scratch folder and checks what a desktop needs of it: every file in
+# place, the desktop entry and the metadata valid, the installed program answering --version.
+# Run with -DBUILD_DIR=... -DSCRATCH=... -DAPP_ID=... -DVERSION=...
+file(REMOVE_RECURSE "${SCRATCH}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${SCRATCH}"
+                RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${rc}")
+endif()
+
+set(desktop "${SCRATCH}/share/applications/${APP_ID}.desktop")
+set(metainfo "${SCRATCH}/share/metainfo/${APP_ID}.metainfo.xml")
+foreach(f bin/conigrafo
+          share/applications/${APP_ID}.desktop
+          share/metainfo/${APP_ID}.metainfo.xml
+          share/icons/hicolor/scalable/apps/${APP_ID}.svg
+          share/man/man1/conigrafo.1
+          share/doc/conigrafo/LICENSE)
+  if(NOT EXISTS "${SCRATCH}/${f}")
+    message(FATAL_ERROR "not installed: ${f}")
+  endif()
+endforeach()
+
+function(check what)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${what} failed (${rc}):\n${out}")
+  endif()
+  set(output "${out}" PARENT_SCOPE)
+endfunction()
+
+check("desktop-file-validate" desktop-file-validate "${desktop}")
+if(NOT output STREQUAL "")
+  message(FATAL_ERROR "desktop-file-validate complains:\n${output}")
+endif()
+check("appstreamcli validate" appstreamcli validate --no-net "${metainfo}")
+
+# The launcher, the icon and the metadata name one another.
+file(READ "${desktop}" entry)
+if(NOT entry MATCHES "\nExec=conigrafo\n" OR NOT entry MATCHES "\nIcon=${APP_ID}\n")
+  message(FATAL_ERROR "the desktop entry does not start conigrafo with its icon")
+endif()
+file(READ "${metainfo}" meta)
+if(NOT meta MATCHES "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>"
+   OR NOT meta MATCHES "<release version=\"${VERSION}\"")
+  message(FATAL_ERROR "the metadata names another launcher or version")
+endif()
+
+check("man" man -l --warnings -E UTF-8 "${SCRATCH}/share/man/man1/conigrafo.1")
+
+check("conigrafo --version" "${SCRATCH}/bin/conigrafo" --version)
+if(NOT output STREQUAL "Conigrafo ${VERSION}\n")
+  message(FATAL_ERROR "conigrafo --version said: ${output}")
+endif()
+file(REMOVE_RECURSE "${SCRATCH}")
