@@ -116,9 +116,10 @@ void twoPointsEllipseCmd(Form1& f) {
                                                      {lines::secondY, title, Empty::Take}});
     const Num dx1 = num(x1) - num(xc), dy1 = num(y1) - num(yc);
     const Num dx2 = num(x2) - num(xc), dy2 = num(y2) - num(yc);
-    // Two points on one line through the centre (or one of them the centre) solve the two
-    // equations only with a = b = 0: a dot, not an ellipse.
-    if (dx1 * dy2 == dx2 * dy1) throw Failure{};
+    // Two points on one line through the centre (or one of them the centre), or on two lines
+    // through it mirrored about an axis, solve the two equations only with a = b = 0: a dot,
+    // not an ellipse.
+    if (abs(dx1 * dy2) == abs(dx2 * dy1)) throw Failure{};
     // dx1²/a² + dy1²/b² = 1 and dx2²/a² + dy2²/b² = 1; equal horizontal or vertical distances
     // from the centre divide by zero, points on no such ellipse take the root of a negative.
     const Num b = sqrt((dy2 * (dy2 * (dx1 * dx1)) - dy1 * (dy1 * (dx2 * dx2))) /

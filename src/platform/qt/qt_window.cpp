@@ -30,6 +30,12 @@ QString widgetText(std::string_view s) {
     return text(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+// Keeps the newest entry of the table in view.
+void keepEndInView(QPlainTextEdit& table) {
+    table.moveCursor(QTextCursor::End);
+    table.ensureCursorVisible();
+}
+
 qreal primaryScreenRatio() {
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->devicePixelRatio() : 1;
@@ -191,13 +197,17 @@ std::string QtWindow::tableText() {
 void QtWindow::setTableText(std::string_view t) {
     QPlainTextEdit& table = main_->table();
     table.setPlainText(widgetText(t));
-    // Keep the newest entry in view.
-    table.moveCursor(QTextCursor::End);
-    table.ensureCursorVisible();
+    keepEndInView(table);
 }
 
 void QtWindow::appendTable(std::string_view t) {
-    setTableText(tableText() + std::string(t));
+    // Added at the end of the document as it stands, the user's edits included, without
+    // rewriting what is there: a long table costs no more to append to than a short one.
+    QPlainTextEdit& table = main_->table();
+    QTextCursor end(table.document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(widgetText(t));
+    keepEndInView(table);
 }
 
 void QtWindow::showTable(bool shown) {
