@@ -390,20 +390,7 @@ TEST_F(CirclesTest, EveryPromptHasItsTextAndTitleAtTheFixedPlace) {
         queue(win, all[c].answers);
         run(all[c].command);
         EXPECT_TRUE(win.warnings.empty());
-        ASSERT_EQ(win.prompts.size(), all[c].prompts.size() + 1);
-        for (std::size_t k = 0; k < win.prompts.size(); ++k) {
-            const auto& asked = win.prompts[k];
-            if (k < all[c].prompts.size()) {
-                EXPECT_EQ(asked.prompt, all[c].prompts[k].first) << k;
-                EXPECT_EQ(asked.title, all[c].prompts[k].second) << k;
-            } else {
-                EXPECT_EQ(asked.title, "Colore");
-            }
-            EXPECT_EQ(asked.defaultText, "");
-            ASSERT_TRUE(asked.position.has_value());
-            EXPECT_EQ(asked.position->x, 6000);
-            EXPECT_EQ(asked.position->y, 6000);
-        }
+        expectPromptsThenColour(all[c].prompts);
         ASSERT_EQ(win.questions.size(), 1u);
         EXPECT_EQ(win.questions[0].prompt, questions[c]);
         EXPECT_EQ(win.questions[0].title, "Avviso di scelta");

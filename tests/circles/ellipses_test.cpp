@@ -503,14 +503,7 @@ TEST_F(CirclesTest, EveryEllipsePromptHasItsTextAndTitle) {
         queue(win, e.answers);
         run(e.command);
         EXPECT_TRUE(win.warnings.empty());
-        ASSERT_EQ(win.prompts.size(), e.prompts.size() + 1);
-        for (std::size_t k = 0; k < e.prompts.size(); ++k) {
-            EXPECT_EQ(win.prompts[k].prompt, e.prompts[k].first) << k;
-            EXPECT_EQ(win.prompts[k].title, e.prompts[k].second) << k;
-            ASSERT_TRUE(win.prompts[k].position.has_value());
-            EXPECT_EQ(win.prompts[k].position->x, 6000);
-        }
-        EXPECT_EQ(win.prompts.back().title, "Colore");
+        expectPromptsThenColour(e.prompts);
         ASSERT_EQ(win.questions.size(), *e.question ? 3u : 2u);
         if (*e.question) {
             EXPECT_EQ(win.questions[2].prompt, e.question);
