@@ -159,6 +159,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "     distanza focale f=4,",
                     {0, 0, 3, 5},
                     {{0, -4}, {0, 4}}},
+        // The foci go by the semiaxes' sizes: a typed -5 is the wider one.
+        EllipseCase{"SemiaxesOneTypedNegative",
+                    "mnuellisse1",
+                    {"0", "1", "-5", "3", redAnswer},
+                    {false, true},
+                    "\r\n 1) Ellisse di semiassi -5 e 3 e centro C(0,1)\r\n"
+                    "     distanza focale f=4,",
+                    {0, 1, -5, 3},
+                    {{-4, 1}, {4, 1}}},
         EllipseCase{"SemiaxisAAndPoint",
                     "mnuellisse2",
                     {"0", "0", "5", "3", "3,2", redAnswer, greenAnswer},
@@ -519,6 +528,7 @@ TEST_F(CirclesTest, EllipsesAndCirclesNeverHandTheWindowAnythingNonFinite) {
         {"mnucirconferenza4", {"0", "0", "1E-300", "1E-300", "1E300", redAnswer}},
         {"mnuellisse1", {"1E300", "0", "1E300", "1E300", redAnswer}},
         {"mnuellisse2", {"0", "0", "1E300", "1E300", "1E300", redAnswer}},
+        {"mnuellisse3", {"1E300", "0", "1E-300", "1E300", "1E-300", redAnswer}},
         {"mnuellisse4", {"0", "0", "1E-300", "1E300", "1E300", "1E-300", redAnswer}},
         {"mnuellisse5", {"0", "0", "1E300", "1E300", redAnswer}},
         {"mnuellisse6", {"1E300", "0", "1E-300", "1E300", redAnswer}},
