@@ -22,7 +22,7 @@ void BM_RettaOnQtSurface(benchmark::State& state) {
 BENCHMARK(BM_RettaOnQtSurface)->Unit(benchmark::kMicrosecond);
 
 // The same positions retta computes, one per twip, as pixels of a polyline.
-void BM_OnePolylineLimit(benchmark::State& state) {
+void BM_RettaLimit(benchmark::State& state) {
     const cg::Form1& f = program().form;
     cg::bench::Limit limit;
     for (auto _ : state) {
@@ -36,7 +36,7 @@ void BM_OnePolylineLimit(benchmark::State& state) {
     benchmark::DoNotOptimize(limit.image().constBits());
     state.counters["points"] = double(limit.points());
 }
-BENCHMARK(BM_OnePolylineLimit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RettaLimit)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
