@@ -13,6 +13,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <vector>
@@ -203,10 +205,14 @@ void QtWindow::setTableText(std::string_view t) {
 void QtWindow::appendTable(std::string_view t) {
     // Added at the end of the document as it stands, the user's edits included, without
     // rewriting what is there: a long table costs no more to append to than a short one.
+    // Nor can it be undone: like a table set anew, an append starts the undo history afresh.
     QPlainTextEdit& table = main_->table();
-    QTextCursor end(table.document());
+    QTextDocument& document = *table.document();
+    document.setUndoRedoEnabled(false);
+    QTextCursor end(&document);
     end.movePosition(QTextCursor::End);
     end.insertText(widgetText(t));
+    document.setUndoRedoEnabled(true);
     keepEndInView(table);
 }
 
