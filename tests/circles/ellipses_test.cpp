@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -540,6 +541,43 @@ TEST_F(CirclesTest, EllipsesAndCirclesNeverHandTheWindowAnythingNonFinite) {
         run(command);
         win.answers.clear();
         EXPECT_TRUE(std::all_of(win.lines.begin(), win.lines.end(), finite));
+    }
+}
+
+// Answers drawn at random from ordinary, extreme, empty and wrong ones, the questions answered
+// at random: every command ends cleanly and hands the window only finite coordinates.
+TEST_F(CirclesTest, AnyAnswersEndCleanlyAndDrawOnlyFiniteLines) {
+    const std::vector<std::string> pool = {"0",     "1",     "-1",     "2,5",     "3",
+                                           "-7",    "0,001", "1E154",  "1E300",   "-1E300",
+                                           "1E-300", "1E308", "",      "x",       "1,5E-160"};
+    const std::vector<const char*> commands = {
+        "mnucirconferenza1", "circonferenza2", "mnucirconferenza3", "mnucirconferenza4",
+        "mnuellisse1",       "mnuellisse2",    "mnuellisse3",       "mnuellisse4",
+        "mnuellisse5",       "mnuellisse6"};
+    std::mt19937 random(8);
+    for (const char* command : commands) {
+        int drawn = 0, refused = 0;
+        for (int round = 0; round < 500; ++round) {
+            SCOPED_TRACE(std::string(command) + " round " + std::to_string(round));
+            win.answers.clear();
+            win.yesNo.clear();
+            win.lines.clear();
+            win.warnings.clear();
+            for (int k = 0; k < 6; ++k)
+                win.answers.push_back(pool[random() % pool.size()]);
+            win.answers.push_back(redAnswer);
+            for (int k = 0; k < 3; ++k) {
+                win.answers.push_back(pool[random() % pool.size()]);
+                win.yesNo.push_back(random() % 2 == 0);
+            }
+            ASSERT_NO_THROW(run(command));
+            ASSERT_TRUE(std::all_of(win.lines.begin(), win.lines.end(), finite));
+            drawn += win.lines.size() >= 361;
+            refused += !win.warnings.empty() && win.lines.empty();
+        }
+        // The answers reach both ends: curves drawn, and commands refused.
+        EXPECT_GT(drawn, 0) << command;
+        EXPECT_GT(refused, 0) << command;
     }
 }
 
