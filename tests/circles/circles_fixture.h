@@ -3,6 +3,7 @@
 
 #include "circles/circles.h"
 #include "support/command_fixture.h"
+#include "support/named_cases.h"
 
 #include <algorithm>
 #include <cmath>

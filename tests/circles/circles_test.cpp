@@ -17,6 +17,7 @@ using test::expectLine;
 using test::finite;
 using test::header;
 using test::Oval;
+using test::PrintTo;
 using test::plotted;
 using test::queue;
 using test::RecordedLine;
@@ -88,9 +89,6 @@ struct CircleCase {
     bool tangent = false; // a tangent y = m·x + q drawn after the marks
     double m = 0, q = 0;
 };
-void PrintTo(const CircleCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class Circles : public CirclesTest, public ::testing::WithParamInterface<CircleCase> {};
 
@@ -223,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "    tangente: y=0x+1",
                    {1, 3, 2, 2},
                    {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::byName);
 
 TEST_F(CirclesTest, ThroughPointsTheMarksComeBeforeTheEntryAndTheCircleAfterIt) {
     queue(win, {"0", "0", "4", "0", "-1", redAnswer});
@@ -260,9 +258,6 @@ struct FailureCase {
     std::string entry = ""; // what the table holds after the header
     std::vector<bool> yes = {};
 };
-void PrintTo(const FailureCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 constexpr const char* aligned = "Sono stati immessi dati errati\r\no i punti sono allineati";
 
@@ -342,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"1", "2", "1", "2", "3", redAnswer},
                     6,
                     true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::byName);
 
 TEST_F(CirclesTest, EveryPromptHasItsTextAndTitleAtTheFixedPlace) {
     struct Expected {

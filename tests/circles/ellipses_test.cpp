@@ -17,6 +17,7 @@ using test::finite;
 using test::green;
 using test::greenAnswer;
 using test::Oval;
+using test::PrintTo;
 using test::queue;
 using test::RecordedLine;
 using test::redAnswer;
@@ -51,9 +52,6 @@ struct FociCase {
     double x1, y1, x2, y2; // the two foci, in the order marked
     const char* focalText;
 };
-void PrintTo(const FociCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class EllissFoci : public CirclesTest, public ::testing::WithParamInterface<FociCase> {};
 
@@ -77,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FociCase{"TallTypedNegative", 3, -5, 4, 1, -5, 1, 3, "4,"},
                       FociCase{"EqualSemiaxesOnTheCentre", 2, 2, 0, 1, -1, 1, -1, ","},
                       FociCase{"FocalDistanceBelowOne", 1, 0.6, 0.8, 0.2, -1, 1.8, -1, ",8"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::byName);
 
 TEST_F(CirclesTest, EllissWithACentreThatIsNoNumberDrawsAndWritesNothing) {
     EXPECT_THROW(elliss(form, Value(""), 0.0, 5.0, 3.0, 4.0, blue), Failure);
@@ -101,9 +99,6 @@ struct EllipseCase {
     std::vector<double> directrices = {}; // abscissas (F(-+c,0)) or ordinates (F(0,-+c))
     bool vertical = false;                // directrices horizontal, foci on the vertical
 };
-void PrintTo(const EllipseCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class Ellipses : public CirclesTest, public ::testing::WithParamInterface<EllipseCase> {};
 
@@ -282,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                     green,
                     {-2, 2},
                     true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::byName);
 
 // --- failures ------------------------------------------------------------------------------------
 
@@ -294,9 +289,6 @@ struct FailureCase {
     bool colourAsked;
     std::string entry = ""; // what the table holds after the header
 };
-void PrintTo(const FailureCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class EllipseFailures : public CirclesTest, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -424,7 +416,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     "\r\n 1) Ellisse di dist.foc.=4; dist.dir.=9 e di centro C(;0)\r\n"
                     "     semiassi a=4,47 e b=6"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::byName);
 
 TEST_F(CirclesTest, EllipsesPointsAndDirectricesMayTakeASecondColour) {
     queue(win, {"0", "0", "4", "9", redAnswer, greenAnswer});

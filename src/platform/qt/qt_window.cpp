@@ -13,8 +13,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextCursor>
-#include <QTextDocument>
 
 #include <algorithm>
 #include <vector>
@@ -30,12 +28,6 @@ QString text(std::string_view s) {
 // The core writes line breaks as "\r\n"; the widgets want "\n".
 QString widgetText(std::string_view s) {
     return text(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-// Keeps the newest entry of the table in view.
-void keepEndInView(QPlainTextEdit& table) {
-    table.moveCursor(QTextCursor::End);
-    table.ensureCursorVisible();
 }
 
 qreal primaryScreenRatio() {
@@ -199,21 +191,13 @@ std::string QtWindow::tableText() {
 void QtWindow::setTableText(std::string_view t) {
     QPlainTextEdit& table = main_->table();
     table.setPlainText(widgetText(t));
-    keepEndInView(table);
+    // Keep the newest entry in view.
+    table.moveCursor(QTextCursor::End);
+    table.ensureCursorVisible();
 }
 
 void QtWindow::appendTable(std::string_view t) {
-    // Added at the end of the document as it stands, the user's edits included, without
-    // rewriting what is there: a long table costs no more to append to than a short one.
-    // Nor can it be undone: like a table set anew, an append starts the undo history afresh.
-    QPlainTextEdit& table = main_->table();
-    QTextDocument& document = *table.document();
-    document.setUndoRedoEnabled(false);
-    QTextCursor end(&document);
-    end.movePosition(QTextCursor::End);
-    end.insertText(widgetText(t));
-    document.setUndoRedoEnabled(true);
-    keepEndInView(table);
+    setTableText(tableText() + std::string(t));
 }
 
 void QtWindow::showTable(bool shown) {
