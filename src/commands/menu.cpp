@@ -1,5 +1,6 @@
 #include "commands/menu.h"
 
+#include "circles/circles.h"
 #include "frame/files.h"
 #include "frame/prompts.h"
 #include "frame/reference.h"
@@ -61,17 +62,18 @@ constexpr std::array items = {
     command("mnuretta", "&per P(x0,y0) e pp a y=mx", "mnuretta6", perpendicularThroughPointCmd),
     command("mnuretta", "per &2 punti", "mnuretta5", twoPointsLineCmd),
     menu("", "&Circonferenze", "mnucirconferenze"),
-    command("mnucirconferenze", "&Dati centro e raggio", "mnucirconferenza1", nullptr),
-    command("mnucirconferenze", "Dati i &coefficienti", "circonferenza2", nullptr),
-    command("mnucirconferenze", "&Per 3 punti", "mnucirconferenza3", nullptr),
-    command("mnucirconferenze", "Per &2 punti  e tg in 1 di essi", "mnucirconferenza4", nullptr),
+    command("mnucirconferenze", "&Dati centro e raggio", "mnucirconferenza1", centreRadiusCircleCmd),
+    command("mnucirconferenze", "Dati i &coefficienti", "circonferenza2", coefficientsCircleCmd),
+    warningWith(command("mnucirconferenze", "&Per 3 punti", "mnucirconferenza3", threePointsCircleCmd),
+                alignedPointsWarning),
+    command("mnucirconferenze", "Per &2 punti  e tg in 1 di essi", "mnucirconferenza4", twoPointsTangentCircleCmd),
     menu("", "&Ellissi", "mnuellisse"),
-    command("mnuellisse", "&Semiassi  e Centro dati", "mnuellisse1", nullptr),
-    command("mnuellisse", "Semiasse &a, Centro e Punto dati", "mnuellisse2", nullptr),
-    command("mnuellisse", "Semiasse &b, Centro e Punto dati", "mnuellisse3", nullptr),
-    command("mnuellisse", "&Centro e 2 Punti dati", "mnuellisse4", nullptr),
-    command("mnuellisse", "Centro, &Fuochi F(-+c,0) e direttrici dati", "mnuellisse5", nullptr),
-    command("mnuellisse", "Centro, F&uochi F(0,-+c) e direttrici dati", "mnuellisse6", nullptr),
+    command("mnuellisse", "&Semiassi  e Centro dati", "mnuellisse1", semiaxesEllipseCmd),
+    command("mnuellisse", "Semiasse &a, Centro e Punto dati", "mnuellisse2", semiaxisAPointEllipseCmd),
+    command("mnuellisse", "Semiasse &b, Centro e Punto dati", "mnuellisse3", semiaxisBPointEllipseCmd),
+    command("mnuellisse", "&Centro e 2 Punti dati", "mnuellisse4", twoPointsEllipseCmd),
+    command("mnuellisse", "Centro, &Fuochi F(-+c,0) e direttrici dati", "mnuellisse5", horizontalFociEllipseCmd),
+    command("mnuellisse", "Centro, F&uochi F(0,-+c) e direttrici dati", "mnuellisse6", verticalFociEllipseCmd),
     menu("", "&Iperboli", "mnuiperbole"),
     command("mnuiperbole", "&Semiassi e Centro dati", "mnuiperbole1", nullptr),
     command("mnuiperbole", "Semiasse &a, Centro e Punto dati", "mnuiperbole2", nullptr),

@@ -442,20 +442,7 @@ TEST_P(PromptTexts, AreAskedInOrderWithTheirTitlesAtTheFixedPlace) {
         win.answers.push_back(a);
     run(p.command);
     EXPECT_TRUE(win.warnings.empty());
-    ASSERT_EQ(win.prompts.size(), p.prompts.size() + 1);
-    for (std::size_t k = 0; k < win.prompts.size(); ++k) {
-        const auto& asked = win.prompts[k];
-        if (k < p.prompts.size()) {
-            EXPECT_EQ(asked.prompt, p.prompts[k].first) << k;
-            EXPECT_EQ(asked.title, p.prompts[k].second) << k;
-        } else {
-            EXPECT_EQ(asked.title, "Colore");
-        }
-        EXPECT_EQ(asked.defaultText, "");
-        ASSERT_TRUE(asked.position.has_value());
-        EXPECT_EQ(asked.position->x, 6000);
-        EXPECT_EQ(asked.position->y, 6000);
-    }
+    expectPromptsThenColour(p.prompts);
     if (*p.question) {
         ASSERT_EQ(win.questions.size(), 1u);
         EXPECT_EQ(win.questions[0].prompt, p.question);

@@ -1,5 +1,9 @@
 #include "platform/qt/surface.h"
 
+#include <QList>
+#include <QPainter>
+#include <QPen>
+#include <QPoint>
 #include <QTest>
 
 #include <cmath>
@@ -185,6 +189,62 @@ private slots:
         Surface s = whiteSurface();
         s.line(tw(-1e6), tw(50), tw(1e6), tw(50), std::nullopt);
         QCOMPARE(inkedFraction(s.image(), 50, 0, 199), 1.0);
+    }
+
+    // Wide lines along the axes, as the axes and the frame are drawn, cover exactly the pixels
+    // that the painter's own stroke of the same run covers, corners and ends included.
+    void wideRunsAlongTheAxesPaintAsTheStroke_data() {
+        QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QList<QPoint>>("run"); // logical pixels
+        const QList<QPoint> frame{{10, 10}, {190, 10}, {190, 90}, {10, 90}, {10, 10}};
+        const QList<QPoint> stairs{{20, 80}, {20, 60}, {60, 60}, {60, 30}, {150, 30}, {150, 5}};
+        QTest::newRow("frame, width 2") << qreal(1) << 2 << frame;
+        QTest::newRow("frame, width 2, ratio 2") << qreal(2) << 2 << frame;
+        QTest::newRow("stairs, width 3") << qreal(1) << 3 << stairs;
+        QTest::newRow("stairs, width 5, ratio 2") << qreal(2) << 5 << stairs;
+        QTest::newRow("one segment, width 4") << qreal(1) << 4 << QList<QPoint>{{30, 40}, {30, 95}};
+        QTest::newRow("straight on, width 2") << qreal(1) << 2
+                                              << QList<QPoint>{{10, 50}, {80, 50}, {150, 50}};
+        QTest::newRow("turning back, width 3") << qreal(1) << 3
+                                               << QList<QPoint>{{10, 50}, {150, 50}, {80, 50}};
+        QTest::newRow("slanted, width 2") << qreal(1) << 2
+                                          << QList<QPoint>{{10, 50}, {150, 50}, {180, 20}};
+    }
+    void wideRunsAlongTheAxesPaintAsTheStroke() {
+        QFETCH(qreal, dpr);
+        QFETCH(int, width);
+        QFETCH(QList<QPoint>, run);
+        Surface s(QSize(200, 100), dpr, Qt::white, Qt::black);
+        s.setLineWidth(width);
+        for (qsizetype k = 1; k < run.size(); ++k)
+            s.line(tw(run[k - 1].x()), tw(run[k - 1].y()), tw(run[k].x()), tw(run[k].y()),
+                   std::nullopt);
+
+        // The stroke of the same run, at the points where the surface puts a whole pixel: a
+        // pen of w device pixels centred so that it covers whole device pixels.
+        const int w = int(std::lround(width * dpr));
+        const auto snap = [&](int logical) {
+            return std::floor(logical * dpr + dpr / 2 - w / 2.0 + 0.5) + w / 2.0;
+        };
+        QList<QPointF> points;
+        for (QPoint p : run)
+            points << QPointF(snap(p.x()), snap(p.y()));
+        QImage stroke(s.image().size(), QImage::Format_RGB32);
+        stroke.fill(Qt::white);
+        {
+            QPainter painter(&stroke);
+            QPen pen(Qt::black);
+            pen.setCosmetic(true);
+            pen.setWidth(w);
+            pen.setCapStyle(Qt::SquareCap);
+            pen.setJoinStyle(Qt::MiterJoin);
+            painter.setPen(pen);
+            painter.drawPolyline(points.data(), int(points.size()));
+        }
+        QImage drawn = s.image();
+        drawn.setDevicePixelRatio(1);
+        QCOMPARE(drawn, stroke);
     }
 
     void boxOutlineInTheForeground() {

@@ -206,6 +206,24 @@ private slots:
         QVERIFY(table.isHidden());
     }
 
+    // An entry goes after what the user typed, which stays as typed, and undoing in the table
+    // cannot take the entry back out.
+    void anEntryIsAppendedAfterTheUsersTextForGood() {
+        Program p;
+        QPlainTextEdit& table = p.window.mainWindow().table();
+        table.moveCursor(QTextCursor::End);
+        QTest::keyClicks(&table, "mia nota");
+        p.window.appendTable("\r\n 1) punto P(1;2)");
+        p.window.appendTable("\r\n 2) punto P(3;4)");
+        const std::string expected = "Intervallo assey[-6,5;6,5]\r\nmia nota\r\n 1) punto P(1;2)"
+                                     "\r\n 2) punto P(3;4)";
+        QVERIFY(p.window.tableText().ends_with(expected));
+        QVERIFY(!table.document()->isUndoAvailable());
+        QTest::keyClick(&table, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(p.window.tableText().ends_with(expected));
+        QCOMPARE(table.textCursor().position(), table.document()->characterCount() - 1);
+    }
+
     void menuBarFromTheTable() {
         Program p;
         cg::qt::MenuBar& bar = p.window.mainWindow().menus();

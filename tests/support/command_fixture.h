@@ -11,6 +11,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace cg::test {
@@ -42,6 +43,26 @@ protected:
 
     double X(double x) const { return form.xo + form.scalax * x; }
     double Y(double y) const { return form.yo - form.scalay * y; }
+
+    // The prompts asked so far were these (text, title), in order, each at chiedi's place with
+    // no default text, and then the colour prompt.
+    void expectPromptsThenColour(
+        const std::vector<std::pair<std::string, std::string>>& prompts) const {
+        ASSERT_EQ(win.prompts.size(), prompts.size() + 1);
+        for (std::size_t k = 0; k < win.prompts.size(); ++k) {
+            const RecordedPrompt& asked = win.prompts[k];
+            if (k < prompts.size()) {
+                EXPECT_EQ(asked.prompt, prompts[k].first) << k;
+                EXPECT_EQ(asked.title, prompts[k].second) << k;
+            } else {
+                EXPECT_EQ(asked.title, "Colore");
+            }
+            EXPECT_EQ(asked.defaultText, "");
+            ASSERT_TRUE(asked.position.has_value());
+            EXPECT_EQ(asked.position->x, 6000);
+            EXPECT_EQ(asked.position->y, 6000);
+        }
+    }
 
     // The texts of the prompts asked so far, in order.
     std::vector<std::string> promptTexts() const {

@@ -56,6 +56,20 @@ bool clipSegment(Segment& s, double left, double top, double right, double botto
     return true;
 }
 
+// Whether each segment of the run is horizontal or vertical and turns a right angle at the
+// next one. A wide pen along such a run, with its square caps and mitred corners, covers
+// exactly the rectangles of its segments.
+bool rightAngledRun(const std::vector<QPointF>& run) {
+    bool wasHorizontal = false;
+    for (std::size_t k = 1; k < run.size(); ++k) {
+        const bool horizontal = run[k].y() == run[k - 1].y();
+        const bool vertical = run[k].x() == run[k - 1].x();
+        if (horizontal == vertical || (k > 1 && horizontal == wasHorizontal)) return false;
+        wasHorizontal = horizontal;
+    }
+    return true;
+}
+
 } // namespace
 
 QColor toQColor(cg::Colour colour) {
@@ -194,6 +208,17 @@ void Surface::paintPending() {
         const double w = pen.widthF();
         p.fillRect(QRectF(pending_.front() - QPointF(w / 2, w / 2), QSizeF(w, w)),
                    pendingPen_.colour);
+    } else if (pendingPen_.width > 1 && pendingPen_.style == LineStyle::Solid &&
+               rightAngledRun(pending_)) {
+        // The same pixels as the stroke, without the general stroker that wide pens take and
+        // that costs the axes and the frame many times what the curve before them costs.
+        const double h = pen.widthF() / 2;
+        for (std::size_t k = 1; k < pending_.size(); ++k) {
+            const QPointF a = pending_[k - 1], b = pending_[k];
+            p.fillRect(QRectF(QPointF(std::min(a.x(), b.x()) - h, std::min(a.y(), b.y()) - h),
+                              QPointF(std::max(a.x(), b.x()) + h, std::max(a.y(), b.y()) + h)),
+                       pendingPen_.colour);
+        }
     } else
         p.drawPolyline(pending_.data(), int(pending_.size()));
 

@@ -7,7 +7,11 @@
 #include "platform/qt/qt_window.h"
 
 #include <QAction>
+#include <QImage>
+#include <QPoint>
 #include <QTest>
+
+#include <cmath>
 
 namespace cg::qt::test {
 
@@ -31,6 +35,20 @@ struct Program {
     }
 
     const QImage& mainImage() { return window.surface(WindowId::Main).image(); }
+
+    // The pixel of a world point on the main surface.
+    QPoint pixel(double x, double y) const {
+        return {int(std::floor((form.xo + form.scalax * x) / twipsPerPixel)),
+                int(std::floor((form.yo - form.scalay * y) / twipsPerPixel))};
+    }
+    // Whether the colour is within one pixel of p.
+    bool near(QPoint p, QRgb colour) {
+        const QImage& image = mainImage();
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (image.pixel(p + QPoint(dx, dy)) == colour) return true;
+        return false;
+    }
 };
 
 } // namespace cg::qt::test
