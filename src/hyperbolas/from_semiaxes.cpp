@@ -70,8 +70,8 @@ void fromSemiAxisAndPoint(Form1& f, const GivenSemiAxis& g) {
     const Num S = num(s);
     const Num along = g.alongX ? dx : dy, across = g.alongX ? dy : dx;
     const Num top = S * (S * (across * across));
-    const Num squared = givenTransverse ? top / (S * -S + along * along)
-                                        : top / (S * S + along * along);
+    const Num squared =
+        givenTransverse ? top / (S * -S + along * along) : top / (S * S + along * along);
     if (squared < 0) throw Failure{};
     if (squared == 0 && !givenTransverse && g.refusesZeroFoundTransverse) throw Failure{};
     const Num found = sqrt(squared);

@@ -17,12 +17,12 @@ void iperbolefy(Form1& f, const Value& xc, const Value& yc, const Value& b, cons
                 const Value& fff, Colour colore);
 
 // Commands.
-void hyperbolaFromSemiAxesCmd(Form1& f);        // semi-axes and centre
+void hyperbolaFromSemiAxesCmd(Form1& f);          // semi-axes and centre
 void hyperbolaFromSemiAxisAAndPointCmd(Form1& f); // semi-axis a, centre and a point
 void hyperbolaFromSemiAxisBAndPointCmd(Form1& f); // semi-axis b, centre and a point
-void hyperbolaThroughTwoPointsCmd(Form1& f);    // centre and two points
-void hyperbolaFromFociOnXCmd(Form1& f);         // centre, foci (-+c, 0) and directrices
-void hyperbolaFromFociOnYCmd(Form1& f);         // centre, foci (0, -+c) and directrices
-void equilateralHyperbolaCmd(Form1& f);         // y = k/x
+void hyperbolaThroughTwoPointsCmd(Form1& f);      // centre and two points
+void hyperbolaFromFociOnXCmd(Form1& f);           // centre, foci (-+c, 0) and directrices
+void hyperbolaFromFociOnYCmd(Form1& f);           // centre, foci (0, -+c) and directrices
+void equilateralHyperbolaCmd(Form1& f);           // y = k/x
 
 } // namespace cg

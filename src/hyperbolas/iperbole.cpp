@@ -23,15 +23,14 @@ struct Orientation {
     double (Form1::*clampAcross)(double) const;
 };
 
-constexpr Orientation rows{true, &Form1::qymin, &Form1::qymax, &Form1::scalay, &Form1::scalax,
-                           &Form1::clampX};
-constexpr Orientation columns{false, &Form1::qxmin, &Form1::qxmax, &Form1::scalax,
-                              &Form1::scalay, &Form1::clampY};
+constexpr Orientation rows{true,           &Form1::qymin,  &Form1::qymax,
+                           &Form1::scalay, &Form1::scalax, &Form1::clampX};
+constexpr Orientation columns{false,          &Form1::qxmin,  &Form1::qxmax,
+                              &Form1::scalax, &Form1::scalay, &Form1::clampY};
 
 // One point per twip along the sweep for each branch, the branches apart; only the
 // coordinate across the sweep is clamped.
-void branches(Form1& f, const Orientation& o, Num xc, Num yc, Num transverse, Num other,
-              Pen& pen) {
+void branches(Form1& f, const Orientation& o, Num xc, Num yc, Num transverse, Num other, Pen& pen) {
     const Num Xc = f.xo + f.scalax * xc;
     const Num Yc = f.yo - f.scalay * yc;
     const Num along = o.transverseAlongX ? Yc : Xc;

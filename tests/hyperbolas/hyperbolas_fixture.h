@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,22 @@ protected:
         }
         return out;
     }
+
+    // What the user was asked, in order: each prompt's and each question's text, the colour
+    // prompt as "Colore".
+    std::vector<std::string> dialogue() const {
+        std::vector<std::string> out;
+        std::size_t prompt = 0, question = 0;
+        for (const std::string& e : win.events) {
+            if (e == "input") {
+                const RecordedPrompt& p = win.prompts[prompt++];
+                out.push_back(p.title == "Colore" ? p.title : p.prompt);
+            } else if (e == "yesno") {
+                out.push_back(win.questions[question++].prompt);
+            }
+        }
+        return out;
+    }
 };
 
 // A plotted line is a step along the sweep: exactly one twip between its ends in the swept
@@ -47,3 +64,21 @@ inline bool oneColumnStep(const RecordedLine& l) {
 }
 
 } // namespace cg::test
+
+namespace cg {
+namespace {
+
+// The cases of the parameterised tests are named: by their name in failure messages and in
+// the test names.
+template <class Case>
+requires requires(const Case& c) {
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+inline constexpr auto byName = [](const auto& info) { return std::string(info.param.name); };
+
+} // namespace
+} // namespace cg

@@ -29,12 +29,9 @@ struct BranchCase {
     Plotter plotter;
     bool rows; // iperbole: one point per twip row
     double xc, yc;
-    double alongX, alongY; // the semi-axes, passed in this order
+    double alongX, alongY;  // the semi-axes, passed in this order
     bool firstBeforeCentre; // the first branch lies left of (above) the centre
 };
-void PrintTo(const BranchCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class Branches : public HyperbolasTest, public ::testing::WithParamInterface<BranchCase> {};
 
@@ -82,9 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BranchCase{"AlongYCentreRightOfTheFrame", iperbolefy, false, 30, 0, 2, 1,
                                  true},
                       BranchCase{"AlongXNegativeSemiAxis", iperbole, true, 0, 0, -2, 1, false},
-                      BranchCase{"AlongYNegativeSemiAxis", iperbolefy, false, 0, 0, 2, -1,
-                                 false}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      BranchCase{"AlongYNegativeSemiAxis", iperbolefy, false, 0, 0, 2, -1, false}),
+    byName);
 
 // --- after the branches ------------------------------------------------------------------
 
@@ -95,9 +91,6 @@ struct AfterCase {
     std::vector<std::string> table;
     double focus1x, focus1y, focus2x, focus2y;
 };
-void PrintTo(const AfterCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class AfterTheBranches : public HyperbolasTest, public ::testing::WithParamInterface<AfterCase> {};
 
@@ -137,73 +130,72 @@ TEST_P(AfterTheBranches, FocalLineThenCentreAsymptotesAndFociAsAskedThenTheAxes)
 
 INSTANTIATE_TEST_SUITE_P(
     Hyperbolas, AfterTheBranches,
-    ::testing::Values(
-        AfterCase{"AlongX",
-                  iperbole,
-                  1,
-                  2,
-                  3,
-                  4,
-                  5,
-                  {"     distanza focale f=5", "     asintoto: y=1,33x+0,67",
-                   "     asintoto: y=-1,33x+3,33"},
-                  -4,
-                  2,
-                  6,
-                  2},
-        AfterCase{"AlongY",
-                  iperbolefy,
-                  1,
-                  2,
-                  3,
-                  4,
-                  5,
-                  {"     distanza focale f=5", "     asintoto: y=1,33x+0,67",
-                   "     asintoto: y=-1,33x+3,33"},
-                  1,
-                  -3,
-                  1,
-                  7},
-        AfterCase{"NegativeInterceptWithBothSigns",
-                  iperbole,
-                  0,
-                  -2,
-                  2,
-                  1,
-                  2.5,
-                  {"     distanza focale f=2,5", "     asintoto: y=0,5x+-2",
-                   "     asintoto: y=-0,5x+-2"},
-                  -2.5,
-                  -2,
-                  2.5,
-                  -2},
-        AfterCase{"NegativeSemiAxisWritesTheAsymptotesTheOtherWayRound",
-                  iperbole,
-                  0,
-                  0,
-                  -2,
-                  1,
-                  1,
-                  {"     distanza focale f=1", "     asintoto: y=-0,5x+0",
-                   "     asintoto: y=0,5x+0"},
-                  -1,
-                  0,
-                  1,
-                  0},
-        AfterCase{"ZeroFocalDistanceMarksBothFociOnTheCentre",
-                  iperbolefy,
-                  1,
-                  1,
-                  2,
-                  1,
-                  0,
-                  {"     distanza focale f=0", "     asintoto: y=0,5x+0,5",
-                   "     asintoto: y=-0,5x+1,5"},
-                  1,
-                  1,
-                  1,
-                  1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(AfterCase{"AlongX",
+                                iperbole,
+                                1,
+                                2,
+                                3,
+                                4,
+                                5,
+                                {"     distanza focale f=5", "     asintoto: y=1,33x+0,67",
+                                 "     asintoto: y=-1,33x+3,33"},
+                                -4,
+                                2,
+                                6,
+                                2},
+                      AfterCase{"AlongY",
+                                iperbolefy,
+                                1,
+                                2,
+                                3,
+                                4,
+                                5,
+                                {"     distanza focale f=5", "     asintoto: y=1,33x+0,67",
+                                 "     asintoto: y=-1,33x+3,33"},
+                                1,
+                                -3,
+                                1,
+                                7},
+                      AfterCase{"NegativeInterceptWithBothSigns",
+                                iperbole,
+                                0,
+                                -2,
+                                2,
+                                1,
+                                2.5,
+                                {"     distanza focale f=2,5", "     asintoto: y=0,5x+-2",
+                                 "     asintoto: y=-0,5x+-2"},
+                                -2.5,
+                                -2,
+                                2.5,
+                                -2},
+                      AfterCase{"NegativeSemiAxisWritesTheAsymptotesTheOtherWayRound",
+                                iperbole,
+                                0,
+                                0,
+                                -2,
+                                1,
+                                1,
+                                {"     distanza focale f=1", "     asintoto: y=-0,5x+0",
+                                 "     asintoto: y=0,5x+0"},
+                                -1,
+                                0,
+                                1,
+                                0},
+                      AfterCase{"ZeroFocalDistanceMarksBothFociOnTheCentre",
+                                iperbolefy,
+                                1,
+                                1,
+                                2,
+                                1,
+                                0,
+                                {"     distanza focale f=0", "     asintoto: y=0,5x+0,5",
+                                 "     asintoto: y=-0,5x+1,5"},
+                                1,
+                                1,
+                                1,
+                                1}),
+    byName);
 
 // --- failures ----------------------------------------------------------------------------
 
@@ -256,9 +248,6 @@ struct FarCase {
     const char* centre;
     bool draws; // false: the arithmetic overflows and the plot fails
 };
-void PrintTo(const FarCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class FarCentre : public HyperbolasTest, public ::testing::WithParamInterface<FarCase> {};
 
@@ -277,17 +266,14 @@ TEST_P(FarCentre, TheSweepEndsAndNothingNonFiniteIsDrawn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Hyperbolas, FarCentre,
-                         ::testing::Values(FarCase{"AlongXBeyondExactTwips", iperbole, "1E14", true},
-                                           FarCase{"AlongYBeyondExactTwips", iperbolefy, "1E14",
-                                                   true},
-                                           FarCase{"AlongXSquareOverflows", iperbole, "1E200",
-                                                   false},
-                                           FarCase{"AlongYSquareOverflows", iperbolefy, "1E200",
-                                                   false},
-                                           FarCase{"AlongXMappingOverflows", iperbole, "1E308",
-                                                   false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Hyperbolas, FarCentre,
+    ::testing::Values(FarCase{"AlongXBeyondExactTwips", iperbole, "1E14", true},
+                      FarCase{"AlongYBeyondExactTwips", iperbolefy, "1E14", true},
+                      FarCase{"AlongXSquareOverflows", iperbole, "1E200", false},
+                      FarCase{"AlongYSquareOverflows", iperbolefy, "1E200", false},
+                      FarCase{"AlongXMappingOverflows", iperbole, "1E308", false}),
+    byName);
 
 } // namespace
 } // namespace cg
