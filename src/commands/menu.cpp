@@ -14,7 +14,6 @@ namespace cg {
 namespace {
 
 constexpr OnFailure silent = OnFailure::Silent;
-constexpr OnFailure resume = OnFailure::Resume;
 
 // clang-format off
 constexpr std::array items = {
@@ -78,7 +77,7 @@ constexpr std::array items = {
     command("mnuiperbole", "&Centro e 2 Punti dati", "mnuiperbole4", hyperbolaThroughTwoPointsCmd),
     command("mnuiperbole", "Centro,&Fuochi F(-+c,0) e direttrici dati", "mnuiperbole5", hyperbolaFromFociOnXCmd),
     command("mnuiperbole", "Centro F&uochi(0,-+c) e direttrici dati", "mniperbole6", hyperbolaFromFociOnYCmd),
-    command("mnuiperbole", "&Equilatera y=k/x, con k dato", "mnuiperbole7", equilateralHyperbolaCmd, resume),
+    command("mnuiperbole", "&Equilatera y=k/x, con k dato", "mnuiperbole7", equilateralHyperbolaCmd),
     menu("", "&Parabole", "mnuparabola"),
     command("mnuparabola", "&Coefficienti dati", "mnuparabola1", nullptr),
     command("mnuparabola", "&Fuoco e dir. dati", "mnuparabola2", nullptr),

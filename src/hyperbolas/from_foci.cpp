@@ -70,45 +70,40 @@ void hyperbolaFromFociOnYCmd(Form1& f) {
     fromFociAndDirectrices(f, y);
 }
 
-// Runs under the resume policy: each step that may fail is an attempt, and the command goes
-// on with the step after it.
+void equilateralBranches(Form1& f, Num k, Colour colore) {
+    f.win.setLineWidth(1);
+    Pen pen(f, colore);
+    // A step that fails keeps the value it had and starts a new run: at x = 0 the point takes
+    // the ordinate of the column before and is joined only to the next one.
+    Num y = 0, Y = 0;
+    sweep(f.qxmin - f.xo, f.qxmax - f.xo, [&](double i) {
+        const Num x = Num(i) / f.scalax;
+        if (!attempt([&] { y = k / x; })) pen.lift();
+        if (!attempt([&] { Y = f.yo - f.scalay * y; })) pen.lift();
+        pen.to(f.xo + i, f.clampY(Y.v()));
+    });
+}
+
+// A k that is no number ends the command with the notice before the colour is asked: nothing
+// could be drawn from it. Past that only the sweep's column at x = 0 can fail, and the sweep
+// goes on after it.
 void equilateralHyperbolaCmd(Form1& f) {
     const std::string k = chiedi(f, "k=", "Iperbole Equilatera y=k/x");
-    Num kv = 0, a = 0, xv = 0, xf = 0;
-    // A k that is no number leaves nothing to draw: refused before anything is asked or
-    // written, rather than an entry of zeros reported as a figure.
-    if (!attempt([&] {
-            kv = num(k);
-            a = sqrt(abs(kv) * 2);
-            xv = sqrt(abs(kv)) * 2 / 2;
-            xf = a;
-        })) {
-        avvisoerrore(f);
-        return;
-    }
+    const Num kv = num(k);
+    const Num a = sqrt(abs(kv) * 2);
+    const Num xv = sqrt(abs(kv)) * 2 / 2;
+    const Num xf = a;
     f.colorefig = color(f);
     entry(f, {") Iperbole Equilatera y=", k, "/x"});
     entryLine(f, {"     semiassa a=", cambia(a.v()), "; asc.Vrt.xv=", cambia(xv.v()),
                   "; asc.Fc.xf=", cambia(xf.v())});
-    f.win.setLineWidth(1);
-    {
-        Pen pen(f, f.colorefig);
-        // A step that fails keeps the value it had and starts a new run: at x = 0 the point
-        // takes the ordinate of the column before and is joined only to the next one.
-        Num y = 0, Y = 0;
-        sweep(f.qxmin - f.xo, f.qxmax - f.xo, [&](double i) {
-            const Num x = Num(i) / f.scalax;
-            if (!attempt([&] { y = kv / x; })) pen.lift();
-            if (!attempt([&] { Y = f.yo - f.scalay * y; })) pen.lift();
-            pen.to(f.xo + i, f.clampY(Y.v()));
-        });
-    }
+    equilateralBranches(f, kv, f.colorefig);
     soloassi(f);
     if (domanda(f, "Vuoi disegnare anche i fuochi ?")) {
         // The first and third quadrants for a positive k, the second and fourth otherwise.
         const Num side = kv > 0 ? Num(1) : Num(-1);
-        attempt([&] { punti(f, side * xf, xf, f.colorefig); });
-        attempt([&] { punti(f, -side * xf, -xf, f.colorefig); });
+        punti(f, side * xf, xf, f.colorefig);
+        punti(f, -side * xf, -xf, f.colorefig);
     }
 }
 

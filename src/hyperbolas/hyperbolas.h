@@ -16,6 +16,10 @@ void iperbole(Form1& f, const Value& xc, const Value& yc, const Value& a, const 
 void iperbolefy(Form1& f, const Value& xc, const Value& yc, const Value& b, const Value& a,
                 const Value& fff, Colour colore);
 
+// y = k/x, one point per twip column, each clamped to the frame; the column at x = 0, where
+// k/x has no value, starts a new run at the ordinate of the column before.
+void equilateralBranches(Form1& f, Num k, Colour colore);
+
 // Commands.
 void hyperbolaFromSemiAxesCmd(Form1& f);          // semi-axes and centre
 void hyperbolaFromSemiAxisAAndPointCmd(Form1& f); // semi-axis a, centre and a point

@@ -650,15 +650,24 @@ TEST_F(Commands, EquilateralWithNoColumnAtZeroJoinsEveryColumn) {
     EXPECT_TRUE(win.warnings.empty());
 }
 
+TEST_F(Commands, EquilateralWithAHugeKEndsAndDrawsOnlyFiniteLines) {
+    answer({"1E300", redAnswer});
+    run("mnuiperbole7");
+    EXPECT_TRUE(win.warnings.empty());
+    EXPECT_TRUE(std::all_of(win.lines.begin(), win.lines.end(), finite));
+    EXPECT_EQ(tableLines().size(), 2u);
+}
+
 TEST_F(Commands, EquilateralRefusesAKThatIsNoNumberBeforeTheColour) {
-    // Nothing could be drawn from it: the notice, rather than an entry of zeros.
-    for (const char* k : {"", "kappa"}) {
+    // Nothing could be drawn from it: the notice, rather than an entry of zeros. A k whose
+    // double overflows is refused the same way.
+    for (const char* k : {"", "kappa", "1E308"}) {
         answer({k});
         yes({true});
         run("mnuiperbole7");
     }
-    EXPECT_EQ(dialogue(), (Texts{"k=", "k="}));
-    expectNoticeOnly(2);
+    EXPECT_EQ(dialogue(), (Texts{"k=", "k=", "k="}));
+    expectNoticeOnly(3);
     EXPECT_EQ(win.table, header);
 }
 

@@ -1,0 +1,89 @@
+// The main window the plotter benchmarks draw on, and the main() they share.
+#pragma once
+
+#include "frame/form1.h"
+#include "frame/startup.h"
+#include "platform/qt/qt_window.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QPointF>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace cg::bench {
+
+// The real window, after start-up, drawn at one device pixel per logical one. The questions
+// a plotter asks are answered No at once: a benchmark times the program, not a user.
+class BenchWindow : public qt::QtWindow {
+public:
+    BenchWindow()
+        : qt::QtWindow(1.0) {}
+    bool yesNoBox(std::string_view, std::string_view) override { return false; }
+};
+
+struct Program {
+    BenchWindow window;
+    Form1 form{window};
+    Program() {
+        window.attach(form);
+        form1Load(form);
+        window.surface(WindowId::Main).flush();
+    }
+};
+
+// Built in main, inside the application's lifetime: widgets must go before it does.
+inline Program* current = nullptr;
+
+inline Program& program() {
+    return *current;
+}
+
+// The least any drawing of a plotter's points can cost: the points, in twips, as one
+// polyline painted by one painter on an image the size of the main window's surface.
+class Limit {
+public:
+    Limit()
+        : image_(program().window.surface(WindowId::Main).image().size(), QImage::Format_RGB32) {
+        image_.fill(Qt::white);
+    }
+    void clear() { points_.clear(); }
+    void add(double X, double Y) {
+        points_.emplace_back(X / qt::twipsPerPixel, Y / qt::twipsPerPixel);
+    }
+    void paint(Colour colour) {
+        QPainter painter(&image_);
+        QPen pen(qt::toQColor(colour));
+        pen.setCosmetic(true);
+        pen.setWidth(1);
+        painter.setPen(pen);
+        painter.drawPolyline(points_.data(), int(points_.size()));
+    }
+    const QImage& image() const { return image_; }
+    std::size_t points() const { return points_.size(); }
+
+private:
+    QImage image_;
+    std::vector<QPointF> points_;
+};
+
+inline int runBenchmarks(int argc, char** argv) {
+    // No display is needed to paint into an image.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Program p;
+    current = &p;
+    benchmark::RunSpecifiedBenchmarks();
+    current = nullptr;
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace cg::bench
