@@ -20,35 +20,34 @@ struct Orientation {
     double Form1::*last;
     double Form1::*alongScale;  // twips per world unit along the sweep
     double Form1::*acrossScale; // and across it
-    double (Form1::*clampAcross)(double) const;
 };
 
-constexpr Orientation rows{true,           &Form1::qymin,  &Form1::qymax,
-                           &Form1::scalay, &Form1::scalax, &Form1::clampX};
-constexpr Orientation columns{false,          &Form1::qxmin,  &Form1::qxmax,
-                              &Form1::scalax, &Form1::scalay, &Form1::clampY};
+constexpr Orientation rows{true, &Form1::qymin, &Form1::qymax, &Form1::scalay, &Form1::scalax};
+constexpr Orientation columns{false, &Form1::qxmin, &Form1::qxmax, &Form1::scalax, &Form1::scalay};
 
 // One point per twip along the sweep for each branch, the branches apart; only the
-// coordinate across the sweep is clamped.
+// coordinate across the sweep is clamped. Each point is computed as Rows says, with no test
+// of the orientation inside the sweep.
+template <bool Rows>
 void branches(Form1& f, const Orientation& o, Num xc, Num yc, Num transverse, Num other, Pen& pen) {
     const Num Xc = f.xo + f.scalax * xc;
     const Num Yc = f.yo - f.scalay * yc;
-    const Num along = o.transverseAlongX ? Yc : Xc;
-    const Num across = o.transverseAlongX ? Xc : Yc;
+    const Num along = Rows ? Yc : Xc;
+    const Num across = Rows ? Xc : Yc;
     const Num bb = other * other;
-    const double alongScale = f.*o.alongScale, acrossScale = f.*o.acrossScale;
+    const Num alongScale = f.*o.alongScale, acrossScale = f.*o.acrossScale;
     for (const Num side : {Num(1), Num(-1)}) {
         // The first branch lies to the left of (above) the centre when the ratio is positive.
         const Num ratio = side * (transverse / other);
         sweep((f.*o.first - along).v(), (f.*o.last - along).v(), [&](double i) {
             const Num t = Num(i) / alongScale; // only its square counts
             const Num s = sqrt(t * t + bb);
-            const double A = (f.*o.clampAcross)((across - acrossScale * (s * ratio)).v());
-            const double B = (along + i).v();
-            if (o.transverseAlongX)
-                pen.to(A, B);
+            const double A = (across - acrossScale * (s * ratio)).v();
+            const double B = along.v() + i;
+            if constexpr (Rows)
+                pen.to(f.clampX(A), B);
             else
-                pen.to(B, A);
+                pen.to(B, f.clampY(A));
         });
         pen.lift();
     }
@@ -61,8 +60,10 @@ void plot(Form1& f, const Orientation& o, const Value& xc, const Value& yc, cons
     {
         Pen pen(f, colore);
         const Num x = num(xAxis), y = num(yAxis);
-        branches(f, o, num(xc), num(yc), o.transverseAlongX ? x : y, o.transverseAlongX ? y : x,
-                 pen);
+        if (o.transverseAlongX)
+            branches<true>(f, o, num(xc), num(yc), x, y, pen);
+        else
+            branches<false>(f, o, num(xc), num(yc), y, x, pen);
     }
     entryLine(f, {"     distanza focale f=", cambia(num(fff).v())});
     if (domanda(f, "Vuoi disegnare anche il centro ?")) punti(f, xc, yc, colore);
