@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <vector>
@@ -197,7 +198,15 @@ void QtWindow::setTableText(std::string_view t) {
 }
 
 void QtWindow::appendTable(std::string_view t) {
-    setTableText(tableText() + std::string(t));
+    // Inserted at the end rather than the whole text set again: a plotter's line costs the
+    // same however long the table has grown. Entries bring their line breaks whole, so the
+    // text is the same as the joined one set anew.
+    QPlainTextEdit& table = main_->table();
+    QTextCursor end(table.document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(widgetText(t));
+    table.moveCursor(QTextCursor::End);
+    table.ensureCursorVisible();
 }
 
 void QtWindow::showTable(bool shown) {
