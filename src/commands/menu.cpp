@@ -5,6 +5,7 @@
 #include "frame/prompts.h"
 #include "frame/reference.h"
 #include "frame/startup.h"
+#include "hyperbolas/hyperbolas.h"
 #include "lines/lines.h"
 #include "polygons/polygons.h"
 
@@ -75,13 +76,13 @@ constexpr std::array items = {
     command("mnuellisse", "Centro, &Fuochi F(-+c,0) e direttrici dati", "mnuellisse5", horizontalFociEllipseCmd),
     command("mnuellisse", "Centro, F&uochi F(0,-+c) e direttrici dati", "mnuellisse6", verticalFociEllipseCmd),
     menu("", "&Iperboli", "mnuiperbole"),
-    command("mnuiperbole", "&Semiassi e Centro dati", "mnuiperbole1", nullptr),
-    command("mnuiperbole", "Semiasse &a, Centro e Punto dati", "mnuiperbole2", nullptr),
-    command("mnuiperbole", "Semiasse &b, Centro e Punto dati", "mnuiperbole3", nullptr),
-    command("mnuiperbole", "&Centro e 2 Punti dati", "mnuiperbole4", nullptr),
-    command("mnuiperbole", "Centro,&Fuochi F(-+c,0) e direttrici dati", "mnuiperbole5", nullptr),
-    command("mnuiperbole", "Centro F&uochi(0,-+c) e direttrici dati", "mniperbole6", nullptr),
-    command("mnuiperbole", "&Equilatera y=k/x, con k dato", "mnuiperbole7", nullptr),
+    command("mnuiperbole", "&Semiassi e Centro dati", "mnuiperbole1", hyperbolaFromSemiAxesCmd),
+    command("mnuiperbole", "Semiasse &a, Centro e Punto dati", "mnuiperbole2", hyperbolaFromSemiAxisAAndPointCmd),
+    command("mnuiperbole", "Semiasse &b, Centro e Punto dati", "mnuiperbole3", hyperbolaFromSemiAxisBAndPointCmd),
+    command("mnuiperbole", "&Centro e 2 Punti dati", "mnuiperbole4", hyperbolaThroughTwoPointsCmd),
+    command("mnuiperbole", "Centro,&Fuochi F(-+c,0) e direttrici dati", "mnuiperbole5", hyperbolaFromFociOnXCmd),
+    command("mnuiperbole", "Centro F&uochi(0,-+c) e direttrici dati", "mniperbole6", hyperbolaFromFociOnYCmd),
+    command("mnuiperbole", "&Equilatera y=k/x, con k dato", "mnuiperbole7", equilateralHyperbolaCmd),
     menu("", "&Parabole", "mnuparabola"),
     command("mnuparabola", "&Coefficienti dati", "mnuparabola1", nullptr),
     command("mnuparabola", "&Fuoco e dir. dati", "mnuparabola2", nullptr),

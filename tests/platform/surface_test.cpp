@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <vector>
 
 using cg::LineStyle;
 using cg::qt::Surface;
@@ -159,6 +160,45 @@ private slots:
         s.flush();
         s.line(tw(50), tw(10), tw(90), tw(10), std::nullopt);
         QCOMPARE(inkedFraction(s.image(), 10, 10, 90), 1.0);
+    }
+
+    // A plotter's polyline paints exactly what its lines, each drawn back to the point before,
+    // would paint, and leaves the run to be continued the same way.
+    void aPolylineIsItsLinesDrawnBackOneByOne_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<LineStyle>("style");
+        QTest::addColumn<double>("reach");    // how far right the curve goes, in pixels
+        QTest::addColumn<bool>("lineBefore"); // a line ending at the polyline's second point
+        QTest::addColumn<bool>("lineAfter");  // a line back to the polyline's last point
+        QTest::newRow("inside") << 1 << LineStyle::Solid << 180.0 << false << false;
+        QTest::newRow("dashed") << 1 << LineStyle::Dash << 180.0 << false << false;
+        QTest::newRow("width 2") << 2 << LineStyle::Solid << 180.0 << false << false;
+        QTest::newRow("leaving the surface") << 1 << LineStyle::Dash << 900.0 << false << false;
+        QTest::newRow("continued after") << 1 << LineStyle::Dash << 180.0 << false << true;
+        QTest::newRow("continuing a line") << 1 << LineStyle::Dash << 180.0 << true << true;
+    }
+    void aPolylineIsItsLinesDrawnBackOneByOne() {
+        QFETCH(int, width);
+        QFETCH(LineStyle, style);
+        QFETCH(double, reach);
+        QFETCH(bool, lineBefore);
+        QFETCH(bool, lineAfter);
+        std::vector<cg::TwipPoint> points;
+        for (int i = 0; i <= 400; ++i) // sub-pixel steps, as a plotter's twips are
+            points.push_back({tw(10 + (reach - 10) * i / 400.0), tw(50 + 40 * std::sin(i / 40.0))});
+        Surface byLines = whiteSurface(), whole = whiteSurface();
+        for (Surface* s : {&byLines, &whole}) {
+            s->setLineWidth(width);
+            s->setLineStyle(style);
+            if (lineBefore) s->line(tw(5), tw(5), points[1].x, points[1].y, 0xFF0000);
+        }
+        whole.polyline(points, 0xFF0000);
+        for (std::size_t k = 1; k < points.size(); ++k)
+            byLines.line(points[k].x, points[k].y, points[k - 1].x, points[k - 1].y, 0xFF0000);
+        for (Surface* s : {&byLines, &whole})
+            if (lineAfter) s->line(tw(195), tw(95), points.back().x, points.back().y, 0xFF0000);
+        QVERIFY(inked(whole.image()) > 100);
+        QCOMPARE(whole.image(), byLines.image());
     }
 
     // Far coordinates are legal: nothing breaks, and the part on the surface is drawn.

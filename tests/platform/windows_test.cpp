@@ -224,6 +224,29 @@ private slots:
         QCOMPARE(table.textCursor().position(), table.document()->characterCount() - 1);
     }
 
+    // Appended lines join what is there, the user's own text included, as if the joined
+    // text were set anew; the newest line is in view.
+    void appendedLinesJoinTheTableText() {
+        Program p;
+        QPlainTextEdit& table = p.window.mainWindow().table();
+        table.moveCursor(QTextCursor::End);
+        table.insertPlainText(QString::fromUtf8("nota ° Sì\u00a0x"));
+        const std::string before = p.window.tableText();
+        const std::string entry = "\r\n 1) Iperbole di semiassi 3 e 4 e C(0,0)";
+        const std::string more = "\r\n     distanza focale f=5\r\n";
+        p.window.appendTable(entry);
+        p.window.appendTable(more);
+        for (int k = 0; k < 60; ++k)
+            p.window.appendTable("\r\n     asintoto: y=1,33x+0");
+        std::string joined = before + entry + more;
+        for (int k = 0; k < 60; ++k)
+            joined += "\r\n     asintoto: y=1,33x+0";
+        QCOMPARE(QString::fromStdString(p.window.tableText()), QString::fromStdString(joined));
+        QCOMPARE(table.textCursor().position(), table.document()->characterCount() - 1);
+        p.window.setTableText(joined);
+        QCOMPARE(QString::fromStdString(p.window.tableText()), QString::fromStdString(joined));
+    }
+
     void menuBarFromTheTable() {
         Program p;
         cg::qt::MenuBar& bar = p.window.mainWindow().menus();

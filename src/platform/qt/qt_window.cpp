@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <vector>
@@ -246,7 +247,23 @@ void QtWindow::setTableText(std::string_view t) {
 }
 
 void QtWindow::appendTable(std::string_view t) {
-    setTableText(tableText() + std::string(t));
+    // Inserted at the end rather than the whole text set again: a plotter's line costs the
+    // same however long the table has grown. Entries bring their line breaks whole, so the
+    // text is the same as the joined one set anew; as with setting it anew, undo cannot
+    // take a program entry back out.
+    if (!main_) {
+        tableText_ += widgetText(t);
+        return;
+    }
+    QPlainTextEdit& table = main_->table();
+    QTextDocument& document = *table.document();
+    document.setUndoRedoEnabled(false);
+    QTextCursor end(&document);
+    end.movePosition(QTextCursor::End);
+    end.insertText(widgetText(t));
+    document.setUndoRedoEnabled(true);
+    table.moveCursor(QTextCursor::End);
+    table.ensureCursorVisible();
 }
 
 void QtWindow::showTable(bool shown) {

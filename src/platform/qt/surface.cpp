@@ -173,10 +173,51 @@ void Surface::polyline(std::span<const cg::TwipPoint> points, std::optional<cg::
         line(points[0].x, points[0].y, points[0].x, points[0].y, colour);
         return;
     }
+    if (points.size() > 2) {
+        if (colour != lastColour_) {
+            lastColour_ = colour;
+            lastQColour_ = colour ? toQColor(*colour) : foreground_;
+        }
+        if (gatherWholeRun(points, {lastQColour_, width_, width_ > 1 ? LineStyle::Solid : style_}))
+            return;
+    }
     // Each point joined back to the one before, as a plotter draws: the run gathering of line()
     // keeps the joins, the dash phase and the clipping the same as line by line.
     for (std::size_t k = 1; k < points.size(); ++k)
         line(points[k].x, points[k].y, points[k - 1].x, points[k - 1].y, colour);
+}
+
+// A plotter's run that continues nothing gathered and needs no clipping is taken in one pass,
+// ending as the same lines one by one would: gathered backwards from its first point, the
+// first line still open at its end and the last one at its start.
+bool Surface::gatherWholeRun(std::span<const cg::TwipPoint> points, const Pen& pen) {
+    const cg::TwipPoint &first = points[0], &second = points[1], &last = points.back();
+    const bool continues = runOpen_ && !runBackward_ && pen == pendingPen_ &&
+                           second.x == runEndX_ && second.y == runEndY_;
+    const bool continuesBack = runBackOpen_ && (runBackward_ || runLines_ == 1) &&
+                               pen == pendingPen_ && first.x == runStartX_ && first.y == runStartY_;
+    if (continues || continuesBack) return false;
+    const double k = dpr_ / twipsPerPixel;
+    const double left = -safeMargin, top = -safeMargin, right = image_.width() + safeMargin,
+                 bottom = image_.height() + safeMargin;
+    for (const cg::TwipPoint& p : points) {
+        const double x = p.x * k, y = p.y * k;
+        // Also false for a coordinate that is no finite number.
+        if (!(left <= x && x <= right && top <= y && y <= bottom)) return false;
+    }
+    paintPending();
+    pendingPen_ = pen;
+    for (const cg::TwipPoint& p : points)
+        append(toDevice(p.x * k, p.y * k));
+    runBackward_ = true;
+    runBackOpen_ = true;
+    runStartX_ = last.x;
+    runStartY_ = last.y;
+    runOpen_ = true;
+    runEndX_ = first.x;
+    runEndY_ = first.y;
+    runLines_ = int(points.size() - 1);
+    return true;
 }
 
 void Surface::append(QPointF p) {

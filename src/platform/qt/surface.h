@@ -63,6 +63,7 @@ private:
     };
 
     QPointF toDevice(double xTwips, double yTwips) const;
+    bool gatherWholeRun(std::span<const cg::TwipPoint> points, const Pen& pen);
     void append(QPointF devicePoint);
     void paintPending();
     QPainter& painter();
