@@ -5,6 +5,7 @@
 #include "frame/reference.h"
 #include "frame/startup.h"
 #include "lines/lines.h"
+#include "parabolas/parabolas.h"
 
 #include <array>
 
@@ -78,12 +79,12 @@ constexpr std::array items = {
     command("mnuiperbole", "Centro F&uochi(0,-+c) e direttrici dati", "mniperbole6", nullptr),
     command("mnuiperbole", "&Equilatera y=k/x, con k dato", "mnuiperbole7", nullptr),
     menu("", "&Parabole", "mnuparabola"),
-    command("mnuparabola", "&Coefficienti dati", "mnuparabola1", nullptr),
-    command("mnuparabola", "&Fuoco e dir. dati", "mnuparabola2", nullptr),
-    command("mnuparabola", "&Vertice e Punto dati", "mnuparabola3", nullptr),
-    command("mnuparabola", "Per &2 punti e tg in 1di essi", "mnuparabola4", nullptr),
-    command("mnuparabola", "Per &3 Punti", "mnuparabola5", nullptr),
-    command("", "&Funzioni", "mnufunzione", nullptr),
+    command("mnuparabola", "&Coefficienti dati", "mnuparabola1", coefficientsParabolaCmd),
+    command("mnuparabola", "&Fuoco e dir. dati", "mnuparabola2", focusDirectrixParabolaCmd),
+    command("mnuparabola", "&Vertice e Punto dati", "mnuparabola3", vertexPointParabolaCmd),
+    command("mnuparabola", "Per &2 punti e tg in 1di essi", "mnuparabola4", twoPointsTangentParabolaCmd),
+    command("mnuparabola", "Per &3 Punti", "mnuparabola5", threePointsParabolaCmd),
+    command("", "&Funzioni", "mnufunzione", functionGraphCmd, OnFailure::Resume),
     menu("", "&?", "munhelp"),
     command("munhelp", "&Guida", "mnuguida", showHelp),
 };

@@ -1,0 +1,140 @@
+#include "parabolas/parabolas.h"
+
+#include "frame/command.h"
+#include "frame/numbers.h"
+#include "frame/pen.h"
+#include "frame/reference.h"
+#include "frame/sweep.h"
+
+#include <muParser.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+
+namespace cg {
+
+namespace {
+
+struct FixedName {
+    std::string_view text;
+    Num (*value)(Num x);
+};
+
+// Matched exactly, case and blanks included; angles in radians, log the natural logarithm.
+constexpr std::array fixedNames = {
+    FixedName{"sin(x)", [](Num x) { return sin(x); }},
+    FixedName{"1/x", [](Num x) { return 1 / x; }},
+    FixedName{"log(x)", [](Num x) { return log(x); }},
+    FixedName{"exp(x)", [](Num x) { return exp(x); }},
+    FixedName{"atn(x)", [](Num x) { return atan(x); }},
+    FixedName{"tan(x)", [](Num x) { return tan(x); }},
+    FixedName{"cos(x)", [](Num x) { return cos(x); }},
+};
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The parser's reading of a number, the way every prompt reads one: a decimal comma or a
+// decimal point, and an optional exponent. Arguments are therefore separated by ";".
+int readNumber(const char* text, int* pos, double* value) {
+    const char* p = text;
+    bool digits = false;
+    for (; isDigit(*p); ++p)
+        digits = true;
+    if (*p == ',' || *p == '.')
+        for (++p; isDigit(*p); ++p)
+            digits = true;
+    if (!digits) return 0;
+    if (*p == 'e' || *p == 'E') {
+        const char* e = p + 1;
+        if (*e == '+' || *e == '-') ++e;
+        if (isDigit(*e)) {
+            for (p = e; isDigit(*p); ++p) {
+            }
+        }
+    }
+    const std::optional<double> v = parseNumber(std::string_view(text, std::size_t(p - text)));
+    // Only a number too large for a double is left here: refused like any unreadable text.
+    if (!v) throw mu::ParserError("number out of range");
+    *value = *v;
+    *pos += int(p - text);
+    return 1;
+}
+
+} // namespace
+
+struct Function::Parsed {
+    mu::Parser parser;
+    double x = 0; // bound to the parser's variable x
+
+    explicit Parsed(const std::string& text) {
+        parser.DefineVar("x", &x);
+        parser.SetArgSep(';');
+        parser.AddValIdent(readNumber);
+        // The Italian name of the sine; atn as the fixed names write the arctangent.
+        parser.DefineFun("sen", +[](double v) { return std::sin(v); });
+        parser.DefineFun("atn", +[](double v) { return std::atan(v); });
+        parser.DefineConst("pi", 3.141592653589793238462643383279502884);
+        parser.SetExpr(text);
+        // The first evaluation reads the whole text and compiles it to bytecode, so that a
+        // text the parser cannot read is refused here, before the command writes anything.
+        parser.Eval();
+        // "1;2" reads as two expressions: not one function.
+        if (parser.GetNumResults() != 1) throw mu::ParserError("not one expression");
+    }
+};
+
+Function::Function(Fixed fixed)
+    : fixed_(fixed) {}
+Function::Function(std::unique_ptr<Parsed> parsed)
+    : parsed_(std::move(parsed)) {}
+Function::Function(Function&&) noexcept = default;
+Function& Function::operator=(Function&&) noexcept = default;
+Function::~Function() = default;
+
+std::optional<Function> Function::read(std::string_view text) {
+    for (const FixedName& name : fixedNames)
+        if (text == name.text) return Function(name.value);
+    if (text.find('\0') != std::string_view::npos) return std::nullopt;
+    try {
+        return Function(std::make_unique<Parsed>(std::string(text)));
+    } catch (const mu::ParserError&) {
+        return std::nullopt;
+    }
+}
+
+Num Function::operator()(double x) const {
+    if (fixed_) return fixed_(x);
+    parsed_->x = x;
+    try {
+        return parsed_->parser.Eval();
+    } catch (const mu::ParserError&) {
+        throw Failure{};
+    }
+}
+
+void plotFunction(Form1& f, const Function& function, Colour colore) {
+    f.win.setLineWidth(1);
+    {
+        Pen pen(f, colore);
+        // Both keep their last value where a position cannot be computed; no value yet
+        // counts as 0.
+        double y = 0, Y = 0;
+        // i is the distance in twips from the origin.
+        sweep(f.qxmin - f.xo, f.qxmax - f.xo, [&](double i) {
+            const double x = i / f.scalax;
+            bool computed = attempt([&] { y = function(x).v(); });
+            computed = attempt([&] { Y = (f.yo - f.scalay * Num(y)).v(); }) && computed;
+            Y = f.clampY(Y);
+            // The stale point starts a new run: the next position is joined from it.
+            if (!computed) pen.lift();
+            pen.to(f.xo + i, Y);
+        });
+    }
+    soloassi(f);
+}
+
+} // namespace cg
