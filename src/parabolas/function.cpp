@@ -64,6 +64,20 @@ int readNumber(const char* text, int* pos, double* value) {
     return 1;
 }
 
+// "x=2" would make the parser assign 2 to x and draw y = 2 where a vertical line was meant:
+// a lone "=" is refused; "==", "<=", ">=" and "!=" compare.
+bool assigns(std::string_view text) {
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if (text[k] != '=') continue;
+        if (k + 1 < text.size() && text[k + 1] == '=') {
+            ++k;
+            continue;
+        }
+        if (k == 0 || (text[k - 1] != '<' && text[k - 1] != '>' && text[k - 1] != '!')) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 struct Function::Parsed {
@@ -78,6 +92,7 @@ struct Function::Parsed {
         parser.DefineFun("sen", +[](double v) { return std::sin(v); });
         parser.DefineFun("atn", +[](double v) { return std::atan(v); });
         parser.DefineConst("pi", 3.141592653589793238462643383279502884);
+        parser.DefineConst("e", 2.718281828459045235360287471352662498);
         parser.SetExpr(text);
         // The first evaluation reads the whole text and compiles it to bytecode, so that a
         // text the parser cannot read is refused here, before the command writes anything.
@@ -98,7 +113,7 @@ Function::~Function() = default;
 std::optional<Function> Function::read(std::string_view text) {
     for (const FixedName& name : fixedNames)
         if (text == name.text) return Function(name.value);
-    if (text.find('\0') != std::string_view::npos) return std::nullopt;
+    if (text.find('\0') != std::string_view::npos || assigns(text)) return std::nullopt;
     try {
         return Function(std::make_unique<Parsed>(std::string(text)));
     } catch (const mu::ParserError&) {
