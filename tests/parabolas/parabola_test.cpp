@@ -11,6 +11,7 @@ namespace cg {
 namespace {
 
 using test::expectLine;
+using test::FrameCase;
 using test::finite;
 using test::header;
 using test::ParabolasTest;
@@ -23,15 +24,6 @@ constexpr Colour blue = 0xFF0000;
 constexpr const char* blueAnswer = "5";
 
 // --- parabola -------------------------------------------------------------------------------
-
-struct FrameCase {
-    const char* name;
-    void (*setFrame)(Form1&);
-    std::size_t lines; // one per twip across the frame, the first position drawing nothing
-};
-void PrintTo(const FrameCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ParabolaFrames : public ParabolasTest, public ::testing::WithParamInterface<FrameCase> {};
 
@@ -69,9 +61,7 @@ TEST_P(ParabolaFrames, OneLinePerTwipOnTheCurveClampedToTheFrameThenAxesAndFrame
     EXPECT_EQ(win.lineWidth, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Parabolas, ParabolaFrames,
-                         ::testing::Values(FrameCase{"Large", useLargeFrame, 10000},
-                                           FrameCase{"Small", useSmallFrame, 5700}),
+INSTANTIATE_TEST_SUITE_P(Parabolas, ParabolaFrames, test::bothFrames,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ParabolasTest, ParabolaPassesThroughTheOriginAndAlongTheTopEdgeOutsideTheFrame) {
@@ -138,10 +128,8 @@ class ParabolaCommands : public ParabolasTest, public ::testing::WithParamInterf
 
 TEST_P(ParabolaCommands, WriteTheEntryInTheirOrderAndDrawTheCurve) {
     const auto& p = GetParam();
-    for (const auto& a : p.answers)
-        win.answers.push_back(a);
-    for (bool y : p.yes)
-        win.yesNo.push_back(y);
+    win.answers.assign(p.answers.begin(), p.answers.end());
+    win.yesNo.assign(p.yes.begin(), p.yes.end());
     run(p.command);
     EXPECT_TRUE(win.warnings.empty());
     EXPECT_EQ(win.unanswered, 0);
@@ -312,8 +300,7 @@ void PrintTo(const GoBackCase& c, std::ostream* os) {
 class ParabolaGoBack : public ParabolasTest, public ::testing::WithParamInterface<GoBackCase> {};
 
 TEST_P(ParabolaGoBack, AnEmptyLaterAnswerGoesBackOnePrompt) {
-    for (const auto& a : GetParam().answers)
-        win.answers.push_back(a);
+    win.answers.assign(GetParam().answers.begin(), GetParam().answers.end());
     run(GetParam().command);
     auto asked = promptTexts();
     ASSERT_FALSE(asked.empty());
@@ -365,8 +352,7 @@ class ParabolaPrompts : public ParabolasTest, public ::testing::WithParamInterfa
 
 TEST_P(ParabolaPrompts, AreAskedInOrderWithTheirTitleAtTheFixedPlace) {
     const auto& p = GetParam();
-    for (const auto& a : p.answers)
-        win.answers.push_back(a);
+    win.answers.assign(p.answers.begin(), p.answers.end());
     run(p.command);
     EXPECT_TRUE(win.warnings.empty());
     ASSERT_EQ(win.prompts.size(), p.prompts.size() + 1);
@@ -426,8 +412,7 @@ class ParabolaFailures : public ParabolasTest, public ::testing::WithParamInterf
 
 TEST_P(ParabolaFailures, EndWithOneWarningKeepingWhatWasWritten) {
     const auto& p = GetParam();
-    for (const auto& a : p.answers)
-        win.answers.push_back(a);
+    win.answers.assign(p.answers.begin(), p.answers.end());
     win.yesNo = {true, true};
     run(p.command);
     EXPECT_EQ(win.warnings.size(), 1u);
