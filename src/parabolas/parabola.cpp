@@ -9,14 +9,17 @@ namespace cg {
 void parabola(Form1& f, const Value& a, const Value& b, const Value& c, Colour colore) {
     f.win.setLineWidth(1);
     // Converted once: the sweep below runs about ten thousand times on the large frame.
-    const Num av = num(a), bv = num(b), cv = num(c);
+    const double av = num(a).v(), bv = num(b).v(), cv = num(c).v();
+    const double xo = f.xo, yo = f.yo, scalax = f.scalax, scalay = f.scalay;
     {
         Pen pen(f, colore);
-        // i is the distance in twips from the origin.
-        sweep(f.qxmin - f.xo, f.qxmax - f.xo, [&](double i) {
-            const Num x = Num(i) / f.scalax;
-            const Num y = (av * x) * x + bv * x + cv;
-            pen.to(f.xo + i, f.clampY((f.yo - f.scalay * y).v()));
+        // i is the distance in twips from the origin. An overflow anywhere in the formula
+        // leaves an infinity or NaN in the twip ordinate, so checking that one value fails at
+        // the same position as checking every step, without holding up the sweep.
+        sweep(f.qxmin - xo, f.qxmax - xo, [&](double i) {
+            const double x = i / scalax;
+            const double y = (av * x) * x + bv * x + cv;
+            pen.to(xo + i, f.clampY(checked(yo - scalay * y)));
         });
     }
     soloassi(f);

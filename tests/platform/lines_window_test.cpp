@@ -45,18 +45,8 @@ private:
         action->trigger();
     }
     const QImage& image() { return program_->window.surface(cg::WindowId::Main).image(); }
-    // The pixel of a world point.
-    QPoint pixel(double x, double y) const {
-        return {int(std::floor((program_->form.xo + program_->form.scalax * x) / 15)),
-                int(std::floor((program_->form.yo - program_->form.scalay * y) / 15))};
-    }
-    // Whether the colour is within one pixel of p.
-    bool near(QPoint p, QRgb colour) {
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                if (image().pixel(p + QPoint(dx, dy)) == colour) return true;
-        return false;
-    }
+    QPoint pixel(double x, double y) const { return program_->pixel(x, y); }
+    bool near(QPoint p, QRgb colour) { return program_->near(p, colour); }
     int count(QRgb colour) {
         const QImage& i = image();
         int n = 0;

@@ -7,7 +7,11 @@
 #include "platform/qt/qt_window.h"
 
 #include <QAction>
+#include <QImage>
+#include <QPoint>
 #include <QTest>
+
+#include <cmath>
 
 namespace cg::qt::test {
 
@@ -31,6 +35,19 @@ struct Program {
     }
 
     const QImage& mainImage() { return window.surface(WindowId::Main).image(); }
+
+    // The pixel of a world point.
+    QPoint pixel(double x, double y) const {
+        return {int(std::floor((form.xo + form.scalax * x) / 15)),
+                int(std::floor((form.yo - form.scalay * y) / 15))};
+    }
+    // Whether the colour is within one pixel of p on the main surface.
+    bool near(QPoint p, QRgb colour) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (mainImage().pixel(p + QPoint(dx, dy)) == colour) return true;
+        return false;
+    }
 };
 
 } // namespace cg::qt::test
