@@ -1,7 +1,7 @@
 # Sourced by the other scripts: installs the Debian packages the build needs when they are
 # missing (as root), or says the one line to run. A script may name more in extra_packages.
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libmuparser-dev pkgconf fonts-dejavu-core ${extra_packages[@]+"${extra_packages[@]}"})
+          libbenchmark-dev libmuparser-dev fonts-dejavu-core ${extra_packages[@]+"${extra_packages[@]}"})
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
