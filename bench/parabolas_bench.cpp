@@ -1,6 +1,6 @@
 // The parabola plotter and the function sweep on the real Qt surface of the main window, each
 // beside the least any drawing of its curve can cost: the same points computed directly and
-// painted as one polyline. The function sweep runs for one of the seven names and for a
+// painted as one polyline. The function sweep runs for two of the seven names and for a
 // parsed expression.
 #include "parabolas/parabolas.h"
 #include "qt_program.h"
@@ -34,9 +34,13 @@ void functionOnQtSurface(benchmark::State& state, const char* text) {
     onQtSurface(state, [&](cg::Form1& f) { cg::plotFunction(f, *function, blue); });
 }
 
-// One of the seven names, and an expression the parser reads, with the decimal comma.
+// Two of the seven names, log(x) without a value at half of the positions, and an expression
+// the parser reads, with the decimal comma.
 BENCHMARK_CAPTURE(functionOnQtSurface, sin, "sin(x)")
     ->Name("BM_PlotFunctionOnQtSurface/sin(x)")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(functionOnQtSurface, log, "log(x)")
+    ->Name("BM_PlotFunctionOnQtSurface/log(x)")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(functionOnQtSurface, parsed, "0,01*x^3-0,5*x")
     ->Name("BM_PlotFunctionOnQtSurface/0,01*x^3-0,5*x")
@@ -45,7 +49,16 @@ BENCHMARK_CAPTURE(functionOnQtSurface, parsed, "0,01*x^3-0,5*x")
 void BM_PlotFunctionLimitSin(benchmark::State& state) {
     polylineLimit(state, [](double x) { return std::sin(x); });
 }
-BENCHMARK(BM_PlotFunctionLimitSin)->Name("BM_PlotFunctionLimit/sin(x)")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlotFunctionLimitSin)
+    ->Name("BM_PlotFunctionLimit/sin(x)")
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_PlotFunctionLimitLog(benchmark::State& state) {
+    polylineLimit(state, [](double x) { return x > 0 ? std::log(x) : 0; });
+}
+BENCHMARK(BM_PlotFunctionLimitLog)
+    ->Name("BM_PlotFunctionLimit/log(x)")
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_PlotFunctionLimitCubic(benchmark::State& state) {
     polylineLimit(state, [](double x) { return 0.01 * x * x * x - 0.5 * x; });

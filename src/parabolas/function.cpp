@@ -1,6 +1,5 @@
 #include "parabolas/parabolas.h"
 
-#include "frame/command.h"
 #include "frame/numbers.h"
 #include "frame/pen.h"
 #include "frame/reference.h"
@@ -19,19 +18,28 @@ namespace {
 
 struct FixedName {
     std::string_view text;
-    Num (*value)(Num x);
+    double (*value)(double x);
 };
 
 // Matched exactly, case and blanks included; angles in radians, log the natural logarithm.
+// Where one has no value (log(x) for x <= 0, 1/x at 0, exp(x) past the largest double) the
+// result is an infinity or NaN.
 constexpr std::array fixedNames = {
-    FixedName{"sin(x)", [](Num x) { return sin(x); }},
-    FixedName{"1/x", [](Num x) { return 1 / x; }},
-    FixedName{"log(x)", [](Num x) { return log(x); }},
-    FixedName{"exp(x)", [](Num x) { return exp(x); }},
-    FixedName{"atn(x)", [](Num x) { return atan(x); }},
-    FixedName{"tan(x)", [](Num x) { return tan(x); }},
-    FixedName{"cos(x)", [](Num x) { return cos(x); }},
+    FixedName{"sin(x)", [](double x) { return std::sin(x); }},
+    FixedName{"1/x", [](double x) { return 1 / x; }},
+    FixedName{"log(x)", [](double x) { return std::log(x); }},
+    FixedName{"exp(x)", [](double x) { return std::exp(x); }},
+    FixedName{"atn(x)", [](double x) { return std::atan(x); }},
+    FixedName{"tan(x)", [](double x) { return std::tan(x); }},
+    FixedName{"cos(x)", [](double x) { return std::cos(x); }},
 };
+
+double sine(double v) {
+    return std::sin(v);
+}
+double arctangent(double v) {
+    return std::atan(v);
+}
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -89,8 +97,8 @@ struct Function::Parsed {
         parser.SetArgSep(';');
         parser.AddValIdent(readNumber);
         // The Italian name of the sine; atn as the fixed names write the arctangent.
-        parser.DefineFun("sen", +[](double v) { return std::sin(v); });
-        parser.DefineFun("atn", +[](double v) { return std::atan(v); });
+        parser.DefineFun("sen", sine);
+        parser.DefineFun("atn", arctangent);
         parser.DefineConst("pi", 3.141592653589793238462643383279502884);
         parser.DefineConst("e", 2.718281828459045235360287471352662498);
         parser.SetExpr(text);
@@ -121,32 +129,35 @@ std::optional<Function> Function::read(std::string_view text) {
     }
 }
 
-Num Function::operator()(double x) const {
+double Function::operator()(double x) const {
     if (fixed_) return fixed_(x);
     parsed_->x = x;
     try {
         return parsed_->parser.Eval();
     } catch (const mu::ParserError&) {
-        throw Failure{};
+        return std::nan("");
     }
 }
 
 void plotFunction(Form1& f, const Function& function, Colour colore) {
     f.win.setLineWidth(1);
+    const double xo = f.xo, yo = f.yo, scalax = f.scalax, scalay = f.scalay;
     {
         Pen pen(f, colore);
-        // Both keep their last value where a position cannot be computed; no value yet
-        // counts as 0.
+        // Both keep their last value where a position has none; no value yet counts as 0.
         double y = 0, Y = 0;
         // i is the distance in twips from the origin.
-        sweep(f.qxmin - f.xo, f.qxmax - f.xo, [&](double i) {
-            const double x = i / f.scalax;
-            bool computed = attempt([&] { y = function(x).v(); });
-            computed = attempt([&] { Y = (f.yo - f.scalay * Num(y)).v(); }) && computed;
+        sweep(f.qxmin - xo, f.qxmax - xo, [&](double i) {
+            const double value = function(i / scalax);
+            const bool valued = std::isfinite(value);
+            if (valued) y = value;
+            const double mapped = yo - scalay * y;
+            const bool inRange = std::isfinite(mapped);
+            if (inRange) Y = mapped;
             Y = f.clampY(Y);
             // The stale point starts a new run: the next position is joined from it.
-            if (!computed) pen.lift();
-            pen.to(f.xo + i, Y);
+            if (!valued || !inRange) pen.lift();
+            pen.to(xo + i, Y);
         });
     }
     soloassi(f);

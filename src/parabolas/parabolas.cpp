@@ -100,7 +100,7 @@ void twoPointsTangentParabolaCmd(Form1& f) {
                                                 {lines::secondY, title, Empty::Take},
                                                 {"retta tg nel 1° punto: m=", title, Empty::Take}});
     const Num X1 = num(x1), Y1 = num(y1), X2 = num(x2), Y2 = num(y2), M = num(m);
-    const Num q = Y1 - X1 * M; // the tangent at A: y = m·x + q
+    const Num q = Y1 - X1 * M;                         // the tangent at A: y = m·x + q
     const Num D = (X1 * X1 + X2 * X2) - X2 * (X1 * 2); // (x1 - x2)²
     const Num a = ((Y2 - Y1) - (X2 - X1) * M) / D;
     const Num b = ((X2 * X2 - X1 * X1) * M - (Y2 - Y1) * (X1 * 2)) / D;
@@ -112,8 +112,8 @@ void twoPointsTangentParabolaCmd(Form1& f) {
         punti(f, x2, y2, f.colorefig);
         retta(f, m, q, f.colorefig);
     }
-    entry(f, {") parabola per A(", x1, ";", y1, "), per B(", x2, ";", y2, ")", " e tg y=", m,
-              "*x+", cambia(q.v())});
+    entry(f, {") parabola per A(", x1, ";", y1, "), per B(", x2, ";", y2, ")", " e tg y=", m, "*x+",
+              cambia(q.v())});
     equationLine(f, a, b, c);
     focusLine(f, "     parabola con F(", fd);
     entryLine(f, {"     tangente: y=", cambia(M.v()), "x+", cambia(q.v())});
@@ -123,12 +123,13 @@ void twoPointsTangentParabolaCmd(Form1& f) {
 
 void threePointsParabolaCmd(Form1& f) {
     static constexpr std::string_view title = "Parabola per tre punti";
-    const auto [x1, y1, x2, y2, x3, y3] = askAll(f, {{lines::firstX, title, Empty::Take},
-                                                     {lines::firstY, title, Empty::Take},
-                                                     {lines::secondX, title, Empty::Take},
-                                                     {lines::secondY, title, Empty::Take},
-                                                     {"ascissa del 3°punto=", title, Empty::Take},
-                                                     {"ordinata del 3° punto=", title, Empty::Take}});
+    const auto [x1, y1, x2, y2, x3, y3] =
+        askAll(f, {{lines::firstX, title, Empty::Take},
+                   {lines::firstY, title, Empty::Take},
+                   {lines::secondX, title, Empty::Take},
+                   {lines::secondY, title, Empty::Take},
+                   {"ascissa del 3°punto=", title, Empty::Take},
+                   {"ordinata del 3° punto=", title, Empty::Take}});
     const Num X1 = num(x1), Y1 = num(y1), X2 = num(x2), Y2 = num(y2), X3 = num(x3), Y3 = num(y3);
     const Num delta = (X2 - X3) * ((X3 - X1) * (X2 - X1));
     const Num a = ((X3 - X1) * (Y2 - Y1) - (X2 - X1) * (Y3 - Y1)) / delta;
@@ -143,8 +144,8 @@ void threePointsParabolaCmd(Form1& f) {
         punti(f, x3, y3, f.colorefig);
     }
     f.colorefig = color(f);
-    entry(f, {") parabola per A(", x1, ";", y1, "), per B(", x2, ";", y2, ")", " e per C(", x3,
-              ";", y3, ")"});
+    entry(f, {") parabola per A(", x1, ";", y1, "), per B(", x2, ";", y2, ")", " e per C(", x3, ";",
+              y3, ")"});
     equationLine(f, a, b, c);
     focusLine(f, "     con fuoco F(", fd);
     entryLine(f, {"     con Vertice V(", cambia(fd.xf.v()), ";", cambia(yvert.v()), ")"});

@@ -24,12 +24,13 @@ public:
     Function& operator=(Function&&) noexcept;
     ~Function();
 
-    // The value at x; a Failure where the function has no finite value there.
-    Num operator()(double x) const;
+    // The value at x; an infinity or NaN where the function has no finite value there. No
+    // exception: a graph may have no value at half of its positions, as log(x) has.
+    double operator()(double x) const;
 
 private:
     struct Parsed;
-    using Fixed = Num (*)(Num);
+    using Fixed = double (*)(double);
 
     explicit Function(Fixed fixed);
     explicit Function(std::unique_ptr<Parsed> parsed);
@@ -44,11 +45,11 @@ private:
 void plotFunction(Form1& f, const Function& function, Colour colore);
 
 // Commands.
-void coefficientsParabolaCmd(Form1& f);    // &Coefficienti dati
-void focusDirectrixParabolaCmd(Form1& f);  // &Fuoco e dir. dati
-void vertexPointParabolaCmd(Form1& f);     // &Vertice e Punto dati
+void coefficientsParabolaCmd(Form1& f);     // &Coefficienti dati
+void focusDirectrixParabolaCmd(Form1& f);   // &Fuoco e dir. dati
+void vertexPointParabolaCmd(Form1& f);      // &Vertice e Punto dati
 void twoPointsTangentParabolaCmd(Form1& f); // Per &2 punti e tg in 1di essi
-void threePointsParabolaCmd(Form1& f);     // Per &3 Punti
-void functionGraphCmd(Form1& f);           // &Funzioni
+void threePointsParabolaCmd(Form1& f);      // Per &3 Punti
+void functionGraphCmd(Form1& f);            // &Funzioni
 
 } // namespace cg

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <functional>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@ using test::finite;
 using test::header;
 using test::ParabolasTest;
 using test::plotted;
+using test::PrintTo;
 using test::RecordedLine;
 using test::redAnswer;
 using test::redColour;
@@ -31,9 +31,6 @@ struct ValueCase {
     const char* text;
     double x, y;
 };
-void PrintTo(const ValueCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class FunctionValues : public ::testing::TestWithParam<ValueCase> {};
 
@@ -41,68 +38,63 @@ TEST_P(FunctionValues, AreTheFunctionsValueAtX) {
     const auto& p = GetParam();
     const std::optional<Function> f = Function::read(p.text);
     ASSERT_TRUE(f.has_value()) << p.text;
-    EXPECT_NEAR((*f)(p.x).v(), p.y, 1e-12) << p.text;
+    EXPECT_NEAR((*f)(p.x), p.y, 1e-12) << p.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, FunctionValues,
     ::testing::Values(
         // The seven names; log the natural logarithm, angles in radians.
-        ValueCase{"Sin", "sin(x)", 1, std::sin(1)},
-        ValueCase{"Reciprocal", "1/x", 4, 0.25},
+        ValueCase{"Sin", "sin(x)", 1, std::sin(1)}, ValueCase{"Reciprocal", "1/x", 4, 0.25},
         ValueCase{"NaturalLog", "log(x)", std::exp(2), 2},
         ValueCase{"Exp", "exp(x)", 1, std::exp(1)},
         ValueCase{"Arctangent", "atn(x)", 1, std::atan(1)},
-        ValueCase{"Tan", "tan(x)", 1, std::tan(1)},
-        ValueCase{"Cos", "cos(x)", 1, std::cos(1)},
+        ValueCase{"Tan", "tan(x)", 1, std::tan(1)}, ValueCase{"Cos", "cos(x)", 1, std::cos(1)},
         // Any other expression in x.
-        ValueCase{"Square", "x^2", -3, 9},
-        ValueCase{"Cubic", "x^3-3*x", 2, 2},
+        ValueCase{"Square", "x^2", -3, 9}, ValueCase{"Cubic", "x^3-3*x", 2, 2},
         ValueCase{"MinusBindsLooserThanPower", "-x^2", 3, -9},
-        ValueCase{"Root", "sqrt(x)", 2.25, 1.5},
-        ValueCase{"Abs", "abs(x-1)", -2, 3},
+        ValueCase{"Root", "sqrt(x)", 2.25, 1.5}, ValueCase{"Abs", "abs(x-1)", -2, 3},
         ValueCase{"DecimalComma", "2,5*sin(x)", 1, 2.5 * std::sin(1)},
         ValueCase{"DecimalPoint", "2.5*sin(x)", 1, 2.5 * std::sin(1)},
-        ValueCase{"LeadingComma", ",5*x", 3, 1.5},
-        ValueCase{"Exponent", "1,5E2*x", 2, 300},
+        ValueCase{"LeadingComma", ",5*x", 3, 1.5}, ValueCase{"Exponent", "1,5E2*x", 2, 300},
         ValueCase{"ItalianSine", "sen(x)", 1, std::sin(1)},
         ValueCase{"ArctangentInAnExpression", "2*atn(x)", 1, 2 * std::atan(1)},
         ValueCase{"NaturalLogInAnExpression", "2*log(x)", std::exp(1), 2},
         ValueCase{"Constants", "e^x+pi", 1, std::exp(1) + M_PI},
         ValueCase{"ArgumentsSeparatedBySemicolons", "max(x;1)", -5, 1},
-        ValueCase{"Comparison", "x<=1", 1, 1},
-        ValueCase{"Blanks", " sin( x ) ", 1, std::sin(1)},
+        ValueCase{"Comparison", "x<=1", 1, 1}, ValueCase{"Blanks", " sin( x ) ", 1, std::sin(1)},
         ValueCase{"Constant", "3", 100, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::byName);
 
-TEST(FunctionValues, FailWhereTheFunctionHasNoFiniteValue) {
+TEST(FunctionValues, AreNoFiniteNumberWhereTheFunctionHasNoValue) {
     for (const char* text : {"log(x)", "sqrt(x)", "log(x)*2", "1/(x+1)", "exp(x)", "x^0,5"}) {
         const std::optional<Function> f = Function::read(text);
         ASSERT_TRUE(f.has_value()) << text;
         const double x = std::string_view(text) == "exp(x)" ? 710 : -1;
-        EXPECT_THROW((*f)(x), Failure) << text;
+        EXPECT_FALSE(std::isfinite((*f)(x))) << text;
     }
-    EXPECT_THROW((*Function::read("1/x"))(0), Failure);
-    EXPECT_THROW((*Function::read("x^2"))(1E200), Failure);
+    EXPECT_FALSE(std::isfinite((*Function::read("1/x"))(0)));
+    EXPECT_FALSE(std::isfinite((*Function::read("log(x)"))(0)));
+    EXPECT_FALSE(std::isfinite((*Function::read("x^2"))(1E200)));
 }
 
 TEST(FunctionValues, TextsThatAreNoExpressionInXAreRefused) {
     for (const char* text : {
-             "2x+1",      // a product needs its *
-             "x y",       //
-             "y=x^2",     // only the expression, no y=
-             "x=2",       // would assign to x
-             "Sin(x)",    // names are case-sensitive
-             "sin(x",     //
-             "x^",        //
-             "sen x",     //
-             "t+1",       // the only variable is x
-             "1;2",       // two expressions
-             "2,5,3",     //
-             "1E400*x",   // a number too large for a double
-             "\"x\"",     // a string
-             "",          //
-             "   ",       //
+             "2x+1",    // a product needs its *
+             "x y",     //
+             "y=x^2",   // only the expression, no y=
+             "x=2",     // would assign to x
+             "Sin(x)",  // names are case-sensitive
+             "sin(x",   //
+             "x^",      //
+             "sen x",   //
+             "t+1",     // the only variable is x
+             "1;2",     // two expressions
+             "2,5,3",   //
+             "1E400*x", // a number too large for a double
+             "\"x\"",   // a string
+             "",        //
+             "   ",     //
          })
         EXPECT_FALSE(Function::read(text).has_value()) << '"' << text << '"';
     EXPECT_FALSE(Function::read(std::string("x\0+1", 4)).has_value());
@@ -162,9 +154,6 @@ struct GraphCase {
     const char* text;
     std::function<double(double)> y; // NaN where the function has no value
 };
-void PrintTo(const GraphCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class FunctionGraphs : public FunctionGraphTest, public ::testing::WithParamInterface<GraphCase> {};
 
@@ -211,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
         GraphCase{"ItalianSine", "sen(x)", [](double x) { return std::sin(x); }},
         GraphCase{"ParsedLog", "log(x-1)",
                   [](double x) { return x > 1 ? std::log(x - 1) : noValue; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::byName);
 
 TEST_F(FunctionGraphTest, LogDrawsNothingLeftOfTheYAxisThenJoinsItFromTheXAxis) {
     const auto curve = graph("log(x)");
@@ -259,10 +248,9 @@ TEST_F(FunctionGraphTest, TanJoinsTheTopEdgeToTheBottomAtEachPole) {
     const auto curve = graph("tan(x)");
     EXPECT_EQ(curve.size(), 10000u);
     // Poles at ±π/2, ±3π/2 and ±5π/2 lie between -9 and 9.
-    EXPECT_EQ(std::count_if(curve.begin(), curve.end(),
-                            [&](const RecordedLine& l) {
-                                return l.y1 == form.qymax && l.y2 == form.qymin;
-                            }),
+    EXPECT_EQ(std::count_if(
+                  curve.begin(), curve.end(),
+                  [&](const RecordedLine& l) { return l.y1 == form.qymax && l.y2 == form.qymin; }),
               6);
 }
 
@@ -271,9 +259,6 @@ struct OverflowCase {
     const char* ymin;
     const char* ymax;
 };
-void PrintTo(const OverflowCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ExpOverflow : public FunctionGraphTest, public ::testing::WithParamInterface<OverflowCase> {};
 
@@ -298,12 +283,11 @@ TEST_P(ExpOverflow, DrawsUpToTheLastFiniteOrdinateAndEndsWithTheAxes) {
     EXPECT_EQ(win.lineWidth, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Functions, ExpOverflow,
-                         ::testing::Values(OverflowCase{"ValuePastTheLargestDouble", "-8E307",
-                                                        "8E307"},
-                                           OverflowCase{"OrdinatePastTheLargestDouble", "-6,5",
-                                                        "6,5"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Functions, ExpOverflow,
+    ::testing::Values(OverflowCase{"ValuePastTheLargestDouble", "-8E307", "8E307"},
+                      OverflowCase{"OrdinatePastTheLargestDouble", "-6,5", "6,5"}),
+    test::byName);
 
 TEST_F(FunctionGraphTest, AParsedExpressionWithoutValueIsJoinedLikeTheNames) {
     // sqrt(x-1) has no value left of x = 1, which falls between two positions.
@@ -329,11 +313,9 @@ struct RefusedCase {
     const char* text;
     std::size_t warnings;
 };
-void PrintTo(const RefusedCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
-class FunctionRefused : public FunctionGraphTest, public ::testing::WithParamInterface<RefusedCase> {};
+class FunctionRefused : public FunctionGraphTest,
+                        public ::testing::WithParamInterface<RefusedCase> {};
 
 // Once any such text drew the x axis under its label; now nothing is written, asked or drawn.
 TEST_P(FunctionRefused, WriteAskAndDrawNothing) {
@@ -352,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(Functions, FunctionRefused,
                                            RefusedCase{"WithYEquals", "y=x^2", 1},
                                            RefusedCase{"OpenParenthesis", "sin(x", 1},
                                            RefusedCase{"EmptyOrCancel", "", 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::byName);
 
 TEST_F(FunctionGraphTest, TheRefusalIsTheBadDataWarning) {
     win.answer({"2x+1"});

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,11 +10,12 @@ namespace cg {
 namespace {
 
 using test::expectLine;
-using test::FrameCase;
 using test::finite;
+using test::FrameCase;
 using test::header;
 using test::ParabolasTest;
 using test::plotted;
+using test::PrintTo;
 using test::RecordedLine;
 using test::redAnswer;
 using test::redColour;
@@ -61,8 +61,7 @@ TEST_P(ParabolaFrames, OneLinePerTwipOnTheCurveClampedToTheFrameThenAxesAndFrame
     EXPECT_EQ(win.lineWidth, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Parabolas, ParabolaFrames, test::bothFrames,
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Parabolas, ParabolaFrames, test::bothFrames, test::byName);
 
 TEST_F(ParabolasTest, ParabolaPassesThroughTheOriginAndAlongTheTopEdgeOutsideTheFrame) {
     parabola(form, "1", "0", "0", blue);
@@ -120,9 +119,6 @@ struct CommandCase {
     std::vector<std::string> steps; // the kinds of what happened, in order
     double a, b, c;                 // the curve drawn last in the figure's colour
 };
-void PrintTo(const CommandCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ParabolaCommands : public ParabolasTest, public ::testing::WithParamInterface<CommandCase> {};
 
@@ -165,21 +161,27 @@ INSTANTIATE_TEST_SUITE_P(
                     {false},
                     "\r\n 1) y=1x^2+0x+0\r\n      parabola con F(0;0,25) e dir.y=-0,25",
                     {"input", "table", "input", "yesno", "line"},
-                    1, 0, 0},
+                    1,
+                    0,
+                    0},
         CommandCase{"CoefficientsNegativeEchoedWithItsSign",
                     "mnuparabola1",
                     {"1", "-3", "2", redAnswer},
                     {true},
                     "\r\n 1) y=1x^2+-3x+2\r\n      parabola con F(1,5;0) e dir.y=-0,5",
                     {"input", "table", "input", "yesno", "line"},
-                    1, -3, 2},
+                    1,
+                    -3,
+                    2},
         CommandCase{"FocusDirectrix",
                     "mnuparabola2",
                     {"0", "0,25", "-0,25", redAnswer},
                     {false},
                     "\r\n 1) parabola con F(0;0,25) e dir.y=-0,25\r\n     y=1x^2+0x+0",
                     {"input", "table", "yesno", "line"},
-                    1, 0, 0},
+                    1,
+                    0,
+                    0},
         CommandCase{"VertexPoint",
                     "mnuparabola3",
                     {"0", "0", "1", "1", redAnswer},
@@ -187,7 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "\r\n 1) parabola con V(0;0) e per P+(1;1)\r\n     y=1x^2+0x+0"
                     "\r\n     parabola con F(0;0,25) e dir.y=-0,25",
                     {"input", "table", "yesno", "line"},
-                    1, 0, 0},
+                    1,
+                    0,
+                    0},
         CommandCase{"VertexPointNegative",
                     "mnuparabola3",
                     {"-2", "1", "0", "-3", redAnswer},
@@ -195,7 +199,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "\r\n 1) parabola con V(-2;1) e per P+(0;-3)\r\n     y=-1x^2+-4x+-3"
                     "\r\n     parabola con F(-2;0,75) e dir.y=1,25",
                     {"input", "table", "yesno", "line"},
-                    -1, -4, -3},
+                    -1,
+                    -4,
+                    -3},
         CommandCase{"TwoPointsTangent",
                     "mnuparabola4",
                     {"0", "0", "1", "1", "0", redAnswer},
@@ -203,7 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "\r\n 1) parabola per A(0;0), per B(1;1) e tg y=0*x+0\r\n     y=1x^2+0x+0"
                     "\r\n     parabola con F(0;0,25) e dir.y=-0,25\r\n     tangente: y=0x+0",
                     {"input", "yesno", "line", "table", "line", "yesno", "line"},
-                    1, 0, 0},
+                    1,
+                    0,
+                    0},
         CommandCase{"TwoPointsTangentSlopeAsTypedThenFormatted",
                     "mnuparabola4",
                     {"1", "2", "-1", "2", "2,50", redAnswer},
@@ -212,7 +220,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "\r\n     y=1,25x^2+0x+0,75\r\n     parabola con F(0;0,95) e dir.y=0,55"
                     "\r\n     tangente: y=2,5x+-0,5",
                     {"input", "yesno", "table", "line", "yesno"},
-                    1.25, 0, 0.75},
+                    1.25,
+                    0,
+                    0.75},
         CommandCase{"ThreePoints",
                     "mnuparabola5",
                     {"0", "0", "1", "1", "2", "4", redAnswer},
@@ -220,7 +230,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "\r\n 1) parabola per A(0;0), per B(1;1) e per C(2;4)\r\n     y=1x^2+0x+0"
                     "\r\n     con fuoco F(0;0,25) e dir.y=-0,25\r\n     con Vertice V(0;0)",
                     {"input", "yesno", "input", "table", "line", "yesno"},
-                    1, 0, 0},
+                    1,
+                    0,
+                    0},
         CommandCase{"ThreePointsVertexOffTheAxis",
                     "mnuparabola5",
                     {"0", "1", "1", "3", "2", "7", redAnswer},
@@ -228,8 +240,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "\r\n 1) parabola per A(0;1), per B(1;3) e per C(2;7)\r\n     y=1x^2+1x+1"
                     "\r\n     con fuoco F(-0,5;1) e dir.y=0,5\r\n     con Vertice V(-0,5;0,75)",
                     {"input", "yesno", "line", "input", "table", "line", "yesno", "line"},
-                    1, 1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+                    1,
+                    1,
+                    1}),
+    test::byName);
 
 TEST_F(ParabolasTest, CoefficientsMarksTheFocusAndDrawsTheDirectrixBeforeTheCurve) {
     win.answer({"1", "0", "0", redAnswer});
@@ -293,9 +307,6 @@ struct GoBackCase {
     std::vector<std::string> asked; // the prompts in the order they came, the colour left out
     const char* entry;              // the start of the entry
 };
-void PrintTo(const GoBackCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ParabolaGoBack : public ParabolasTest, public ::testing::WithParamInterface<GoBackCase> {};
 
@@ -333,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"0", "1", "", "2", "-1", redAnswer},
                                  {fx, fy, fd, fy, fd},
                                  "\r\n 1) parabola con F(0;2) e dir.y=-1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::byName);
 
 // --- every prompt's text ----------------------------------------------------------------------
 
@@ -344,9 +355,6 @@ struct PromptCase {
     const char* title;
     std::vector<std::string> prompts; // then the colour
 };
-void PrintTo(const PromptCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ParabolaPrompts : public ParabolasTest, public ::testing::WithParamInterface<PromptCase> {};
 
@@ -372,28 +380,34 @@ const std::string x1 = "ascissa del 1°punto=", y1 = "ordinata del 1° punto=",
 
 INSTANTIATE_TEST_SUITE_P(
     Parabolas, ParabolaPrompts,
-    ::testing::Values(
-        PromptCase{"Coefficients", "mnuparabola1", {"1", "2", "3", redAnswer},
-                   "Parabola: y=ax+bx+c", {c1, c2, c3}},
-        PromptCase{"FocusDirectrix", "mnuparabola2", {"0", "1", "-1", redAnswer},
-                   "Parabola: y=ax+bx+c", {fx, fy, fd}},
-        PromptCase{"VertexPoint",
-                   "mnuparabola3",
-                   {"0", "0", "1", "1", redAnswer},
-                   "Parabola: y=ax+bx+c",
-                   {"ascissa del Vertice=", "ordinata del Vertice=", "ascissa del Punto=",
-                    "ordinata del Punto="}},
-        PromptCase{"TwoPointsTangent",
-                   "mnuparabola4",
-                   {"0", "0", "1", "1", "0", redAnswer},
-                   "Parabola per due punti e tg nel 1°",
-                   {x1, y1, x2, y2, "retta tg nel 1° punto: m="}},
-        PromptCase{"ThreePoints",
-                   "mnuparabola5",
-                   {"0", "0", "1", "1", "2", "4", redAnswer},
-                   "Parabola per tre punti",
-                   {x1, y1, x2, y2, "ascissa del 3°punto=", "ordinata del 3° punto="}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(PromptCase{"Coefficients",
+                                 "mnuparabola1",
+                                 {"1", "2", "3", redAnswer},
+                                 "Parabola: y=ax+bx+c",
+                                 {c1, c2, c3}},
+                      PromptCase{"FocusDirectrix",
+                                 "mnuparabola2",
+                                 {"0", "1", "-1", redAnswer},
+                                 "Parabola: y=ax+bx+c",
+                                 {fx, fy, fd}},
+                      PromptCase{"VertexPoint",
+                                 "mnuparabola3",
+                                 {"0", "0", "1", "1", redAnswer},
+                                 "Parabola: y=ax+bx+c",
+                                 {"ascissa del Vertice=", "ordinata del Vertice=",
+                                  "ascissa del Punto=", "ordinata del Punto="}},
+                      PromptCase{"TwoPointsTangent",
+                                 "mnuparabola4",
+                                 {"0", "0", "1", "1", "0", redAnswer},
+                                 "Parabola per due punti e tg nel 1°",
+                                 {x1, y1, x2, y2, "retta tg nel 1° punto: m="}},
+                      PromptCase{
+                          "ThreePoints",
+                          "mnuparabola5",
+                          {"0", "0", "1", "1", "2", "4", redAnswer},
+                          "Parabola per tre punti",
+                          {x1, y1, x2, y2, "ascissa del 3°punto=", "ordinata del 3° punto="}}),
+    test::byName);
 
 // --- degenerate and bad data ----------------------------------------------------------------
 
@@ -404,9 +418,6 @@ struct FailureCase {
     bool colourAsked;
     std::string entry; // what is left in the table after the header
 };
-void PrintTo(const FailureCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ParabolaFailures : public ParabolasTest, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -462,33 +473,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {"0", "", "2", "1", redAnswer},
                     true,
                     "\r\n 1) parabola con V(0;) e per P+(2;1)"},
-        FailureCase{"TwoPointsSameAbscissa",
-                    "mnuparabola4",
-                    {"1", "0", "1", "2", "3"},
-                    false,
-                    ""},
-        FailureCase{"TwoPointsBOnTheTangent",
-                    "mnuparabola4",
-                    {"0", "0", "1", "1", "1"},
-                    false,
-                    ""},
+        FailureCase{"TwoPointsSameAbscissa", "mnuparabola4", {"1", "0", "1", "2", "3"}, false, ""},
+        FailureCase{"TwoPointsBOnTheTangent", "mnuparabola4", {"0", "0", "1", "1", "1"}, false, ""},
         FailureCase{"TwoPointsEmptySlope", "mnuparabola4", {"0", "0", "1", "1", ""}, false, ""},
-        FailureCase{"ThreePointsSameAbscissa",
-                    "mnuparabola5",
-                    {"0", "0", "0", "1", "2", "4"},
-                    false,
-                    ""},
-        FailureCase{"ThreePointsCollinear",
-                    "mnuparabola5",
-                    {"0", "0", "1", "1", "2", "2"},
-                    false,
-                    ""},
-        FailureCase{"ThreePointsLetters",
-                    "mnuparabola5",
-                    {"0", "0", "1", "uno", "2", "4"},
-                    false,
-                    ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+        FailureCase{
+            "ThreePointsSameAbscissa", "mnuparabola5", {"0", "0", "0", "1", "2", "4"}, false, ""},
+        FailureCase{
+            "ThreePointsCollinear", "mnuparabola5", {"0", "0", "1", "1", "2", "2"}, false, ""},
+        FailureCase{
+            "ThreePointsLetters", "mnuparabola5", {"0", "0", "1", "uno", "2", "4"}, false, ""}),
+    test::byName);
 
 TEST_F(ParabolasTest, DegenerateThreePointsAskNoQuestionAndDrawNothing) {
     win.answer({"0", "0", "1", "1", "2", "2"});

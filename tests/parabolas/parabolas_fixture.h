@@ -3,6 +3,7 @@
 
 #include "parabolas/parabolas.h"
 #include "support/command_fixture.h"
+#include "support/named_cases.h"
 
 #include <string>
 #include <vector>

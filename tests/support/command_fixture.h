@@ -4,6 +4,7 @@
 
 #include "commands/menu.h"
 #include "frame/reference.h"
+#include "support/named_cases.h"
 #include "support/started_form.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,13 +58,10 @@ protected:
 // A frame of the main window for the plotters' tests, with the number of lines a sweep
 // draws across it: one per twip, the first position drawing nothing.
 struct FrameCase {
-    const char* name;
+    const char* name; // printed and listed by it (support/named_cases.h)
     void (*setFrame)(Form1&);
     std::size_t lines;
 };
-inline void PrintTo(const FrameCase& c, std::ostream* os) {
-    *os << c.name;
-}
 inline const auto bothFrames = ::testing::Values(FrameCase{"Large", useLargeFrame, 10000},
                                                  FrameCase{"Small", useSmallFrame, 5700});
 
