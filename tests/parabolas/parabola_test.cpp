@@ -182,6 +182,16 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     0,
                     0},
+        // The focus marked and the directrix drawn from the answers as typed.
+        CommandCase{"FocusDirectrixMarkedOffTheAxis",
+                    "mnuparabola2",
+                    {"1", "2", "0", redAnswer},
+                    {true},
+                    "\r\n 1) parabola con F(1;2) e dir.y=0\r\n     y=0,25x^2+-0,5x+1,25",
+                    {"input", "table", "yesno", "line"},
+                    0.25,
+                    -0.5,
+                    1.25},
         CommandCase{"VertexPoint",
                     "mnuparabola3",
                     {"0", "0", "1", "1", redAnswer},
@@ -245,20 +255,39 @@ INSTANTIATE_TEST_SUITE_P(
                     1}),
     test::byName);
 
-TEST_F(ParabolasTest, CoefficientsMarksTheFocusAndDrawsTheDirectrixBeforeTheCurve) {
-    win.answer({"1", "0", "0", redAnswer});
+struct MarkCase {
+    const char* name;
+    const char* command;
+    std::vector<std::string> answers;
+    double xf, yf, d;
+};
+
+class ParabolaMarks : public ParabolasTest, public ::testing::WithParamInterface<MarkCase> {};
+
+TEST_P(ParabolaMarks, MarkTheFocusAndDrawTheDirectrixBeforeTheCurve) {
+    const auto& p = GetParam();
+    win.answers.assign(p.answers.begin(), p.answers.end());
     win.yesNo = {true};
-    run("mnuparabola1");
+    run(p.command);
     ASSERT_EQ(win.questions.size(), 1u);
     EXPECT_EQ(win.questions[0].prompt, focusQuestion);
     // The cross, the directrix with its axes and frame, then the curve with its own.
     ASSERT_EQ(win.lines.size(), 2u + 10006u + 10006u);
-    expectLine(win.lines[0], X(0) - 50, Y(0.25), X(0) + 50, Y(0.25));
-    expectLine(win.lines[1], X(0), Y(0.25) - 50, X(0), Y(0.25) + 50);
+    expectLine(win.lines[0], X(p.xf) - 50, Y(p.yf), X(p.xf) + 50, Y(p.yf));
+    expectLine(win.lines[1], X(p.xf), Y(p.yf) - 50, X(p.xf), Y(p.yf) + 50);
     EXPECT_EQ(win.lines[0].colour, redColour);
     for (std::size_t k = 2; k < 2 + 10000; ++k)
-        ASSERT_NEAR(win.lines[k].y1, Y(-0.25), 1e-2);
+        ASSERT_NEAR(win.lines[k].y1, Y(p.d), 1e-2);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Parabolas, ParabolaMarks,
+    ::testing::Values(
+        // The focus and the directrix computed from the coefficients.
+        MarkCase{"Coefficients", "mnuparabola1", {"1", "0", "0", redAnswer}, 0, 0.25, -0.25},
+        // The focus and the directrix as typed.
+        MarkCase{"FocusDirectrix", "mnuparabola2", {"1", "2", "0,5", redAnswer}, 1, 2, 0.5}),
+    test::byName);
 
 TEST_F(ParabolasTest, TwoPointsTangentMarksBeforeTheEntryAndTheFocusAfterTheCurve) {
     win.answer({"0", "0", "1", "1", "0", redAnswer});
