@@ -37,6 +37,9 @@ constexpr std::array fixedNames = {
 double sine(double v) {
     return std::sin(v);
 }
+double tangent(double v) {
+    return std::tan(v);
+}
 double arctangent(double v) {
     return std::atan(v);
 }
@@ -96,8 +99,10 @@ struct Function::Parsed {
         parser.DefineVar("x", &x);
         parser.SetArgSep(';');
         parser.AddValIdent(readNumber);
-        // The Italian name of the sine; atn as the fixed names write the arctangent.
+        // The Italian names of the sine and the tangent; atn as the fixed names write the
+        // arctangent.
         parser.DefineFun("sen", sine);
+        parser.DefineFun("tg", tangent);
         parser.DefineFun("atn", arctangent);
         parser.DefineConst("pi", 3.141592653589793238462643383279502884);
         parser.DefineConst("e", 2.718281828459045235360287471352662498);

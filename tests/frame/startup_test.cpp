@@ -88,7 +88,7 @@ TEST(HelpText, SixLinesSeparatedByEmptyLines) {
               "5) Si pu\xC3\xB2 scrivere e cancellare nella tabella\r\n\r\n"
               "6) In Funzioni si scrive solo l'espressione in x, senza y=, con * in ogni "
               "prodotto (2*x+1, non 2x+1) e ^ per le potenze (x^2); i decimali con la virgola o "
-              "il punto (2,5*sen(x)); funzioni: sin o sen, cos, tan, atn, sqrt, abs, log "
+              "il punto (2,5*sen(x)); funzioni: sin o sen, cos, tan o tg, atn, sqrt, abs, log "
               "(naturale), exp; costanti pi ed e");
 }
 

@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"DecimalPoint", "2.5*sin(x)", 1, 2.5 * std::sin(1)},
         ValueCase{"LeadingComma", ",5*x", 3, 1.5}, ValueCase{"Exponent", "1,5E2*x", 2, 300},
         ValueCase{"ItalianSine", "sen(x)", 1, std::sin(1)},
+        ValueCase{"ItalianTangent", "tg(x)", 1, std::tan(1)},
         ValueCase{"ArctangentInAnExpression", "2*atn(x)", 1, 2 * std::atan(1)},
         ValueCase{"NaturalLogInAnExpression", "2*log(x)", std::exp(1), 2},
         ValueCase{"Constants", "e^x+pi", 1, std::exp(1) + M_PI},
