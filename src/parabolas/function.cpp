@@ -16,24 +16,6 @@ namespace cg {
 
 namespace {
 
-struct FixedName {
-    std::string_view text;
-    double (*value)(double x);
-};
-
-// Matched exactly, case and blanks included; angles in radians, log the natural logarithm.
-// Where one has no value (log(x) for x <= 0, 1/x at 0, exp(x) past the largest double) the
-// result is an infinity or NaN.
-constexpr std::array fixedNames = {
-    FixedName{"sin(x)", [](double x) { return std::sin(x); }},
-    FixedName{"1/x", [](double x) { return 1 / x; }},
-    FixedName{"log(x)", [](double x) { return std::log(x); }},
-    FixedName{"exp(x)", [](double x) { return std::exp(x); }},
-    FixedName{"atn(x)", [](double x) { return std::atan(x); }},
-    FixedName{"tan(x)", [](double x) { return std::tan(x); }},
-    FixedName{"cos(x)", [](double x) { return std::cos(x); }},
-};
-
 double sine(double v) {
     return std::sin(v);
 }
@@ -43,6 +25,24 @@ double tangent(double v) {
 double arctangent(double v) {
     return std::atan(v);
 }
+
+struct FixedName {
+    std::string_view text;
+    double (*value)(double x);
+};
+
+// Matched exactly, case and blanks included; angles in radians, log the natural logarithm.
+// Where one has no value (log(x) for x <= 0, 1/x at 0, exp(x) past the largest double) the
+// result is an infinity or NaN.
+constexpr std::array fixedNames = {
+    FixedName{"sin(x)", sine},
+    FixedName{"1/x", [](double x) { return 1 / x; }},
+    FixedName{"log(x)", [](double x) { return std::log(x); }},
+    FixedName{"exp(x)", [](double x) { return std::exp(x); }},
+    FixedName{"atn(x)", arctangent},
+    FixedName{"tan(x)", tangent},
+    FixedName{"cos(x)", [](double x) { return std::cos(x); }},
+};
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -99,7 +99,7 @@ struct Function::Parsed {
         parser.DefineVar("x", &x);
         parser.SetArgSep(';');
         parser.AddValIdent(readNumber);
-        // The Italian names of the sine and the tangent; atn as the fixed names write the
+        // The Italian names of the sine and the tangent; atn as the seven names write the
         // arctangent.
         parser.DefineFun("sen", sine);
         parser.DefineFun("tg", tangent);
