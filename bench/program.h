@@ -72,6 +72,32 @@ private:
     std::vector<QPointF> points_;
 };
 
+// Times a plotter on the main window's surface, up to the image ready for the screen.
+template <class Plot> void onQtSurface(benchmark::State& state, Plot plot) {
+    Program& p = program();
+    qt::Surface& surface = p.window.surface(WindowId::Main);
+    for (auto _ : state) {
+        plot(p.form);
+        surface.flush();
+    }
+    benchmark::DoNotOptimize(surface.image().constBits());
+}
+
+// The limit of a curve world y = y(x), at the plotters' positions (one per twip across the
+// frame) and clamped to it.
+template <class Curve> void polylineLimit(benchmark::State& state, Colour colour, Curve y) {
+    const Form1& f = program().form;
+    Limit limit;
+    for (auto _ : state) {
+        limit.clear();
+        for (double i = f.qxmin - f.xo; i <= f.qxmax - f.xo; i += 1)
+            limit.add(f.xo + i, f.clampY(f.yo - f.scalay * y(i / f.scalax)));
+        limit.paint(colour);
+    }
+    benchmark::DoNotOptimize(limit.image().constBits());
+    state.counters["points"] = double(limit.points());
+}
+
 inline int runBenchmarks(int argc, char** argv) {
     // No display is needed to paint into an image.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -1,7 +1,7 @@
 # Sourced by the other scripts: installs the Debian packages the build needs when they are
 # missing (as root), or says the one line to run. A script may name more in extra_packages.
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-dejavu-core ${extra_packages[@]+"${extra_packages[@]}"})
+          libbenchmark-dev libmuparser-dev fonts-dejavu-core ${extra_packages[@]+"${extra_packages[@]}"})
 # The window icon is an SVG; desktop-file-validate, appstreamcli, man, file and
 # dpkg-shlibdeps check the installed files and the Debian package.
 packages+=(libqt6svg6 desktop-file-utils appstream man-db file dpkg-dev)

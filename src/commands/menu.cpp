@@ -8,6 +8,7 @@
 #include "hyperbolas/hyperbolas.h"
 #include "lines/lines.h"
 #include "polygons/polygons.h"
+#include "parabolas/parabolas.h"
 
 #include <array>
 
@@ -84,12 +85,12 @@ constexpr std::array items = {
     command("mnuiperbole", "Centro F&uochi(0,-+c) e direttrici dati", "mniperbole6", hyperbolaFromFociOnYCmd),
     command("mnuiperbole", "&Equilatera y=k/x, con k dato", "mnuiperbole7", equilateralHyperbolaCmd),
     menu("", "&Parabole", "mnuparabola"),
-    command("mnuparabola", "&Coefficienti dati", "mnuparabola1", nullptr),
-    command("mnuparabola", "&Fuoco e dir. dati", "mnuparabola2", nullptr),
-    command("mnuparabola", "&Vertice e Punto dati", "mnuparabola3", nullptr),
-    command("mnuparabola", "Per &2 punti e tg in 1di essi", "mnuparabola4", nullptr),
-    command("mnuparabola", "Per &3 Punti", "mnuparabola5", nullptr),
-    command("", "&Funzioni", "mnufunzione", nullptr),
+    command("mnuparabola", "&Coefficienti dati", "mnuparabola1", coefficientsParabolaCmd),
+    command("mnuparabola", "&Fuoco e dir. dati", "mnuparabola2", focusDirectrixParabolaCmd),
+    command("mnuparabola", "&Vertice e Punto dati", "mnuparabola3", vertexPointParabolaCmd),
+    command("mnuparabola", "Per &2 punti e tg in 1di essi", "mnuparabola4", twoPointsTangentParabolaCmd),
+    command("mnuparabola", "Per &3 Punti", "mnuparabola5", threePointsParabolaCmd),
+    command("", "&Funzioni", "mnufunzione", functionGraphCmd, OnFailure::Resume),
     menu("", "&?", "munhelp"),
     command("munhelp", "&Guida", "mnuguida", showHelp),
 };

@@ -17,13 +17,9 @@ Pen::~Pen() {
     }
 }
 
-void Pen::to(double X, double Y) {
-    const TwipPoint p{Form1::twip(X), Form1::twip(Y)};
-    if (run_.empty() && first_ == First::Dot) {
-        const TwipPoint dot[] = {p};
-        f_.win.polyline(dot, colour_);
-    }
-    run_.push_back(p);
+void Pen::dot(TwipPoint p) {
+    const TwipPoint dot[] = {p};
+    f_.win.polyline(dot, colour_);
 }
 
 void Pen::lift() {

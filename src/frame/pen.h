@@ -20,14 +20,20 @@ public:
     Pen(const Pen&) = delete;
     Pen& operator=(const Pen&) = delete;
 
-    // The next point, in twips.
-    void to(double X, double Y);
+    // The next point, in twips. Inline: a plotter calls it once per twip of the frame.
+    void to(double X, double Y) {
+        const TwipPoint p{Form1::twip(X), Form1::twip(Y)};
+        if (run_.empty() && first_ == First::Dot) dot(p);
+        run_.push_back(p);
+    }
     // The next point starts a new run, joined to nothing before it.
     void lift();
     // Hands the gathered points to the window now.
     void done();
 
 private:
+    void dot(TwipPoint p);
+
     Form1& f_;
     Colour colour_;
     First first_;

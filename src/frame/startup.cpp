@@ -39,13 +39,18 @@ void form1Load(Form1& f) {
 }
 
 std::string helpText() {
-    static constexpr std::array<std::string_view, 5> lines = {
+    static constexpr std::array<std::string_view, 6> lines = {
         "1) Tutti gli argomenti di studio si trovano nei menu e nei sottomenu",
         "2) Si hanno a disposizione due quadri, uno piccolo ed uno grande (menu File)",
         "3) Si può cambiare riferimento assegnando ascisse minima e masima e ordinate minima e "
         "massima",
         "4) Si può nascondere o mostrare la tabella dei calcoli (menu File)",
         "5) Si può scrivere e cancellare nella tabella",
+        // What the function prompt reads beyond its seven examples.
+        "6) In Funzioni si scrive solo l'espressione in x, senza y=, con * in ogni prodotto "
+        "(2*x+1, non 2x+1) e ^ per le potenze (x^2); i decimali con la virgola o il punto "
+        "(2,5*sen(x)); funzioni: sin o sen, cos, tan o tg, atn, sqrt, abs, log (naturale), exp; "
+        "costanti pi ed e",
     };
     std::string text;
     for (std::string_view line : lines) {

@@ -45,9 +45,8 @@ void verticalLineCmd(Form1& f) {
 
 void slopeInterceptCmd(Form1& f) {
     static constexpr std::string_view title = "retta y=mx+q";
-    // "l°" with the letter l, not the digit one.
     const auto [a, b] = askAll(
-        f, {{"Scrivi il l°coefficiente", title}, {"Scrivi il 2°coefficiente", title, Empty::Back}});
+        f, {{lines::firstCoefficient, title}, {lines::secondCoefficient, title, Empty::Back}});
     f.colorefig = color(f);
     entry(f, {") y=", a, "x+", b});
     retta(f, a, b, f.colorefig);

@@ -1,4 +1,5 @@
-// Prompts shared by the commands that ask for a point or for the two ends of a segment.
+// Prompts shared by the commands that ask for a point, the two ends of a segment or the
+// coefficients of a line or a parabola.
 #pragma once
 
 #include <string_view>
@@ -13,6 +14,10 @@ inline constexpr std::string_view firstX = "ascissa del 1°punto=";
 inline constexpr std::string_view firstY = "ordinata del 1° punto=";
 inline constexpr std::string_view secondX = "ascissa del 2°punto=";
 inline constexpr std::string_view secondY = "ordinata del 2° punto=";
+
+// "l°" with the letter l, not the digit one.
+inline constexpr std::string_view firstCoefficient = "Scrivi il l°coefficiente";
+inline constexpr std::string_view secondCoefficient = "Scrivi il 2°coefficiente";
 
 inline constexpr std::string_view markBothPoints = "Vuoi disegnare anche i punti ?";
 

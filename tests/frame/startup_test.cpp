@@ -78,14 +78,18 @@ TEST(StartUp, ExitEndsTheProgram) {
     EXPECT_TRUE(s.win.quitRequested);
 }
 
-TEST(HelpText, FiveLinesSeparatedByEmptyLines) {
+TEST(HelpText, SixLinesSeparatedByEmptyLines) {
     EXPECT_EQ(helpText(),
               "1) Tutti gli argomenti di studio si trovano nei menu e nei sottomenu\r\n\r\n"
               "2) Si hanno a disposizione due quadri, uno piccolo ed uno grande (menu File)\r\n\r\n"
               "3) Si pu\xC3\xB2 cambiare riferimento assegnando ascisse minima e masima e ordinate "
               "minima e massima\r\n\r\n"
               "4) Si pu\xC3\xB2 nascondere o mostrare la tabella dei calcoli (menu File)\r\n\r\n"
-              "5) Si pu\xC3\xB2 scrivere e cancellare nella tabella");
+              "5) Si pu\xC3\xB2 scrivere e cancellare nella tabella\r\n\r\n"
+              "6) In Funzioni si scrive solo l'espressione in x, senza y=, con * in ogni "
+              "prodotto (2*x+1, non 2x+1) e ^ per le potenze (x^2); i decimali con la virgola o "
+              "il punto (2,5*sen(x)); funzioni: sin o sen, cos, tan o tg, atn, sqrt, abs, log "
+              "(naturale), exp; costanti pi ed e");
 }
 
 } // namespace

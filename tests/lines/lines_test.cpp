@@ -11,6 +11,7 @@ namespace {
 
 using test::expectLine;
 using test::finite;
+using test::FrameCase;
 using test::header;
 using test::plotted;
 using test::LinesTest;
@@ -21,15 +22,6 @@ using test::redColour;
 constexpr Colour blue = 0xFF0000;
 
 // --- retta -------------------------------------------------------------------------------
-
-struct FrameCase {
-    const char* name;
-    void (*setFrame)(Form1&);
-    std::size_t lines; // one per twip across the frame, the first position drawing nothing
-};
-void PrintTo(const FrameCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class RettaFrames : public LinesTest, public ::testing::WithParamInterface<FrameCase> {};
 
@@ -57,9 +49,7 @@ TEST_P(RettaFrames, OneShortLinePerTwipBackToThePreviousPositionThenAxesAndFrame
     EXPECT_EQ(win.lineWidth, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, RettaFrames,
-                         ::testing::Values(FrameCase{"Large", useLargeFrame, 10000},
-                                           FrameCase{"Small", useSmallFrame, 5700}),
+INSTANTIATE_TEST_SUITE_P(Lines, RettaFrames, test::bothFrames,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LinesTest, RettaAboveTheFrameRunsAlongTheTopEdgeBeforeItIsRedrawn) {

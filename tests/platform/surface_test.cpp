@@ -12,6 +12,8 @@
 using cg::LineStyle;
 using cg::qt::Surface;
 
+Q_DECLARE_METATYPE(std::vector<cg::TwipPoint>)
+
 namespace {
 
 constexpr QRgb white = 0xFFFFFFFF;
@@ -285,6 +287,46 @@ private slots:
         QImage drawn = s.image();
         drawn.setDevicePixelRatio(1);
         QCOMPARE(drawn, stroke);
+    }
+
+    // A polyline joins each point back to the one before, exactly as those lines one by one:
+    // same pixels, dash phase and dirty rectangle, whatever runs, clipping and far points.
+    void aPolylineIsItsLinesOneByOne_data() {
+        QTest::addColumn<std::vector<cg::TwipPoint>>("points");
+        std::vector<cg::TwipPoint> wave, back, far, repeat;
+        for (int i = 0; i <= 3000; ++i) // in and out through the top and bottom edges
+            wave.push_back({tw(-20 + i * 0.08), tw(50 + 80 * std::sin(i / 150.0))});
+        back = {{tw(10), tw(10)}, {tw(40), tw(20)}, {tw(10), tw(10)},
+                {tw(70), tw(30)}, {tw(70), tw(30)}, {tw(90), tw(80)}};
+        far = {{tw(10), tw(50)}, {tw(20), tw(40)}, {1e30f, tw(40)},  {tw(30), tw(60)},
+               {tw(40), tw(20)}, {-3e38f, 3e38f},  {tw(50), tw(50)}, {tw(60), tw(55)}};
+        for (int i = 0; i < 40; ++i) // several points on one pixel, as at 15 twips per pixel
+            repeat.push_back({tw(20 + i / 7), tw(30 + (i % 5) / 5.0)});
+        QTest::newRow("wave") << wave;
+        QTest::newRow("doubling back") << back;
+        QTest::newRow("far points") << far;
+        QTest::newRow("repeated pixels") << repeat;
+    }
+    void aPolylineIsItsLinesOneByOne() {
+        QFETCH(std::vector<cg::TwipPoint>, points);
+        for (bool open : {false, true})
+            for (qreal dpr : {1.0, 2.0})
+                for (LineStyle style : {LineStyle::Solid, LineStyle::Dash, LineStyle::Dot}) {
+                    Surface joined = whiteSurface(dpr), single = whiteSurface(dpr);
+                    for (Surface* s : {&joined, &single}) {
+                        s->setLineStyle(style);
+                        // A run already open where the polyline starts, or none.
+                        if (open) s->line(points[0].x, points[0].y, tw(5), tw(5), 0xFF0000);
+                    }
+                    joined.polyline(points, 0xFF0000);
+                    for (std::size_t k = 1; k < points.size(); ++k)
+                        single.line(points[k].x, points[k].y, points[k - 1].x, points[k - 1].y,
+                                    0xFF0000);
+                    for (Surface* s : {&joined, &single}) // and one going on after it
+                        s->line(tw(150), tw(90), points.back().x, points.back().y, 0xFF0000);
+                    QVERIFY(joined.image() == single.image());
+                    QCOMPARE(joined.takeDirtyRect(), single.takeDirtyRect());
+                }
     }
 
     void boxOutlineInTheForeground() {

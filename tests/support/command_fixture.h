@@ -3,12 +3,15 @@
 #pragma once
 
 #include "commands/menu.h"
+#include "frame/reference.h"
+#include "support/named_cases.h"
 #include "support/started_form.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -72,6 +75,16 @@ protected:
         return out;
     }
 };
+
+// A frame of the main window for the plotters' tests, with the number of lines a sweep
+// draws across it: one per twip, the first position drawing nothing.
+struct FrameCase {
+    const char* name; // printed and listed by it (support/named_cases.h)
+    void (*setFrame)(Form1&);
+    std::size_t lines;
+};
+inline const auto bothFrames = ::testing::Values(FrameCase{"Large", useLargeFrame, 10000},
+                                                 FrameCase{"Small", useSmallFrame, 5700});
 
 inline bool finite(const RecordedLine& l) {
     return std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) && std::isfinite(l.y2);

@@ -183,8 +183,32 @@ void Surface::polyline(std::span<const cg::TwipPoint> points, std::optional<cg::
     }
     // Each point joined back to the one before, as a plotter draws: the run gathering of line()
     // keeps the joins, the dash phase and the clipping the same as line by line.
-    for (std::size_t k = 1; k < points.size(); ++k)
-        line(points[k].x, points[k].y, points[k - 1].x, points[k - 1].y, colour);
+    if (points.size() < 2) return;
+    line(points[1].x, points[1].y, points[0].x, points[0].y, colour);
+    // Most lines of a curve go on with the run gathered backwards and need no clipping: those
+    // are appended here directly, with the very effect line() would have, without its tests
+    // for every other case. The run stands open at the previous point only when the line
+    // before started there unclipped, in this call and with this pen.
+    const double k = dpr_ / twipsPerPixel;
+    const double left = -safeMargin, top = -safeMargin, right = image_.width() + safeMargin,
+                 bottom = image_.height() + safeMargin;
+    for (std::size_t i = 2; i < points.size(); ++i) {
+        const cg::TwipPoint p = points[i], q = points[i - 1];
+        const double x = p.x * k, y = p.y * k;
+        const bool continues = runOpen_ && !runBackward_ && p.x == runEndX_ && p.y == runEndY_;
+        const bool backAtQ = runBackOpen_ && (runBackward_ || runLines_ == 1) &&
+                             q.x == runStartX_ && q.y == runStartY_;
+        if (continues || !backAtQ || !(left <= x && x <= right && top <= y && y <= bottom)) {
+            line(p.x, p.y, q.x, q.y, colour);
+            continue;
+        }
+        if (!runBackward_) std::reverse(pending_.begin(), pending_.end());
+        runBackward_ = true;
+        append(toDevice(x, y));
+        ++runLines_;
+        runStartX_ = p.x;
+        runStartY_ = p.y;
+    }
 }
 
 // A plotter's run that continues nothing gathered and needs no clipping is taken in one pass,

@@ -1,0 +1,55 @@
+// Parabolas with their axis parallel to the y axis, and graphs of functions of x.
+#pragma once
+
+#include "frame/form1.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace cg {
+
+// Plots y = a·x² + b·x + c across the frame, one position per twip, the ordinates clamped to
+// the frame, then redraws axes and frame.
+void parabola(Form1& f, const Value& a, const Value& b, const Value& c, Colour colore);
+
+// The function of x that a typed text names: one of the seven fixed names, or any other
+// expression in x that the expression parser reads.
+class Function {
+public:
+    // Nothing when the text is neither one of the seven names nor an expression in x.
+    static std::optional<Function> read(std::string_view text);
+
+    Function(Function&&) noexcept;
+    Function& operator=(Function&&) noexcept;
+    ~Function();
+
+    // The value at x; an infinity or NaN where the function has no finite value there. No
+    // exception: a graph may have no value at half of its positions, as log(x) has.
+    double operator()(double x) const;
+
+private:
+    struct Parsed;
+    using Fixed = double (*)(double);
+
+    explicit Function(Fixed fixed);
+    explicit Function(std::unique_ptr<Parsed> parsed);
+
+    Fixed fixed_ = nullptr;
+    std::unique_ptr<Parsed> parsed_;
+};
+
+// The graph across the frame, one position per twip, the ordinates clamped to the frame. At a
+// position with no value the last value is kept and no line is drawn into that position; the
+// next position is joined from it. Redraws axes and frame at the end.
+void plotFunction(Form1& f, const Function& function, Colour colore);
+
+// Commands.
+void coefficientsParabolaCmd(Form1& f);     // &Coefficienti dati
+void focusDirectrixParabolaCmd(Form1& f);   // &Fuoco e dir. dati
+void vertexPointParabolaCmd(Form1& f);      // &Vertice e Punto dati
+void twoPointsTangentParabolaCmd(Form1& f); // Per &2 punti e tg in 1di essi
+void threePointsParabolaCmd(Form1& f);      // Per &3 Punti
+void functionGraphCmd(Form1& f);            // &Funzioni
+
+} // namespace cg

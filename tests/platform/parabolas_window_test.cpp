@@ -1,0 +1,77 @@
+#include "support/dialogs.h"
+#include "support/program.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr QRgb blue = 0xFF0000FF;
+constexpr QRgb green = 0xFF00FF00;
+constexpr QRgb white = 0xFFFFFFFF;
+
+using cg::qt::test::Dialogs;
+using cg::qt::test::Program;
+
+} // namespace
+
+class ParabolasWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void aParabolaFromItsCoefficientsLiesOnItsCurve();
+    void aParsedFunctionLiesOnItsCurve();
+
+private:
+    // Each x: the curve's pixel is in the colour, and the pixels well above and below are not.
+    void expectCurve(double (*y)(double), std::initializer_list<double> xs, QRgb colour) {
+        for (double x : xs) {
+            const QPoint on = program_->pixel(x, y(x));
+            QVERIFY2(program_->near(on, colour), qPrintable(QString("x=%1").arg(x)));
+            QCOMPARE(program_->mainImage().pixel(on + QPoint(0, 8)), white);
+            QCOMPARE(program_->mainImage().pixel(on - QPoint(0, 8)), white);
+        }
+    }
+
+    std::unique_ptr<Program> program_;
+    std::unique_ptr<Dialogs> dialogs_;
+};
+
+void ParabolasWindowTest::init() {
+    program_ = std::make_unique<Program>();
+    dialogs_ = std::make_unique<Dialogs>();
+}
+
+void ParabolasWindowTest::cleanup() {
+    dialogs_.reset();
+    program_.reset();
+}
+
+void ParabolasWindowTest::aParabolaFromItsCoefficientsLiesOnItsCurve() {
+    dialogs_->answers = {"0,1", "0", "-5", "5"};
+    dialogs_->yes = {false};
+    QVERIFY(program_->click("mnuparabola1"));
+    const QString title = "Parabola: y=ax+bx+c";
+    QCOMPARE(dialogs_->titles(), (QStringList{title, title, title, "Colore", "Avviso di scelta"}));
+    QVERIFY(program_->window.tableText().ends_with(
+        "\r\n 1) y=0,1x^2+0x+-5\r\n      parabola con F(0;-2,5) e dir.y=-7,5"));
+    // Off the axes, inside the frame.
+    expectCurve([](double x) { return 0.1 * x * x - 5; }, {-8.5, -5.5, -3, 2, 4.5, 8}, blue);
+}
+
+void ParabolasWindowTest::aParsedFunctionLiesOnItsCurve() {
+    dialogs_->answers = {"2,5*sen(x)", "3"};
+    QVERIFY(program_->click("mnufunzione"));
+    QCOMPARE(dialogs_->titles(), (QStringList{"funzione", "Colore"}));
+    QCOMPARE(dialogs_->seen.front().text,
+             "scrivi una funzione del tipo: sin(x), cos(x), tan(x), atn(x), 1/x, log(x), exp(x))");
+    QVERIFY(program_->window.tableText().ends_with("\r\n 1) y=2,5*sen(x)"));
+    expectCurve([](double x) { return 2.5 * std::sin(x); }, {-7.5, -4, -2.5, 1, 4.5, 7}, green);
+}
+
+QTEST_MAIN(ParabolasWindowTest)
+#include "parabolas_window_test.moc"
