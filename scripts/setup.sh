@@ -1,7 +1,8 @@
-# Sourced by the other scripts: installs the Debian packages the build needs when they are
-# missing (as root), or says the one line to run. A script may name more in extra_packages.
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-dejavu-core ${extra_packages[@]+"${extra_packages[@]}"})
+# Sourced by the other scripts: installs the Debian packages that building and running the
+# program need when they are missing (as root), or says the one line to run. A script that
+# needs more (the tests, the benchmarks) names them in extra_packages.
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev
+          fonts-dejavu-core ${extra_packages[@]+"${extra_packages[@]}"})
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -52,7 +52,7 @@ TEST_P(AskAll, FollowsEachPromptsRuleForAnEmptyAnswer) {
     std::string asked;
     for (const auto& p : s.win.prompts) {
         asked += p.prompt.substr(1);
-        EXPECT_EQ(p.title, "t" + p.prompt.substr(1));
+        EXPECT_EQ(p.title, std::string("t").append(p.prompt, 1));
     }
     EXPECT_EQ(asked, c.asked);
     EXPECT_EQ(got, c.answers);
