@@ -3,6 +3,9 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 using cg::LineStyle;
 using cg::qt::Surface;
@@ -185,6 +188,87 @@ private slots:
         Surface s = whiteSurface();
         s.line(tw(-1e6), tw(50), tw(1e6), tw(50), std::nullopt);
         QCOMPARE(inkedFraction(s.image(), 50, 0, 199), 1.0);
+    }
+
+    // A line from the surface to a far point, or back, and a polyline either way, goes towards
+    // the far point: its direction must survive the clipping.
+    void aLineToAFarPointKeepsItsDirection_data() {
+        QTest::addColumn<float>("farX");
+        QTest::addColumn<float>("farY");
+        QTest::addColumn<QPoint>("inkedAt");
+        QTest::addColumn<QPoint>("whiteAt");
+        QTest::newRow("far right") << 1e30f << tw(50) << QPoint(150, 50) << QPoint(50, 50);
+        QTest::newRow("far left") << -1e30f << tw(50) << QPoint(50, 50) << QPoint(150, 50);
+        QTest::newRow("far down right") << 1e30f << 1e30f << QPoint(130, 80) << QPoint(70, 20);
+        QTest::newRow("far up left") << -1e30f << -1e30f << QPoint(70, 20) << QPoint(130, 80);
+    }
+    void aLineToAFarPointKeepsItsDirection() {
+        QFETCH(float, farX);
+        QFETCH(float, farY);
+        QFETCH(QPoint, inkedAt);
+        QFETCH(QPoint, whiteAt);
+        const cg::TwipPoint near{tw(100), tw(50)}, far{farX, farY};
+        const std::pair<const char*, std::function<void(Surface&)>> draws[] = {
+            {"line out", [&](Surface& s) { s.line(near.x, near.y, far.x, far.y, std::nullopt); }},
+            {"line in", [&](Surface& s) { s.line(far.x, far.y, near.x, near.y, std::nullopt); }},
+            {"polyline out",
+             [&](Surface& s) {
+                 const cg::TwipPoint points[] = {near, far};
+                 s.polyline(points, std::nullopt);
+             }},
+            {"polyline in",
+             [&](Surface& s) {
+                 const cg::TwipPoint points[] = {far, near};
+                 s.polyline(points, std::nullopt);
+             }},
+        };
+        for (const auto& [name, draw] : draws) {
+            Surface s = whiteSurface();
+            draw(s);
+            QVERIFY2(s.image().pixel(inkedAt) != white, name);
+            QVERIFY2(s.image().pixel(whiteAt) == white, name);
+        }
+    }
+
+    // A polyline has the pixels of the same points drawn as lines in a row, dash pattern
+    // included, whichever way it runs and wherever it leaves the surface.
+    void aPolylineLooksLikeItsLinesInARow_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<LineStyle>("style");
+        QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<bool>("backward");
+        QTest::addColumn<double>("height"); // of the wave, in pixels
+        QTest::newRow("solid") << 1 << LineStyle::Solid << qreal(1) << false << 30.0;
+        QTest::newRow("dash") << 1 << LineStyle::Dash << qreal(1) << false << 30.0;
+        QTest::newRow("dot") << 1 << LineStyle::Dot << qreal(1) << false << 30.0;
+        QTest::newRow("dash, backward") << 1 << LineStyle::Dash << qreal(1) << true << 30.0;
+        QTest::newRow("width 2") << 2 << LineStyle::Solid << qreal(1) << false << 30.0;
+        QTest::newRow("dash, ratio 2") << 1 << LineStyle::Dash << qreal(2) << false << 30.0;
+        QTest::newRow("dash, off and on the surface")
+            << 1 << LineStyle::Dash << qreal(1) << false << 400.0;
+    }
+    void aPolylineLooksLikeItsLinesInARow() {
+        QFETCH(int, width);
+        QFETCH(LineStyle, style);
+        QFETCH(qreal, dpr);
+        QFETCH(bool, backward);
+        QFETCH(double, height);
+        constexpr int n = 3000;
+        std::vector<cg::TwipPoint> points;
+        for (int i = 0; i <= n; ++i) {
+            const double t = double(backward ? n - i : i) / n;
+            points.push_back({tw(10 + 180 * t), tw(50 + height * std::sin(20 * t))});
+        }
+        Surface lines = whiteSurface(dpr), polyline = whiteSurface(dpr);
+        for (Surface* s : {&lines, &polyline}) {
+            s->setLineWidth(width);
+            s->setLineStyle(style);
+        }
+        for (std::size_t i = 1; i < points.size(); ++i)
+            lines.line(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, 0x0000FF);
+        polyline.polyline(points, 0x0000FF);
+        QVERIFY(inked(polyline.image()) > 100);
+        QCOMPARE(polyline.image(), lines.image());
     }
 
     void boxOutlineInTheForeground() {
