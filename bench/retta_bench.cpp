@@ -5,7 +5,8 @@
 #include "lines/lines.h"
 #include "platform/qt/qt_window.h"
 
-#include <QApplication>
+#include "offscreen_main.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -13,7 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -79,15 +79,10 @@ BENCHMARK(BM_OnePolylineLimit)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    // No display is needed to paint into an image.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Program p;
-    current = &p;
-    benchmark::RunSpecifiedBenchmarks();
-    current = nullptr;
-    benchmark::Shutdown();
-    return 0;
+    return cg::bench::offscreenMain(argc, argv, [] {
+        Program p;
+        current = &p;
+        benchmark::RunSpecifiedBenchmarks();
+        current = nullptr;
+    });
 }

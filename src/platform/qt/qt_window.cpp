@@ -13,6 +13,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <vector>
@@ -191,13 +193,27 @@ std::string QtWindow::tableText() {
 void QtWindow::setTableText(std::string_view t) {
     QPlainTextEdit& table = main_->table();
     table.setPlainText(widgetText(t));
-    // Keep the newest entry in view.
-    table.moveCursor(QTextCursor::End);
-    table.ensureCursorVisible();
+    showTableEnd();
 }
 
 void QtWindow::appendTable(std::string_view t) {
-    setTableText(tableText() + std::string(t));
+    // Inserted at the end rather than the whole text set again, so that an entry costs the
+    // same at the thousandth as at the first. As with a text set anew, the program's writing
+    // is not for the user to undo: switching undo off and on empties its stack.
+    QTextDocument& document = *main_->table().document();
+    QTextCursor end(&document);
+    end.movePosition(QTextCursor::End);
+    document.setUndoRedoEnabled(false);
+    end.insertText(widgetText(t));
+    document.setUndoRedoEnabled(true);
+    showTableEnd();
+}
+
+void QtWindow::showTableEnd() {
+    // Keep the newest entry in view.
+    QPlainTextEdit& table = main_->table();
+    table.moveCursor(QTextCursor::End);
+    table.ensureCursorVisible();
 }
 
 void QtWindow::showTable(bool shown) {

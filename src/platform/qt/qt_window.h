@@ -66,6 +66,7 @@ private:
     // user sees what has been drawn so far.
     void updateSurfaces();
     QWidget* dialogParent();
+    void showTableEnd();
     struct MessageButton {
         const char* text;
         QMessageBox::ButtonRole role;
