@@ -1,5 +1,6 @@
 #include "commands/menu.h"
 #include "frame/command.h"
+#include "support/case_names.h"
 #include "support/started_form.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Runner, BadData,
                                                            entry(f, {") scritto"});
                                                            throw std::length_error("troppo lungo");
                                                        }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::byName);
 
 // A defect of the program is not the user's bad data: it goes on up, unreported.
 TEST(Runner, AnyOtherExceptionEscapesWithoutTheWarning) {

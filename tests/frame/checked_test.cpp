@@ -2,6 +2,7 @@
 #include "frame/conversions.h"
 #include "frame/sweep.h"
 #include "frame/value.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"AnswerThatIsNoNumber", [] { return num(Value("due")) + 1; }, std::nullopt},
         FormulaCase{"EmptyAnswer", [] { return num(Value("")); }, std::nullopt},
         FormulaCase{"AnswerAsTyped", [] { return num(Value("2,5")) * 2; }, 5.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::byName);
 
 // --- sweep -------------------------------------------------------------------------------
 
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SweepCase{"PastTwoTo53", two53, two53 + 10, 11},
                       SweepCase{"LimitLostInTheStartsRounding", 1e20, 1e20 + 3, 1},
                       SweepCase{"NegativePastTwoTo53", -two53 - 4, -two53, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::byName);
 
 struct BadBoundCase {
     const char* name;
@@ -151,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Bounds, SweepBound,
                                            BadBoundCase{"InfiniteLimit", 0, inf},
                                            BadBoundCase{"NaNStart", nan, 10},
                                            BadBoundCase{"NaNLimit", 0, nan}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::byName);
 
 // --- conversions -------------------------------------------------------------------------
 
@@ -188,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         Integer16Case{"BelowTheSmallest", -32768.6, std::nullopt},
         Integer16Case{"Huge", 1e300, std::nullopt}, Integer16Case{"Infinite", inf, std::nullopt},
         Integer16Case{"NaN", nan, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::byName);
 
 struct SingleCase {
     const char* name;
@@ -219,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, ToSingle,
                                            SingleCase{"TinyGoesToZero", 1e-50, true},
                                            SingleCase{"Infinite", inf, false},
                                            SingleCase{"NaN", nan, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::byName);
 
 } // namespace
 } // namespace cg

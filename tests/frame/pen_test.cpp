@@ -1,6 +1,7 @@
 #include "frame/pen.h"
 
 #include "frame/failure.h"
+#include "support/case_names.h"
 #include "support/started_form.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PenCase{"LiftsInARowAreOne", nothing, "||ab|||cd|", "ba dc"},
                       PenCase{"SkippedPositionSplitsTheCurve", nothing, "abc|d", "ba cb"},
                       PenCase{"NoPoints", dot, "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::byName);
 
 TEST(PenFailure, WhatWasGatheredIsDrawnWhenAFailureEndsThePlotter) {
     StartedForm s;

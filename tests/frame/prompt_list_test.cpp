@@ -1,6 +1,7 @@
 #include "frame/prompt_list.h"
 
 #include "frame/failure.h"
+#include "support/case_names.h"
 #include "support/started_form.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"1", "x", "", "7", "2", "3"},
                  "011012",
                  A{"7", "2", "3"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::byName);
 
 TEST(AskAllPlace, EachPromptAtChiedisPlaceOrTheToolkitsDefault) {
     StartedForm s;
