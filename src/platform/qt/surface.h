@@ -37,7 +37,8 @@ public:
 
     // Coordinates in twips; no colour means the foreground colour.
     void line(float x1, float y1, float x2, float y2, std::optional<cg::Colour> colour);
-    // The points joined in order; one point draws a dot.
+    // The points joined in order as one run, the dash pattern starting at the first point and
+    // running on along the whole run; one point draws a dot.
     void polyline(std::span<const cg::TwipPoint> points, std::optional<cg::Colour> colour);
     void setLineWidth(int pixels);
     void setLineStyle(cg::LineStyle style);
@@ -67,7 +68,9 @@ private:
     //   only its end is added to the run, and a dash pattern runs on across the join;
     // - the last line's end was cut off by the clipping: the run is closed, and a line
     //   starting there starts a new run (its own start is also cut off, or lies elsewhere);
-    // - any other line paints the pending run and starts a new one;
+    // - any other line paints the pending run and starts a new one, a line ending where the
+    //   last one began included: a plotter joining each point back to the one before hands
+    //   its points over as a polyline instead;
     // - a line with a non-finite coordinate, or with nothing inside the safe range, paints
     //   the pending run and leaves none open;
     // - painting the pending run (a flush, a clear, a polyline) closes it as well: a line
