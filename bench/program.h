@@ -1,6 +1,8 @@
 // The main window the plotter benchmarks draw on, and the main() they share.
 #pragma once
 
+#include "offscreen_main.h"
+
 #include "frame/form1.h"
 #include "frame/startup.h"
 #include "platform/qt/qt_window.h"
@@ -99,17 +101,12 @@ template <class Curve> void polylineLimit(benchmark::State& state, Colour colour
 }
 
 inline int runBenchmarks(int argc, char** argv) {
-    // No display is needed to paint into an image.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Program p;
-    current = &p;
-    benchmark::RunSpecifiedBenchmarks();
-    current = nullptr;
-    benchmark::Shutdown();
-    return 0;
+    return offscreenMain(argc, argv, [] {
+        Program p;
+        current = &p;
+        benchmark::RunSpecifiedBenchmarks();
+        current = nullptr;
+    });
 }
 
 } // namespace cg::bench

@@ -1,5 +1,7 @@
-// What a plotter's burst of short lines costs on the Qt surface, from the first line to the
-// image ready for the screen.
+// What a plotter's burst of short pieces costs on the Qt surface, from the first piece to the
+// image ready for the screen: as the pen hands it over (one polyline, either way round) and as
+// single lines (in a row, backward, apart). Only lines in a row are joined into one run; lines
+// drawn backward or apart are painted one by one.
 #include "platform/qt/surface.h"
 
 #include <QGuiApplication>
@@ -7,37 +9,56 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
 constexpr int lines = 10000;
 
-// A circle of 10,000 sub-pixel lines, each starting where the last one ended, or with every
-// line apart from the last when `joined` is false.
-void plot(cg::qt::Surface& s, bool joined) {
+// How the burst reaches the surface.
+enum class Way {
+    Lines,             // each line starting where the last one ended
+    LinesBackward,     // each line ending where the last one began
+    LinesApart,        // every line apart from the last
+    Polyline,          // one run, as the pen hands it over
+    PolylineBackward,  // one run, its points in the other order
+};
+
+// A circle of 10,000 sub-pixel pieces.
+void plot(cg::qt::Surface& s, Way way, std::vector<cg::TwipPoint>& points) {
     auto at = [](int i) {
         const double t = 2 * M_PI * i / lines;
-        return std::pair{float(15 * (396 + 200 * std::cos(t))),
-                         float(15 * (250 + 200 * std::sin(t)))};
+        return cg::TwipPoint{float(15 * (396 + 200 * std::cos(t))),
+                             float(15 * (250 + 200 * std::sin(t)))};
     };
+    if (way == Way::Polyline || way == Way::PolylineBackward) {
+        points.clear();
+        for (int i = 0; i <= lines; ++i)
+            points.push_back(at(way == Way::Polyline ? i : lines - i));
+        s.polyline(points, 0xFF0000);
+        return;
+    }
     for (int i = 0; i < lines; ++i) {
-        auto [x1, y1] = at(i);
-        auto [x2, y2] = at(i + 1);
-        if (!joined) x1 += 1; // a twip away: the run breaks at every line
-        s.line(x1, y1, x2, y2, 0xFF0000);
+        cg::TwipPoint a = at(i), b = at(i + 1);
+        if (way == Way::LinesApart) a.x += 1; // a twip away: the run breaks at every line
+        if (way == Way::LinesBackward) std::swap(a, b);
+        s.line(a.x, a.y, b.x, b.y, 0xFF0000);
     }
 }
 
 void BM_Burst(benchmark::State& state) {
-    const bool joined = state.range(0) != 0;
+    const auto way = Way(state.range(0));
     const auto style = cg::LineStyle(state.range(1));
     const int width = int(state.range(2));
     const qreal dpr = qreal(state.range(3));
     cg::qt::Surface s(QSize(792, 501), dpr, Qt::white, Qt::black);
     s.setLineStyle(style);
     s.setLineWidth(width);
+    std::vector<cg::TwipPoint> points;
+    points.reserve(lines + 1);
     for (auto _ : state) {
-        plot(s, joined);
+        plot(s, way, points);
         benchmark::DoNotOptimize(s.takeDirtyRect());
     }
     state.SetItemsProcessed(state.iterations() * lines);
@@ -45,16 +66,24 @@ void BM_Burst(benchmark::State& state) {
 
 } // namespace
 
-// joined, style, width, device pixel ratio
+// way (0 lines, 1 lines backward, 2 lines apart, 3 polyline, 4 polyline backward), style,
+// width, device pixel ratio
 BENCHMARK(BM_Burst)
-    ->ArgNames({"joined", "style", "width", "dpr"})
-    ->Args({1, 0, 1, 1})
-    ->Args({1, 1, 1, 1})
-    ->Args({1, 2, 1, 1})
-    ->Args({1, 0, 2, 1})
-    ->Args({1, 1, 1, 2})
+    ->ArgNames({"way", "style", "width", "dpr"})
     ->Args({0, 0, 1, 1})
     ->Args({0, 1, 1, 1})
+    ->Args({0, 2, 1, 1})
+    ->Args({0, 0, 2, 1})
+    ->Args({0, 1, 1, 2})
+    ->Args({1, 0, 1, 1})
+    ->Args({1, 1, 1, 1})
+    ->Args({2, 0, 1, 1})
+    ->Args({2, 1, 1, 1})
+    ->Args({3, 0, 1, 1})
+    ->Args({3, 1, 1, 1})
+    ->Args({3, 1, 1, 2})
+    ->Args({4, 0, 1, 1})
+    ->Args({4, 1, 1, 1})
     ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {

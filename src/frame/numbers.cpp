@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 #include <system_error>
 
 namespace cg {
@@ -128,11 +129,21 @@ std::string pattern(double v) {
 }
 
 std::string cambia(double v) {
-    std::string s = pattern(v);
-    if (s.front() == ',') s.insert(0, "0");
-    if (s.compare(0, 2, "-,") == 0) s.replace(0, 1, "-0");
-    if (s.back() == ',') s.pop_back();
-    return s;
+    // Built piece by piece into a new string (the sign, the zero a leading comma needs, the
+    // rest without a trailing comma) rather than by inserting into the pattern's own text,
+    // whose in-place moves GCC 12 wrongly reports as overlapping copies (-Wrestrict).
+    const std::string s = pattern(v);
+    std::string_view rest = s;
+    std::string out;
+    out.reserve(s.size() + 1);
+    if (rest.starts_with('-')) {
+        out += '-';
+        rest.remove_prefix(1);
+    }
+    if (rest.starts_with(',')) out += '0';
+    if (rest.ends_with(',')) rest.remove_suffix(1);
+    out += rest;
+    return out;
 }
 
 } // namespace cg

@@ -2,6 +2,7 @@
 
 #include "commands/menu.h"
 #include "frame/command.h"
+#include "support/named_cases.h"
 #include "support/started_form.h"
 
 #include <gtest/gtest.h>
@@ -183,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{"Failed",
                   Window::PrintResult::Failed,
                   {{"La stampa non \xC3\xA8 riuscita.", "Stampa"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::byName);
 
 TEST_F(FileCommands, ExitEndsTheProgram) {
     click("mnufileesci");

@@ -1,8 +1,11 @@
 #include "frame/numbers.h"
 
+#include "support/named_cases.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 namespace cg {
@@ -12,6 +15,13 @@ struct ParseCase {
     const char* text;
     std::optional<double> expected;
 };
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << '"' << c.text << "\" reads as ";
+    if (c.expected)
+        *os << test::shortest(*c.expected);
+    else
+        *os << "no number";
+}
 
 class ParseNumber : public testing::TestWithParam<ParseCase> {};
 
@@ -42,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"1E400", std::nullopt}, ParseCase{"-1E400", std::nullopt},
                     ParseCase{"inf", std::nullopt}, ParseCase{"nan", std::nullopt},
                     ParseCase{"0x10", std::nullopt}, ParseCase{"1 000", std::nullopt},
-                    ParseCase{"- 1", std::nullopt}));
+                    ParseCase{"- 1", std::nullopt}),
+    [](const auto& info) { return test::spelled(info.param.text); });
 
 TEST(ParseNumberTest, LongTextsAreReadOrRefusedWithoutHarm) {
     EXPECT_DOUBLE_EQ(*parseNumber(std::string(5000, '0') + "12,5"), 12.5);
@@ -54,6 +65,12 @@ struct TextCase {
     double value;
     const char* expected;
 };
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << test::shortest(c.value) << " is written \"" << c.expected << '"';
+}
+std::string valueName(const testing::TestParamInfo<TextCase>& info) {
+    return test::spelled(info.param.value);
+}
 
 class StrText : public testing::TestWithParam<TextCase> {};
 
@@ -68,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{0.1 + 0.2, " .3"}, TextCase{1.0 / 3, " .333333333333333"},
                     TextCase{123456789012345, " 123456789012345"}, TextCase{1e15, " 1E+15"},
                     TextCase{-2.5e20, "-2.5E+20"}, TextCase{0.0001, " .0001"},
-                    TextCase{0.00001, " 1E-05"}, TextCase{-1.25e-7, "-1.25E-07"}));
+                    TextCase{0.00001, " 1E-05"}, TextCase{-1.25e-7, "-1.25E-07"}),
+    valueName);
 
 TEST(StrTextTest, SinglePrecisionKeepsSevenDigits) {
     EXPECT_EQ(strTextSingle(9.0f), " 9");
@@ -93,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // exact halves round away from zero
                     TextCase{0.125, "0,13"}, TextCase{-0.375, "-0,38"}, TextCase{2.5, "2,5"},
                     // 2,675 is stored a hair below the half and stays below it
-                    TextCase{2.675, "2,67"}));
+                    TextCase{2.675, "2,67"}),
+    valueName);
 
 TEST(PatternTest, IsTheRawFormWithoutCorrections) {
     EXPECT_EQ(pattern(0.5), ",5");

@@ -1,9 +1,12 @@
 #include "frame/prompts.h"
 
 #include "frame/reference.h"
+#include "support/named_cases.h"
 #include "support/started_form.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace cg {
 namespace {
@@ -103,6 +106,9 @@ struct ColourCase {
     int beeps;
     int warnings;
 };
+void PrintTo(const ColourCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ColourPrompt : public testing::TestWithParam<ColourCase> {};
 
@@ -134,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ColourPrompt,
                                          ColourCase{"SmallestInteger", {"-32768", "2"}, 255, 1, 0},
                                          ColourCase{"BeyondSixteenBits", {"32767,5"}, 0, 1, 1},
                                          ColourCase{"Huge", {"1E300"}, 0, 1, 1}),
-                         [](const auto& info) { return info.param.name; });
+                         test::byName);
 
 } // namespace
 } // namespace cg

@@ -1,12 +1,14 @@
 #include "frame/reference.h"
 
 #include "frame/prompts.h"
+#include "support/named_cases.h"
 #include "support/started_form.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 namespace cg {
 namespace {
@@ -181,6 +183,9 @@ struct EqualCase {
     std::vector<std::string> answers;
     double xmin, xmax, ymin, ymax;
 };
+void PrintTo(const EqualCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UnusableBounds : public testing::TestWithParam<EqualCase> {};
 
@@ -208,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EqualCase{"EqualAfterCancel", {"9", ""}, -9, 9, -6.5, 6.5},
                     EqualCase{"OverflowingSpan", {"-1E308", "1E308", "-1", "1"}, -9, 9, -1, 1},
                     EqualCase{"VanishingSpan", {"0", "1E-310", "-1", "1"}, -9, 9, -1, 1}),
-    [](const auto& info) { return info.param.name; });
+    test::byName);
 
 TEST(NewReference, ExtremeButUsableBoundsFinishWithBoundedDrawing) {
     for (auto bounds : {std::vector<std::string>{"-1E9", "1E9", "-1E9", "1E9"},

@@ -1,5 +1,6 @@
 #include "frame/reference.h"
 #include "lines_fixture.h"
+#include "support/named_cases.h"
 
 #include <algorithm>
 #include <ostream>
@@ -50,7 +51,7 @@ TEST_P(RettaFrames, OneShortLinePerTwipBackToThePreviousPositionThenAxesAndFrame
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, RettaFrames, test::bothFrames,
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::byName);
 
 TEST_F(LinesTest, RettaAboveTheFrameRunsAlongTheTopEdgeBeforeItIsRedrawn) {
     retta(form, 0.0, 10.0, blue);
@@ -151,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, VerticalLine,
                                            AbscissaCase{"Empty", "", false},
                                            AbscissaCase{"Letters", "abc", false},
                                            AbscissaCase{"HugeExponent", "1E400", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::byName);
 
 TEST_F(LinesTest, VerticalLineRightBoundIsSinglePrecisionInTextAndTest) {
     win.answer({"0", "0,123456789", "-6,5", "6,5"});
@@ -293,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, GeneralEquationGoBack,
                                                       {"1", "2", "", "", "7", "8", "9", redAnswer},
                                                       {"a=", "b=", "c=", "b=", "a=", "b=", "c="},
                                                       "\r\n 1) 7x+8y+9=0"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::byName);
 
 TEST_F(LinesTest, GeneralEquationWithAEmptyEndsAtOnce) {
     run("mnuretta3");
@@ -379,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, PointSlopeGoBack,
                          ::testing::Values(ThroughPointGoBack{"Parallel", "mnuretta4"},
                                            ThroughPointGoBack{"Perpendicular",
                                                               "mnuretta6"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::byName);
 
 // --- per 2 punti ----------------------------------------------------------------------------
 
@@ -502,7 +503,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"ascissa del 2°punto=", twoPoints},
                     {"ordinata del 2° punto=", twoPoints}},
                    "Vuoi disegnare anche i punti ?"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::byName);
 
 // --- bad input ------------------------------------------------------------------------------
 
@@ -621,7 +622,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"-1E308", "0", "1E308", "1", redAnswer},
                      false,
                      "\r\n 1) retta per A(-1E308;0) e per B(1E308;1)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::byName);
 
 } // namespace
 } // namespace cg

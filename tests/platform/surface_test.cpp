@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <vector>
 
 using cg::LineStyle;
@@ -164,9 +166,9 @@ private slots:
         QCOMPARE(inkedFraction(s.image(), 10, 10, 90), 1.0);
     }
 
-    // A plotter's polyline paints exactly what its lines, each drawn back to the point before,
-    // would paint, and leaves the run to be continued the same way.
-    void aPolylineIsItsLinesDrawnBackOneByOne_data() {
+    // A plotter's polyline paints exactly what its lines drawn in a row would paint, whatever
+    // comes before and after it.
+    void aPolylineIsItsLinesInARow_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<LineStyle>("style");
         QTest::addColumn<double>("reach");    // how far right the curve goes, in pixels
@@ -179,7 +181,7 @@ private slots:
         QTest::newRow("continued after") << 1 << LineStyle::Dash << 180.0 << false << true;
         QTest::newRow("continuing a line") << 1 << LineStyle::Dash << 180.0 << true << true;
     }
-    void aPolylineIsItsLinesDrawnBackOneByOne() {
+    void aPolylineIsItsLinesInARow() {
         QFETCH(int, width);
         QFETCH(LineStyle, style);
         QFETCH(double, reach);
@@ -196,7 +198,7 @@ private slots:
         }
         whole.polyline(points, 0xFF0000);
         for (std::size_t k = 1; k < points.size(); ++k)
-            byLines.line(points[k].x, points[k].y, points[k - 1].x, points[k - 1].y, 0xFF0000);
+            byLines.line(points[k - 1].x, points[k - 1].y, points[k].x, points[k].y, 0xFF0000);
         for (Surface* s : {&byLines, &whole})
             if (lineAfter) s->line(tw(195), tw(95), points.back().x, points.back().y, 0xFF0000);
         QVERIFY(inked(whole.image()) > 100);
@@ -289,8 +291,8 @@ private slots:
         QCOMPARE(drawn, stroke);
     }
 
-    // A polyline joins each point back to the one before, exactly as those lines one by one:
-    // same pixels, dash phase and dirty rectangle, whatever runs, clipping and far points.
+    // A polyline joins each point to the one after, exactly as those lines one by one: same
+    // pixels, dash phase and dirty rectangle, whatever runs, clipping and far points.
     void aPolylineIsItsLinesOneByOne_data() {
         QTest::addColumn<std::vector<cg::TwipPoint>>("points");
         std::vector<cg::TwipPoint> wave, back, far, repeat;
@@ -320,13 +322,94 @@ private slots:
                     }
                     joined.polyline(points, 0xFF0000);
                     for (std::size_t k = 1; k < points.size(); ++k)
-                        single.line(points[k].x, points[k].y, points[k - 1].x, points[k - 1].y,
+                        single.line(points[k - 1].x, points[k - 1].y, points[k].x, points[k].y,
                                     0xFF0000);
                     for (Surface* s : {&joined, &single}) // and one going on after it
                         s->line(tw(150), tw(90), points.back().x, points.back().y, 0xFF0000);
                     QVERIFY(joined.image() == single.image());
                     QCOMPARE(joined.takeDirtyRect(), single.takeDirtyRect());
                 }
+    }
+
+    // A line from the surface to a far point, or back, and a polyline either way, goes towards
+    // the far point: its direction must survive the clipping.
+    void aLineToAFarPointKeepsItsDirection_data() {
+        QTest::addColumn<float>("farX");
+        QTest::addColumn<float>("farY");
+        QTest::addColumn<QPoint>("inkedAt");
+        QTest::addColumn<QPoint>("whiteAt");
+        QTest::newRow("far right") << 1e30f << tw(50) << QPoint(150, 50) << QPoint(50, 50);
+        QTest::newRow("far left") << -1e30f << tw(50) << QPoint(50, 50) << QPoint(150, 50);
+        QTest::newRow("far down right") << 1e30f << 1e30f << QPoint(130, 80) << QPoint(70, 20);
+        QTest::newRow("far up left") << -1e30f << -1e30f << QPoint(70, 20) << QPoint(130, 80);
+    }
+    void aLineToAFarPointKeepsItsDirection() {
+        QFETCH(float, farX);
+        QFETCH(float, farY);
+        QFETCH(QPoint, inkedAt);
+        QFETCH(QPoint, whiteAt);
+        const cg::TwipPoint near{tw(100), tw(50)}, far{farX, farY};
+        const std::pair<const char*, std::function<void(Surface&)>> draws[] = {
+            {"line out", [&](Surface& s) { s.line(near.x, near.y, far.x, far.y, std::nullopt); }},
+            {"line in", [&](Surface& s) { s.line(far.x, far.y, near.x, near.y, std::nullopt); }},
+            {"polyline out",
+             [&](Surface& s) {
+                 const cg::TwipPoint points[] = {near, far};
+                 s.polyline(points, std::nullopt);
+             }},
+            {"polyline in",
+             [&](Surface& s) {
+                 const cg::TwipPoint points[] = {far, near};
+                 s.polyline(points, std::nullopt);
+             }},
+        };
+        for (const auto& [name, draw] : draws) {
+            Surface s = whiteSurface();
+            draw(s);
+            QVERIFY2(s.image().pixel(inkedAt) != white, name);
+            QVERIFY2(s.image().pixel(whiteAt) == white, name);
+        }
+    }
+
+    // A polyline has the pixels of the same points drawn as lines in a row, dash pattern
+    // included, whichever way it runs and wherever it leaves the surface.
+    void aPolylineLooksLikeItsLinesInARow_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<LineStyle>("style");
+        QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<bool>("backward");
+        QTest::addColumn<double>("height"); // of the wave, in pixels
+        QTest::newRow("solid") << 1 << LineStyle::Solid << qreal(1) << false << 30.0;
+        QTest::newRow("dash") << 1 << LineStyle::Dash << qreal(1) << false << 30.0;
+        QTest::newRow("dot") << 1 << LineStyle::Dot << qreal(1) << false << 30.0;
+        QTest::newRow("dash, backward") << 1 << LineStyle::Dash << qreal(1) << true << 30.0;
+        QTest::newRow("width 2") << 2 << LineStyle::Solid << qreal(1) << false << 30.0;
+        QTest::newRow("dash, ratio 2") << 1 << LineStyle::Dash << qreal(2) << false << 30.0;
+        QTest::newRow("dash, off and on the surface")
+            << 1 << LineStyle::Dash << qreal(1) << false << 400.0;
+    }
+    void aPolylineLooksLikeItsLinesInARow() {
+        QFETCH(int, width);
+        QFETCH(LineStyle, style);
+        QFETCH(qreal, dpr);
+        QFETCH(bool, backward);
+        QFETCH(double, height);
+        constexpr int n = 3000;
+        std::vector<cg::TwipPoint> points;
+        for (int i = 0; i <= n; ++i) {
+            const double t = double(backward ? n - i : i) / n;
+            points.push_back({tw(10 + 180 * t), tw(50 + height * std::sin(20 * t))});
+        }
+        Surface lines = whiteSurface(dpr), polyline = whiteSurface(dpr);
+        for (Surface* s : {&lines, &polyline}) {
+            s->setLineWidth(width);
+            s->setLineStyle(style);
+        }
+        for (std::size_t i = 1; i < points.size(); ++i)
+            lines.line(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, 0x0000FF);
+        polyline.polyline(points, 0x0000FF);
+        QVERIFY(inked(polyline.image()) > 100);
+        QCOMPARE(polyline.image(), lines.image());
     }
 
     void boxOutlineInTheForeground() {

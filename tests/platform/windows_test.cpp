@@ -247,6 +247,24 @@ private slots:
         QCOMPARE(QString::fromStdString(p.window.tableText()), QString::fromStdString(joined));
     }
 
+    // An entry goes at the very end, after whatever the user typed and wherever the user's
+    // cursor stands, and the text reads back exactly as the two put together.
+    void anEntryIsAppendedAfterTheUsersEdits() {
+        Program p;
+        QPlainTextEdit& table = p.window.mainWindow().table();
+        table.moveCursor(QTextCursor::End);
+        table.insertPlainText(QString::fromUtf8("mia nota\n° Sì\u00a0x"));
+        table.moveCursor(QTextCursor::Start);
+        const std::string before = p.window.tableText();
+        p.window.appendTable("\r\n 1) y=0,5x+1");
+        p.window.appendTable("\r\nm=0,5");
+        QCOMPARE(p.window.tableText(), before + "\r\n 1) y=0,5x+1\r\nm=0,5");
+        QCOMPARE(table.textCursor().position(), table.document()->characterCount() - 1);
+        // The program's writing is not undone by the user's undo.
+        table.undo();
+        QCOMPARE(p.window.tableText(), before + "\r\n 1) y=0,5x+1\r\nm=0,5");
+    }
+
     void menuBarFromTheTable() {
         Program p;
         cg::qt::MenuBar& bar = p.window.mainWindow().menus();

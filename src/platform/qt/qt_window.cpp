@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <vector>
@@ -241,27 +242,29 @@ void QtWindow::setTableText(std::string_view t) {
     }
     QPlainTextEdit& table = main_->table();
     table.setPlainText(widgetText(t));
-    // Keep the newest entry in view.
-    table.moveCursor(QTextCursor::End);
-    table.ensureCursorVisible();
+    showTableEnd();
 }
 
 void QtWindow::appendTable(std::string_view t) {
-    // Inserted at the end rather than the whole text set again: a plotter's line costs the
-    // same however long the table has grown. Entries bring their line breaks whole, so the
-    // text is the same as the joined one set anew; as with setting it anew, undo cannot
-    // take a program entry back out.
+    // Inserted at the end rather than the whole text set again, so that an entry costs the
+    // same at the thousandth as at the first. As with a text set anew, the program's writing
+    // is not for the user to undo: switching undo off and on empties its stack.
     if (!main_) {
         tableText_ += widgetText(t);
         return;
     }
-    QPlainTextEdit& table = main_->table();
-    QTextDocument& document = *table.document();
-    document.setUndoRedoEnabled(false);
+    QTextDocument& document = *main_->table().document();
     QTextCursor end(&document);
     end.movePosition(QTextCursor::End);
+    document.setUndoRedoEnabled(false);
     end.insertText(widgetText(t));
     document.setUndoRedoEnabled(true);
+    showTableEnd();
+}
+
+void QtWindow::showTableEnd() {
+    // Keep the newest entry in view.
+    QPlainTextEdit& table = main_->table();
     table.moveCursor(QTextCursor::End);
     table.ensureCursorVisible();
 }

@@ -76,6 +76,7 @@ private:
     // user sees what has been drawn so far.
     void updateSurfaces();
     QWidget* dialogParent();
+    void showTableEnd();
     struct MessageButton {
         const char* text;
         QMessageBox::ButtonRole role;

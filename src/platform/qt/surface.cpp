@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace cg::qt {
 
@@ -17,17 +18,34 @@ constexpr double safeMargin = 64;
 const QList<qreal> dashPattern{18, 6};
 const QList<qreal> dotPattern{1, 2};
 
+// A line in device pixels, and which of its ends the clipping moved.
 struct Segment {
     double x1, y1, x2, y2;
     bool startClipped = false, endClipped = false;
 };
 
-// Liang-Barsky; false when nothing of the segment lies in the rectangle.
-bool clipSegment(Segment& s, double left, double top, double right, double bottom) {
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-    double t0 = 0, t1 = 1;
+struct Bounds {
+    double left, top, right, bottom;
+    // False for a non-finite point too.
+    bool contain(double x, double y) const {
+        return left <= x && x <= right && top <= y && y <= bottom;
+    }
+};
+
+// What the painter may be handed: the image grown by the margin.
+Bounds safeBounds(const QImage& image) {
+    return {-safeMargin, -safeMargin, image.width() + safeMargin, image.height() + safeMargin};
+}
+
+// Liang-Barsky from (x1, y1) towards (x2, y2): the part inside runs from t0 to t1 of the way;
+// false when nothing is inside.
+bool insideSpan(double x1, double y1, double x2, double y2, const Bounds& b, double& t0,
+                double& t1) {
+    const double dx = x2 - x1, dy = y2 - y1;
+    t0 = 0;
+    t1 = 1;
     const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {s.x1 - left, right - s.x1, s.y1 - top, bottom - s.y1};
+    const double q[4] = {x1 - b.left, b.right - x1, y1 - b.top, b.bottom - y1};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
             if (q[i] < 0) return false;
@@ -42,17 +60,33 @@ bool clipSegment(Segment& s, double left, double top, double right, double botto
             t1 = std::min(t1, t);
         }
     }
-    const double x1 = s.x1, y1 = s.y1;
+    return true;
+}
+
+// False when nothing of the segment lies in the bounds. A clipped end is measured from the
+// other end: a line from inside the surface to 1e30 keeps its direction exactly, where
+// measuring from the far end would lose every digit of it. A segment with both ends far out
+// may still land a little off; held to the bounds, it stays harmless.
+bool clipSegment(Segment& s, const Bounds& b) {
+    double t0, t1;
+    if (!insideSpan(s.x1, s.y1, s.x2, s.y2, b, t0, t1)) return false;
+    double u0, u1; // the same, walking from the end back to the start
+    if (!insideSpan(s.x2, s.y2, s.x1, s.y1, b, u0, u1)) u1 = 1 - t0;
+    const Segment o = s;
     if (t1 < 1) {
-        s.x2 = x1 + t1 * dx;
-        s.y2 = y1 + t1 * dy;
+        s.x2 = o.x1 + t1 * (o.x2 - o.x1);
+        s.y2 = o.y1 + t1 * (o.y2 - o.y1);
         s.endClipped = true;
     }
     if (t0 > 0) {
-        s.x1 = x1 + t0 * dx;
-        s.y1 = y1 + t0 * dy;
+        s.x1 = o.x2 + u1 * (o.x1 - o.x2);
+        s.y1 = o.y2 + u1 * (o.y1 - o.y2);
         s.startClipped = true;
     }
+    for (double* x : {&s.x1, &s.x2})
+        *x = std::clamp(*x, b.left, b.right);
+    for (double* y : {&s.y1, &s.y2})
+        *y = std::clamp(*y, b.top, b.bottom);
     return true;
 }
 
@@ -100,7 +134,13 @@ int Surface::deviceWidth(int width) const {
 // line at a whole logical pixel fills exactly that pixel, at any device pixel ratio.
 QPointF Surface::toDevice(double x, double y) const {
     const double w = deviceWidth_;
-    auto snap = [&](double d) { return std::floor(d + dpr_ / 2 - w / 2 + 0.5) + w / 2; };
+    // The points are inside the safe range, well within an integer's: flooring by conversion
+    // spares the library call std::floor costs on every point of a plot.
+    auto floor = [](double d) {
+        const double t = double(std::int64_t(d));
+        return t > d ? t - 1 : t;
+    };
+    auto snap = [&](double d) { return floor(d + dpr_ / 2 - w / 2 + 0.5) + w / 2; };
     return {snap(x), snap(y)};
 }
 
@@ -114,58 +154,46 @@ QPainter& Surface::painter() {
     return *painter_;
 }
 
-void Surface::line(float x1, float y1, float x2, float y2, std::optional<cg::Colour> colour) {
+Surface::Pen Surface::penFor(std::optional<cg::Colour> colour) {
     // Plotters draw thousands of lines in one colour: convert it once.
     if (colour != lastColour_) {
         lastColour_ = colour;
         lastQColour_ = colour ? toQColor(*colour) : foreground_;
     }
-    const Pen pen{lastQColour_, width_, width_ > 1 ? LineStyle::Solid : style_};
-    const double k = dpr_ / twipsPerPixel;
-    Segment s{x1 * k, y1 * k, x2 * k, y2 * k};
+    return {lastQColour_, width_, width_ > 1 ? LineStyle::Solid : style_};
+}
+
+bool Surface::addSegment(double x1, double y1, double x2, double y2, bool joined) {
+    Segment s{x1, y1, x2, y2};
     if (!std::isfinite(s.x1) || !std::isfinite(s.y1) || !std::isfinite(s.x2) ||
         !std::isfinite(s.y2)) {
         paintPending();
-        runOpen_ = false;
-        return;
+        return false;
     }
-    const bool continues =
-        runOpen_ && !runBackward_ && pen == pendingPen_ && x1 == runEndX_ && y1 == runEndY_;
-    const bool continuesBack = !continues && runBackOpen_ && (runBackward_ || runLines_ == 1) &&
-                               pen == pendingPen_ && x2 == runStartX_ && y2 == runStartY_;
-    const double left = -safeMargin, top = -safeMargin, right = image_.width() + safeMargin,
-                 bottom = image_.height() + safeMargin;
-    const auto inside = [&](double x, double y) {
-        return left <= x && x <= right && top <= y && y <= bottom;
-    };
-    if (!(inside(s.x1, s.y1) && inside(s.x2, s.y2)) && !clipSegment(s, left, top, right, bottom)) {
+    const Bounds b = safeBounds(image_);
+    if (!(b.contain(s.x1, s.y1) && b.contain(s.x2, s.y2)) && !clipSegment(s, b)) {
         paintPending();
-        runOpen_ = false;
-        return;
+        return false;
     }
-    if (continuesBack && !s.endClipped) {
-        if (!runBackward_) std::reverse(pending_.begin(), pending_.end());
-        runBackward_ = true;
-        append(toDevice(s.x1, s.y1));
-        ++runLines_;
-        runBackOpen_ = !s.startClipped;
-        runStartX_ = x1;
-        runStartY_ = y1;
-        return;
-    }
-    if (!continues || s.startClipped) {
+    if (!joined || s.startClipped) {
         paintPending();
-        pendingPen_ = pen;
         append(toDevice(s.x1, s.y1));
-        runBackOpen_ = !s.startClipped;
-        runStartX_ = x1;
-        runStartY_ = y1;
     }
     append(toDevice(s.x2, s.y2));
-    ++runLines_;
-    runOpen_ = !s.endClipped;
-    runEndX_ = x2;
-    runEndY_ = y2;
+    return !s.endClipped;
+}
+
+void Surface::line(float x1, float y1, float x2, float y2, std::optional<cg::Colour> colour) {
+    const Pen pen = penFor(colour);
+    const bool joined = pen == pendingPen_ && join_.continuedBy(x1, y1);
+    if (!joined) {
+        paintPending();
+        pendingPen_ = pen;
+    }
+    const double k = dpr_ / twipsPerPixel;
+    join_.open = addSegment(x1 * k, y1 * k, x2 * k, y2 * k, joined);
+    join_.endX = x2;
+    join_.endY = y2;
 }
 
 void Surface::polyline(std::span<const cg::TwipPoint> points, std::optional<cg::Colour> colour) {
@@ -173,75 +201,29 @@ void Surface::polyline(std::span<const cg::TwipPoint> points, std::optional<cg::
         line(points[0].x, points[0].y, points[0].x, points[0].y, colour);
         return;
     }
-    if (points.size() > 2) {
-        if (colour != lastColour_) {
-            lastColour_ = colour;
-            lastQColour_ = colour ? toQColor(*colour) : foreground_;
-        }
-        if (gatherWholeRun(points, {lastQColour_, width_, width_ > 1 ? LineStyle::Solid : style_}))
-            return;
-    }
-    // Each point joined back to the one before, as a plotter draws: the run gathering of line()
-    // keeps the joins, the dash phase and the clipping the same as line by line.
-    if (points.size() < 2) return;
-    line(points[1].x, points[1].y, points[0].x, points[0].y, colour);
-    // Most lines of a curve go on with the run gathered backwards and need no clipping: those
-    // are appended here directly, with the very effect line() would have, without its tests
-    // for every other case. The run stands open at the previous point only when the line
-    // before started there unclipped, in this call and with this pen.
-    const double k = dpr_ / twipsPerPixel;
-    const double left = -safeMargin, top = -safeMargin, right = image_.width() + safeMargin,
-                 bottom = image_.height() + safeMargin;
-    for (std::size_t i = 2; i < points.size(); ++i) {
-        const cg::TwipPoint p = points[i], q = points[i - 1];
-        const double x = p.x * k, y = p.y * k;
-        const bool continues = runOpen_ && !runBackward_ && p.x == runEndX_ && p.y == runEndY_;
-        const bool backAtQ = runBackOpen_ && (runBackward_ || runLines_ == 1) &&
-                             q.x == runStartX_ && q.y == runStartY_;
-        if (continues || !backAtQ || !(left <= x && x <= right && top <= y && y <= bottom)) {
-            line(p.x, p.y, q.x, q.y, colour);
-            continue;
-        }
-        if (!runBackward_) std::reverse(pending_.begin(), pending_.end());
-        runBackward_ = true;
-        append(toDevice(x, y));
-        ++runLines_;
-        runStartX_ = p.x;
-        runStartY_ = p.y;
-    }
-}
-
-// A plotter's run that continues nothing gathered and needs no clipping is taken in one pass,
-// ending as the same lines one by one would: gathered backwards from its first point, the
-// first line still open at its end and the last one at its start.
-bool Surface::gatherWholeRun(std::span<const cg::TwipPoint> points, const Pen& pen) {
-    const cg::TwipPoint &first = points[0], &second = points[1], &last = points.back();
-    const bool continues = runOpen_ && !runBackward_ && pen == pendingPen_ &&
-                           second.x == runEndX_ && second.y == runEndY_;
-    const bool continuesBack = runBackOpen_ && (runBackward_ || runLines_ == 1) &&
-                               pen == pendingPen_ && first.x == runStartX_ && first.y == runStartY_;
-    if (continues || continuesBack) return false;
-    const double k = dpr_ / twipsPerPixel;
-    const double left = -safeMargin, top = -safeMargin, right = image_.width() + safeMargin,
-                 bottom = image_.height() + safeMargin;
-    for (const cg::TwipPoint& p : points) {
-        const double x = p.x * k, y = p.y * k;
-        // Also false for a coordinate that is no finite number.
-        if (!(left <= x && x <= right && top <= y && y <= bottom)) return false;
-    }
+    const Pen pen = penFor(colour);
     paintPending();
     pendingPen_ = pen;
-    for (const cg::TwipPoint& p : points)
-        append(toDevice(p.x * k, p.y * k));
-    runBackward_ = true;
-    runBackOpen_ = true;
-    runStartX_ = last.x;
-    runStartY_ = last.y;
-    runOpen_ = true;
-    runEndX_ = first.x;
-    runEndY_ = first.y;
-    runLines_ = int(points.size() - 1);
-    return true;
+    pending_.reserve(points.size());
+    const double k = dpr_ / twipsPerPixel;
+    const Bounds b = safeBounds(image_);
+    bool joined = false;
+    double x0 = points[0].x * k, y0 = points[0].y * k;
+    bool inside0 = b.contain(x0, y0);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const double x1 = points[i].x * k, y1 = points[i].y * k;
+        const bool inside1 = b.contain(x1, y1);
+        if (inside0 && inside1 && joined) {
+            // The common case, all of a plot on the surface: the next point of the run.
+            append(toDevice(x1, y1));
+        } else {
+            joined = addSegment(x0, y0, x1, y1, joined);
+        }
+        x0 = x1;
+        y0 = y1;
+        inside0 = inside1;
+    }
+    paintPending();
 }
 
 void Surface::append(QPointF p) {
@@ -251,13 +233,8 @@ void Surface::append(QPointF p) {
 }
 
 void Surface::paintPending() {
-    // Whatever follows starts a run of its own: a line continuing a painted one must bring its
-    // first point again.
-    runOpen_ = runBackOpen_ = false;
-    runLines_ = 0;
+    join_.open = false;
     if (pending_.empty()) return;
-    if (runBackward_) std::reverse(pending_.begin(), pending_.end());
-    runBackward_ = false;
     QPainter& p = painter();
     QPen pen(pendingPen_.colour);
     pen.setCosmetic(true);
@@ -318,8 +295,7 @@ void Surface::boxOutline(float x1, float y1, float x2, float y2) {
 
 void Surface::clear() {
     pending_.clear();
-    runOpen_ = runBackOpen_ = runBackward_ = false;
-    runLines_ = 0;
+    join_.open = false;
     painter().fillRect(image_.rect(), background_);
     dirty_ = image_.rect();
 }

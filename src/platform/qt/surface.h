@@ -1,10 +1,10 @@
 // A persistent drawing surface addressed in twips, held as an image at the screen's device
 // pixel ratio.
 //
-// Plotters hand over thousands of sub-pixel lines in a row, each starting where the last one
-// ended. Such a run is gathered into one polyline and painted at once, on one painter kept
-// open until the burst ends, so that drawing stays fast and a dash pattern runs on along the
-// whole curve instead of restarting at every short piece.
+// Plotters hand over whole runs of thousands of sub-pixel pieces as polylines; lines in a row,
+// each starting where the last one ended, are gathered into one as well. A run is painted at
+// once, on one painter kept open until the burst ends, so that drawing stays fast and a dash
+// pattern runs on along the whole curve instead of restarting at every short piece.
 #pragma once
 
 #include "platform/window.h"
@@ -37,7 +37,8 @@ public:
 
     // Coordinates in twips; no colour means the foreground colour.
     void line(float x1, float y1, float x2, float y2, std::optional<cg::Colour> colour);
-    // The points joined in order; one point draws a dot.
+    // The points joined in order as one run, the dash pattern starting at the first point and
+    // running on along the whole run; one point draws a dot.
     void polyline(std::span<const cg::TwipPoint> points, std::optional<cg::Colour> colour);
     void setLineWidth(int pixels);
     void setLineStyle(cg::LineStyle style);
@@ -62,8 +63,30 @@ private:
         bool operator==(const Pen&) const = default;
     };
 
-    QPointF toDevice(double xTwips, double yTwips) const;
-    bool gatherWholeRun(std::span<const cg::TwipPoint> points, const Pen& pen);
+    // How a line() joins the ones before it; a polyline is a run of its own and needs none of
+    // this. The cases:
+    // - it has the pending run's pen and starts at the twip point where the last line ended:
+    //   only its end is added to the run, and a dash pattern runs on across the join;
+    // - the last line's end was cut off by the clipping: the run is closed, and a line
+    //   starting there starts a new run (its own start is also cut off, or lies elsewhere);
+    // - any other line paints the pending run and starts a new one, a line ending where the
+    //   last one began included: a plotter joining each point back to the one before hands
+    //   its points over as a polyline instead;
+    // - a line with a non-finite coordinate, or with nothing inside the safe range, paints
+    //   the pending run and leaves none open;
+    // - painting the pending run (a flush, a clear, a polyline) closes it as well: a line
+    //   after it brings its first point again.
+    struct LineJoin {
+        bool open = false;
+        float endX = 0, endY = 0; // twips, where the last line ended
+        bool continuedBy(float x, float y) const { return open && x == endX && y == endY; }
+    };
+
+    Pen penFor(std::optional<cg::Colour> colour);
+    QPointF toDevice(double x, double y) const; // snapped device pixels
+    // Adds the segment (device pixels), clipped, to the pending run: joined to its last point
+    // when `joined`, else as the start of a new run. Returns whether the next one may join it.
+    bool addSegment(double x1, double y1, double x2, double y2, bool joined);
     void append(QPointF devicePoint);
     void paintPending();
     QPainter& painter();
@@ -82,17 +105,10 @@ private:
     int deviceWidth_ = 1; // of width_, kept for the point snapping of every line
     cg::LineStyle style_ = cg::LineStyle::Solid;
 
-    // The run being gathered: device points, with the pen it is to be painted with, and the
-    // twip end point a following line must start at to continue it.
+    // The run being gathered: device points, and the pen it is to be painted with.
     std::vector<QPointF> pending_;
     Pen pendingPen_;
-    bool runOpen_ = false;
-    float runEndX_ = 0, runEndY_ = 0;
-    // A plotter that joins each new point back to the previous one hands over lines that each
-    // end where the last one began: the same run, gathered backwards and reversed when painted.
-    bool runBackOpen_ = false, runBackward_ = false;
-    int runLines_ = 0;
-    float runStartX_ = 0, runStartY_ = 0;
+    LineJoin join_;
 
     QRectF dirty_; // device pixels
 };

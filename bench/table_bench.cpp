@@ -1,0 +1,38 @@
+// Appending to the results table through the real main window: a long lesson writes a thousand
+// entries or more, each one line break and a numbered text, as `entry` writes them.
+#include "frame/form1.h"
+#include "frame/startup.h"
+#include "platform/qt/qt_window.h"
+
+#include "offscreen_main.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+constexpr int appends = 1000;
+
+void BM_ThousandAppends(benchmark::State& state) {
+    cg::qt::QtWindow window{1.0};
+    cg::Form1 form{window};
+    window.attach(form);
+    cg::form1Load(form);
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.setTableText("Sistema di riferimento:\r\n");
+        state.ResumeTiming();
+        for (int i = 1; i <= appends; ++i)
+            window.appendTable("\r\n " + std::to_string(i) + ") y=0,5x+1");
+    }
+    benchmark::DoNotOptimize(window.tableText().size());
+    state.SetItemsProcessed(state.iterations() * appends);
+}
+BENCHMARK(BM_ThousandAppends)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return cg::bench::offscreenMain(argc, argv, [] { benchmark::RunSpecifiedBenchmarks(); });
+}
