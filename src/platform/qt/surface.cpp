@@ -69,7 +69,8 @@ Surface::Surface(QSize logicalSize, qreal devicePixelRatio, QColor background, Q
     , foreground_(foreground)
     , image_(QSize(int(std::ceil(logicalSize.width() * dpr_)),
                    int(std::ceil(logicalSize.height() * dpr_))),
-             QImage::Format_RGB32) {
+             QImage::Format_RGB32)
+    , record_(logicalSize, dpr_, background) {
     image_.setDevicePixelRatio(dpr_);
     image_.fill(background_);
     lastQColour_ = foreground_;
@@ -196,6 +197,7 @@ void Surface::paintPending() {
                    pendingPen_.colour);
     } else
         p.drawPolyline(pending_.data(), int(pending_.size()));
+    record_.add(pending_, pen);
 
     double left = pending_.front().x(), right = left, top = pending_.front().y(), bottom = top;
     for (const QPointF& q : pending_) {
@@ -230,6 +232,7 @@ void Surface::clear() {
     pending_.clear();
     runOpen_ = runBackOpen_ = runBackward_ = false;
     runLines_ = 0;
+    record_.clear();
     painter().fillRect(image_.rect(), background_);
     dirty_ = image_.rect();
 }

@@ -7,6 +7,7 @@
 // whole curve instead of restarting at every short piece.
 #pragma once
 
+#include "platform/qt/drawing_record.h"
 #include "platform/window.h"
 
 #include <QColor>
@@ -49,6 +50,11 @@ public:
     const QImage& image(); // flushes first
     // The logical-pixel rectangle changed since the last call; flushes first.
     QRect takeDirtyRect();
+    // What has been drawn since the last clear, as vectors; flushes first.
+    const DrawingRecord& drawing() {
+        flush();
+        return record_;
+    }
 
     QSize logicalSize() const { return size_; }
     qreal devicePixelRatio() const { return dpr_; }
@@ -93,6 +99,7 @@ private:
     float runStartX_ = 0, runStartY_ = 0;
 
     QRectF dirty_; // device pixels
+    DrawingRecord record_;
 };
 
 } // namespace cg::qt
