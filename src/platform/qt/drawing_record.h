@@ -1,69 +1,80 @@
-// What a surface has drawn since it was last cleared, kept as vectors: every run of joined
-// lines and every dot, with the pen it was painted with. Replayed onto any paint device (an
-// image at another scale, a PDF or SVG file, a printer) it gives the drawing the same look as
-// on the screen: the same points, the same clipping, a dash pattern in the same phase along a
-// curve, only at the resolution of the device.
+// What a surface was asked to draw since it was last cleared, kept as vectors: the lines, the
+// polylines and the dots in twips, each with its colour, width and style. Replayed onto another
+// surface (an image at another scale, or any painter: a PDF or SVG file, a printer) the same
+// calls give the same look as on the screen: the same runs and so the same dash phase along a
+// curve, the same clipping, only at the resolution of the target.
 //
-// Runs arrive as the surface paints them, in device pixels already clipped to the surface's
-// safe range and snapped to its pixel grid. Snapped points lie on half pixels, so a run is
-// kept as its first point and then, for each point, the step from the one before in half
-// pixels: two bytes a point for the steps of a curve, nine for a jump (a point away from the
-// last or off the half-pixel grid, kept whole as two floats).
+// Points are kept on a grid of a sixteenth of a twip, rounded down: a 240th of a pixel, finer
+// than any target, and since every edge where the surface's pixel snapping changes lies on
+// that grid, the replay lands on the same pixels. A point is kept as the step from the one
+// before, two bytes while the step is under eight twips, as along a curve swept twip by twip;
+// a longer step takes five bytes, and the first point of each piece or a far one nine.
+// Lines that continue one another (each starting where the last one ended, or each ending
+// where the last one started, as plotters draw) share their points.
 #pragma once
 
-#include <QColor>
-#include <QPainter>
-#include <QPen>
-#include <QPointF>
-#include <QSize>
+#include "platform/window.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 namespace cg::qt {
 
+class Surface;
+
 class DrawingRecord {
 public:
-    // The surface's size in logical pixels, its device pixels per logical pixel, and the colour
-    // a clear leaves.
-    DrawingRecord(QSize logicalSize, qreal devicePixelRatio, QColor background);
-
-    // One run as painted: device points (one point is a dot, a square of the pen's width)
-    // and the pen, whose width is in device pixels.
-    void add(std::span<const QPointF> devicePoints, const QPen& pen);
+    // Width in pixels, as the surface keeps it; style as asked (the surface draws wide lines
+    // solid).
+    void line(float x1, float y1, float x2, float y2, std::optional<cg::Colour> colour,
+              int width, cg::LineStyle style);
+    void polyline(std::span<const cg::TwipPoint> points, std::optional<cg::Colour> colour,
+                  int width, cg::LineStyle style);
     void clear();
 
-    // Paints the whole drawing, background first, into the painter's current coordinates,
-    // where one logical pixel of the surface is `unitsPerPixel` units; nothing is painted
-    // outside the surface's rectangle. The painter's own hints (antialiasing) stay in force.
-    void replay(QPainter& painter, qreal unitsPerPixel) const;
+    // Makes the same calls on the target, in the order they were made here.
+    void replay(Surface& target) const;
 
-    QSize logicalSize() const { return size_; }
-    std::size_t runs() const { return runs_.size(); }
+    std::size_t pieces() const { return pieces_.size(); }
     std::size_t points() const { return points_; }
     // The memory held, in bytes.
     std::size_t bytes() const;
 
 private:
-    struct Run {
+    struct Pen {
+        std::optional<cg::Colour> colour;
+        int width = 1;
+        cg::LineStyle style = cg::LineStyle::Solid;
+        bool operator==(const Pen&) const = default;
+    };
+    // A polyline as handed over, or lines joined end to start (Forward) or start to end
+    // (Backward); a piece of lines holding two points is Forward until a third decides.
+    enum class Kind : std::uint8_t { Polyline, Forward, Backward };
+    struct Piece {
         std::uint32_t offset; // into bytes_
         std::uint32_t count;  // points
-        std::uint32_t pen;    // into pens_
+        std::uint16_t pen;    // into pens_
+        Kind kind;
     };
 
-    // The points of a run, scaled by factor.
-    void decode(const Run& run, qreal factor, std::vector<QPointF>& out) const;
-    std::uint32_t penIndex(const QPen& pen);
+    bool full() const;
+    std::uint16_t penIndex(const Pen& pen);
+    void begin(Kind kind, const Pen& pen);
+    void put(cg::TwipPoint p); // onto the last piece
+    std::vector<cg::TwipPoint> decode(const Piece& piece) const;
 
-    QSize size_;
-    qreal dpr_;
-    QColor background_;
     std::vector<std::uint8_t> bytes_;
-    std::vector<Run> runs_;
-    std::vector<QPen> pens_; // the few distinct pens in use
+    std::vector<Piece> pieces_;
+    std::vector<Pen> pens_; // the few distinct pens in use
     std::size_t points_ = 0;
+    // The last piece's last point as put, on the grid; and, for a piece of lines, the ends of
+    // the lines as they were called, unrounded, to tell whether the next line continues it.
+    cg::TwipPoint last_{};
+    bool linesOpen_ = false;
+    cg::TwipPoint firstCalled_{}, lastCalled_{};
 };
 
 } // namespace cg::qt

@@ -67,12 +67,25 @@ Surface::Surface(QSize logicalSize, qreal devicePixelRatio, QColor background, Q
     , dpr_(devicePixelRatio > 0 ? devicePixelRatio : 1)
     , background_(background)
     , foreground_(foreground)
-    , image_(QSize(int(std::ceil(logicalSize.width() * dpr_)),
-                   int(std::ceil(logicalSize.height() * dpr_))),
-             QImage::Format_RGB32)
-    , record_(logicalSize, dpr_, background) {
+    , deviceSize_(int(std::ceil(logicalSize.width() * dpr_)),
+                  int(std::ceil(logicalSize.height() * dpr_)))
+    , image_(deviceSize_, QImage::Format_RGB32) {
     image_.setDevicePixelRatio(dpr_);
     image_.fill(background_);
+    lastQColour_ = foreground_;
+    deviceWidth_ = deviceWidth(width_);
+}
+
+Surface::Surface(QPainter& target, QSize logicalSize, qreal scale, QColor background,
+                 QColor foreground)
+    : size_(logicalSize)
+    , dpr_(scale > 0 ? scale : 1)
+    , background_(background)
+    , foreground_(foreground)
+    , deviceSize_(int(std::ceil(logicalSize.width() * dpr_)),
+                  int(std::ceil(logicalSize.height() * dpr_)))
+    , target_(&target)
+    , recording_(false) {
     lastQColour_ = foreground_;
     deviceWidth_ = deviceWidth(width_);
 }
@@ -92,6 +105,7 @@ QPointF Surface::toDevice(double x, double y) const {
 }
 
 QPainter& Surface::painter() {
+    if (target_) return *target_;
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(&image_);
         // Paint in device pixels: the points are already snapped to them.
@@ -102,6 +116,12 @@ QPainter& Surface::painter() {
 }
 
 void Surface::line(float x1, float y1, float x2, float y2, std::optional<cg::Colour> colour) {
+    if (recording_) record_.line(x1, y1, x2, y2, colour, width_, style_);
+    drawLine(x1, y1, x2, y2, colour);
+}
+
+void Surface::drawLine(float x1, float y1, float x2, float y2,
+                       std::optional<cg::Colour> colour) {
     // Plotters draw thousands of lines in one colour: convert it once.
     if (colour != lastColour_) {
         lastColour_ = colour;
@@ -120,8 +140,8 @@ void Surface::line(float x1, float y1, float x2, float y2, std::optional<cg::Col
         runOpen_ && !runBackward_ && pen == pendingPen_ && x1 == runEndX_ && y1 == runEndY_;
     const bool continuesBack = !continues && runBackOpen_ && (runBackward_ || runLines_ == 1) &&
                                pen == pendingPen_ && x2 == runStartX_ && y2 == runStartY_;
-    const double left = -safeMargin, top = -safeMargin, right = image_.width() + safeMargin,
-                 bottom = image_.height() + safeMargin;
+    const double left = -safeMargin, top = -safeMargin, right = deviceSize_.width() + safeMargin,
+                 bottom = deviceSize_.height() + safeMargin;
     const auto inside = [&](double x, double y) {
         return left <= x && x <= right && top <= y && y <= bottom;
     };
@@ -156,14 +176,15 @@ void Surface::line(float x1, float y1, float x2, float y2, std::optional<cg::Col
 }
 
 void Surface::polyline(std::span<const cg::TwipPoint> points, std::optional<cg::Colour> colour) {
+    if (recording_) record_.polyline(points, colour, width_, style_);
     if (points.size() == 1) {
-        line(points[0].x, points[0].y, points[0].x, points[0].y, colour);
+        drawLine(points[0].x, points[0].y, points[0].x, points[0].y, colour);
         return;
     }
     // Each point joined back to the one before, as a plotter draws: the run gathering of line()
     // keeps the joins, the dash phase and the clipping the same as line by line.
     for (std::size_t k = 1; k < points.size(); ++k)
-        line(points[k].x, points[k].y, points[k - 1].x, points[k - 1].y, colour);
+        drawLine(points[k].x, points[k].y, points[k - 1].x, points[k - 1].y, colour);
 }
 
 void Surface::append(QPointF p) {
@@ -182,7 +203,10 @@ void Surface::paintPending() {
     runBackward_ = false;
     QPainter& p = painter();
     QPen pen(pendingPen_.colour);
-    pen.setCosmetic(true);
+    // On the image the pen is in device pixels whatever the painter's scale; on a target it
+    // follows the target's transformation, so a drawing scaled down to fit a page keeps its
+    // proportions.
+    pen.setCosmetic(!target_);
     pen.setWidth(deviceWidth(pendingPen_.width));
     pen.setCapStyle(Qt::SquareCap);
     pen.setJoinStyle(Qt::MiterJoin);
@@ -197,7 +221,6 @@ void Surface::paintPending() {
                    pendingPen_.colour);
     } else
         p.drawPolyline(pending_.data(), int(pending_.size()));
-    record_.add(pending_, pen);
 
     double left = pending_.front().x(), right = left, top = pending_.front().y(), bottom = top;
     for (const QPointF& q : pending_) {
@@ -233,8 +256,27 @@ void Surface::clear() {
     runOpen_ = runBackOpen_ = runBackward_ = false;
     runLines_ = 0;
     record_.clear();
-    painter().fillRect(image_.rect(), background_);
-    dirty_ = image_.rect();
+    painter().fillRect(QRect(QPoint(0, 0), deviceSize_), background_);
+    dirty_ = QRect(QPoint(0, 0), deviceSize_);
+}
+
+void Surface::paintDrawing(QPainter& painter, qreal scale) const {
+    painter.save();
+    painter.setClipRect(QRectF(0, 0, size_.width() * scale, size_.height() * scale),
+                        Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    Surface copy(painter, size_, scale, background_, foreground_);
+    copy.clear();
+    record_.replay(copy);
+    copy.flush();
+    painter.restore();
+}
+
+QImage Surface::imageAt(qreal scale) const {
+    Surface copy(size_, scale, background_, foreground_);
+    copy.recording_ = false;
+    record_.replay(copy);
+    return copy.image();
 }
 
 void Surface::flush() {

@@ -32,6 +32,11 @@ QColor toQColor(cg::Colour colour);
 class Surface {
 public:
     Surface(QSize logicalSize, qreal devicePixelRatio, QColor background, QColor foreground);
+    // A surface that paints on the painter, where a logical pixel is `scale` units, instead of
+    // an image of its own; it keeps no record. Its lines are drawn in the painter's units, so
+    // they follow the painter's transformation.
+    Surface(QPainter& target, QSize logicalSize, qreal scale, QColor background,
+            QColor foreground);
     ~Surface();
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
@@ -50,11 +55,14 @@ public:
     const QImage& image(); // flushes first
     // The logical-pixel rectangle changed since the last call; flushes first.
     QRect takeDirtyRect();
-    // What has been drawn since the last clear, as vectors; flushes first.
-    const DrawingRecord& drawing() {
-        flush();
-        return record_;
-    }
+    // What has been drawn since the last clear, as vectors.
+    const DrawingRecord& drawing() const { return record_; }
+    // The whole drawing, background first, painted again from its vectors on the painter, where
+    // a logical pixel is `scale` units; nothing outside the surface's rectangle.
+    void paintDrawing(QPainter& painter, qreal scale) const;
+    // The drawing replayed on an image of `scale` device pixels per logical pixel: what this
+    // surface would hold at that device pixel ratio.
+    QImage imageAt(qreal scale) const;
 
     QSize logicalSize() const { return size_; }
     qreal devicePixelRatio() const { return dpr_; }
@@ -67,6 +75,7 @@ private:
         bool operator==(const Pen&) const = default;
     };
 
+    void drawLine(float x1, float y1, float x2, float y2, std::optional<cg::Colour> colour);
     QPointF toDevice(double xTwips, double yTwips) const;
     void append(QPointF devicePoint);
     void paintPending();
@@ -77,8 +86,10 @@ private:
     qreal dpr_;
     QColor background_;
     QColor foreground_;
-    QImage image_;
-    std::unique_ptr<QPainter> painter_;
+    QSize deviceSize_;
+    QImage image_;                     // null on a surface painting on a target
+    QPainter* target_ = nullptr;
+    std::unique_ptr<QPainter> painter_; // on image_
 
     std::optional<cg::Colour> lastColour_;
     QColor lastQColour_;
@@ -99,6 +110,7 @@ private:
     float runStartX_ = 0, runStartY_ = 0;
 
     QRectF dirty_; // device pixels
+    bool recording_ = true;
     DrawingRecord record_;
 };
 

@@ -1,7 +1,7 @@
 // A drawing that tries what a vector copy must keep: a dashed grid, a dotted line, a curve
 // clamped along the frame's edges (dashed, so that the dash phase runs on along it), a
-// segment reaching far outside the window, dots, and wide lines. Drawn on anything with the
-// surface's operations: a Surface or the main window.
+// segment reaching far outside the window, dots, wide lines, and curves handed over line by
+// line. Drawn on anything with the surface's operations: a Surface or the main window.
 #pragma once
 
 #include "platform/window.h"
@@ -45,6 +45,16 @@ void drawScene(Target& t) {
     t.setLineStyle(LineStyle::Solid);
     const std::vector<cg::TwipPoint> solid = clampedCurve(2500, 700);
     t.polyline(solid, 0x0000C0);
+
+    // Curves handed over line by line, as plotters do: each line from the last point on, and
+    // each from the new point back to the last.
+    t.setLineStyle(LineStyle::Dash);
+    const std::vector<cg::TwipPoint> on = clampedCurve(1200, 400);
+    for (std::size_t k = 1; k < on.size(); ++k)
+        t.line(on[k - 1].x, on[k - 1].y - 1500, on[k].x, on[k].y - 1500, 0x008080);
+    for (std::size_t k = 1; k < on.size(); ++k)
+        t.line(on[k].x, on[k].y + 1500, on[k - 1].x, on[k - 1].y + 1500, 0x800080);
+    t.setLineStyle(LineStyle::Solid);
 
     // Far outside on both sides, crossing the window; and one wholly outside.
     t.line(-1e9f, -2e8f, 1e9f, 3e8f, 0x00C0C0);
