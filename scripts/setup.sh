@@ -1,6 +1,6 @@
 # Sourced by the other scripts: installs the Debian packages the build needs when they are
 # missing (as root), or says the one line to run. A script may name more in extra_packages.
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
+packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-dejavu-core ${extra_packages[@]+"${extra_packages[@]}"})
 missing=()
 for p in "${packages[@]}"; do

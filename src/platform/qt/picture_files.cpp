@@ -65,16 +65,19 @@ bool saveBitmap(const QImage& image, const QString& path) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     if (rgb.isNull()) return false;
 
+    // The format is named because the user types any name: "disegno.png" or "disegno" must
+    // still hold a bitmap.
+    return writeAtomically(path, [&](QIODevice& file) { return QImageWriter(&file, "BMP").write(rgb); });
+}
+
+bool writeAtomically(const QString& path, const std::function<bool(QIODevice&)>& write) {
+    if (path.isEmpty()) return false;
     QSaveFile file(path);
     // Writing straight into the target when no temporary can be made beside it would bring
     // back the half-written file the temporary is there to prevent.
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) return false;
-
-    // The format is named because the user types any name: "disegno.png" or "disegno" must
-    // still hold a bitmap.
-    QImageWriter writer(&file, "BMP");
-    if (!writer.write(rgb)) {
+    if (!write(file)) {
         file.cancelWriting();
         return false;
     }

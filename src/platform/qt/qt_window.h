@@ -4,10 +4,12 @@
 #include "commands/menu.h"
 #include "frame/command.h"
 #include "frame/form1.h"
+#include "platform/qt/drawing_export.h"
 #include "platform/qt/windows.h"
 #include "platform/window.h"
 
 #include <QMessageBox>
+#include <QPrinter>
 
 #include <initializer_list>
 #include <memory>
@@ -32,6 +34,9 @@ public:
     StartWindow& startWindow() { return *start_; }
     HelpWindow& helpWindow() { return *help_; }
     Surface& surface(WindowId window);
+    // The main window's client area on the printer, the drawing from its vectors at the
+    // printer's resolution; false when printing failed.
+    bool printClientArea(QPrinter& printer);
 
     // cg::Window
     void line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) override;
@@ -55,6 +60,8 @@ public:
     void showPicture(bool shown) override;
     bool loadPicture(std::string_view path) override;
     bool saveDrawing(std::string_view path) override;
+    std::optional<ExportTarget> askExportTarget() override;
+    bool exportDrawing(const ExportTarget& target) override;
     PrintResult printMainWindow() override;
     void show(WindowId window) override;
     void hide(WindowId window) override;
@@ -78,6 +85,7 @@ private:
     std::unique_ptr<StartWindow> start_;
     std::unique_ptr<HelpWindow> help_;
     cg::Form1* form_ = nullptr;
+    ExportDialogState exportDialog_;
 };
 
 } // namespace cg::qt
