@@ -10,6 +10,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QPrinter>
 #include <QStringList>
 #include <QSvgGenerator>
@@ -27,18 +28,47 @@ constexpr double pageMargin = 720, textGap = 360;
 // PDF readers refuse pages over 200 inches a side.
 constexpr double largestPage = 200.0 * twipsPerInch;
 
+// Vectors are laid out on the pixel grid of a high-density screen, half a pixel (1/192 inch).
+// The surface joins a curve's points where they fall on distinct pixels, and a dash pattern
+// runs along those steps, so the dash phase along a curve belongs to a pixel grid; on this one
+// the file looks as the drawing does on such a screen, and the steps stay below what paper
+// shows beside a line's own width.
+constexpr qreal vectorScale = 2;
+
+// Paints the area on a painter whose units are twips.
+void paintInTwips(QPainter& painter, const ClientArea& area) {
+    painter.save();
+    painter.scale(twipsPerPixel / vectorScale, twipsPerPixel / vectorScale);
+    paintClientArea(painter, area, vectorScale);
+    painter.restore();
+}
+
 int dotsPerMeter(int scale) {
     return qRound(96 / 0.0254 * scale);
 }
 
 // Widgets paint in logical pixels; `over` lies on the drawing at the widgets' own places.
+// Rendered straight onto a printer a widget becomes a bitmap; recorded as a picture first and
+// played onto it, its text stays text and its lines stay lines.
 void paintOver(QPainter& painter, std::span<QWidget* const> over, qreal scale) {
     painter.save();
     painter.scale(scale, scale);
-    for (QWidget* w : over)
-        if (w && !w->isHidden())
-            w->render(&painter, w->pos(), QRegion(),
-                      QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    for (QWidget* w : over) {
+        if (!w || w->isHidden()) continue;
+        QPicture recorded;
+        QPainter recorder(&recorded);
+        w->render(&recorder, QPoint(), QRegion(),
+                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        recorder.end();
+        // A picture plays back scaled from its own resolution to the device's; the painter's
+        // scale already does that.
+        const qreal played = qreal(painter.device()->logicalDpiX()) / recorded.logicalDpiX();
+        painter.save();
+        painter.translate(w->pos());
+        painter.scale(1 / played, 1 / played);
+        painter.drawPicture(0, 0, recorded);
+        painter.restore();
+    }
     painter.restore();
 }
 
@@ -94,7 +124,7 @@ bool exportSvg(const ClientArea& area, const QString& path) {
         svg.setTitle("Conigrafo");
         QPainter painter;
         if (!painter.begin(&svg)) return false;
-        paintClientArea(painter, area, twipsPerPixel);
+        paintInTwips(painter, area);
         return painter.end();
     });
 }
@@ -127,7 +157,7 @@ bool exportPdf(const ClientArea& area, const QString& tableText, const QFont& ta
         if (!painter.begin(&pdf)) return false;
         painter.save();
         painter.translate(pageMargin, pageMargin);
-        paintClientArea(painter, area, twipsPerPixel);
+        paintInTwips(painter, area);
         painter.restore();
         painter.setFont(font);
         painter.setPen(Qt::black);

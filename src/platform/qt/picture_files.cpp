@@ -1,5 +1,6 @@
 #include "platform/qt/picture_files.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
@@ -72,12 +73,20 @@ bool saveBitmap(const QImage& image, const QString& path) {
 
 bool writeAtomically(const QString& path, const std::function<bool(QIODevice&)>& write) {
     if (path.isEmpty()) return false;
+    // Writers ignore short writes, and QSaveFile only notices writes that fail outright: one
+    // large write cut short by a full disk or a file-size limit would be committed truncated.
+    // So the file is made in memory first and written in one checked piece.
+    QBuffer content;
+    if (!content.open(QIODevice::WriteOnly) || !write(content)) return false;
+    const QByteArray& bytes = content.data();
+
     QSaveFile file(path);
     // Writing straight into the target when no temporary can be made beside it would bring
     // back the half-written file the temporary is there to prevent.
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!write(file)) {
+    if (file.write(bytes) != bytes.size() || !file.flush() ||
+        file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         return false;
     }

@@ -109,4 +109,31 @@ inline int pixelsApart(const QImage& expectedImage, const QImage& actualImage, i
     return apart;
 }
 
+// Pixels inked (not near the white background) in one image with no inked pixel within
+// `radius` of the same place in the other: where the shapes differ, whatever antialiasing
+// did to their edges and colours. Both images the same size.
+inline int inkApart(const QImage& expectedImage, const QImage& actualImage, int radius) {
+    const QImage e = expectedImage.convertToFormat(QImage::Format_RGB32);
+    const QImage a = actualImage.convertToFormat(QImage::Format_RGB32);
+    auto inked = [](QRgb p) { return std::min({qRed(p), qGreen(p), qBlue(p)}) < 200; };
+    auto inkNear = [&](const QImage& in, int x, int y) {
+        for (int dy = -radius; dy <= radius; ++dy)
+            for (int dx = -radius; dx <= radius; ++dx) {
+                const int u = x + dx, v = y + dy;
+                if (u >= 0 && v >= 0 && u < in.width() && v < in.height() && inked(in.pixel(u, v)))
+                    return true;
+            }
+        return false;
+    };
+    int apart = 0;
+    for (int y = 0; y < e.height(); ++y)
+        for (int x = 0; x < e.width(); ++x) {
+            const bool ie = inked(e.pixel(x, y)), ia = inked(a.pixel(x, y));
+            if (ie == ia) continue;
+            if (ie ? inkNear(a, x, y) : inkNear(e, x, y)) continue;
+            ++apart;
+        }
+    return apart;
+}
+
 } // namespace cg::qt::test
