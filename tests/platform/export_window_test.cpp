@@ -171,6 +171,22 @@ private slots:
         QVERIFY(pixelsApart(expected, bare, 128, 1) > 20000);
     }
 
+    // A table longer than a PDF page may be goes on over further pages, every line kept.
+    void longTableRunsOverPages() {
+        if (ghostscript().isEmpty()) QSKIP("Ghostscript is not installed to read the PDF back");
+        std::string table;
+        for (int i = 1; i <= 3000; ++i)
+            table += "riga " + std::to_string(i) + "\r\n";
+        program_->window.setTableText(table);
+        const QString path = dir_->filePath("lunga.pdf");
+        QVERIFY(program_->window.exportDrawing({path.toStdString(), Window::DrawingFormat::Pdf, 1}));
+        const QString pdf = QString::fromLatin1(readAll(path));
+        QVERIFY(pdf.count(QRegularExpression("/Type\\s*/Page(?!s)")) >= 2);
+        const QString text = textOf(path);
+        for (const char* line : {"riga1", "riga1500", "riga2999", "riga3000"})
+            QVERIFY2(text.contains(line), line);
+    }
+
     // A name that cannot be written fails in every format, and whatever stood at it stays
     // byte for byte, with no temporary left beside it.
     void failedExportLeavesEverythingAsItWas_data() {
