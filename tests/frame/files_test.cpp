@@ -202,9 +202,10 @@ TEST_F(FileCommands, ExportTellsOnlyWhenTheFileWasNotWritten) {
     click("mnuesporta");
     ASSERT_EQ(win.warnings.size(), 1u);
     EXPECT_EQ(win.warnings[0].title, "Esporta disegno");
-    EXPECT_EQ(win.warnings[0].prompt,
-              "Impossibile scrivere il file \"/nessuna/figura.png\": il disegno non \xC3\xA8 stato "
-              "esportato. Un file gi\xC3\xA0 presente con questo nome non \xC3\xA8 stato modificato.");
+    EXPECT_EQ(
+        win.warnings[0].prompt,
+        "Impossibile scrivere il file \"/nessuna/figura.png\": il disegno non \xC3\xA8 stato "
+        "esportato. Un file gi\xC3\xA0 presente con questo nome non \xC3\xA8 stato modificato.");
     EXPECT_EQ(win.exportDialogs, 3);
     EXPECT_EQ(win.beeps, 0);
     EXPECT_EQ(win.table, tableAtStart);

@@ -58,10 +58,10 @@ QString ghostscript() {
 QImage pageOf(const QString& pdf, int dpi) {
     const QString png = pdf + ".png";
     QProcess p;
-    p.start(ghostscript(), {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=png16m",
-                            "-dFirstPage=1", "-dLastPage=1", "-dTextAlphaBits=1",
-                            "-dGraphicsAlphaBits=1", QString("-r%1").arg(dpi),
-                            "-sOutputFile=" + png, pdf});
+    p.start(ghostscript(),
+            {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=png16m", "-dFirstPage=1",
+             "-dLastPage=1", "-dTextAlphaBits=1", "-dGraphicsAlphaBits=1", QString("-r%1").arg(dpi),
+             "-sOutputFile=" + png, pdf});
     if (!p.waitForFinished(120000) || p.exitCode() != 0) {
         qWarning() << p.readAllStandardError();
         return {};
@@ -74,8 +74,8 @@ QImage pageOf(const QString& pdf, int dpi) {
 // The text Ghostscript finds in the PDF, without blanks, so that spacing does not matter.
 QString textOf(const QString& pdf) {
     QProcess p;
-    p.start(ghostscript(), {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=txtwrite",
-                            "-sOutputFile=-", pdf});
+    p.start(ghostscript(),
+            {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=txtwrite", "-sOutputFile=-", pdf});
     if (!p.waitForFinished(60000)) return {};
     return QString::fromUtf8(p.readAllStandardOutput()).remove(QRegularExpression("\\s"));
 }
@@ -111,11 +111,15 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("file");
-        QTest::newRow("PDF") << pdfFilter << "disegno" << "disegno.pdf";
-        QTest::newRow("SVG") << svgFilter << "disegno.svg" << "disegno.svg";
-        QTest::newRow("PNG 2x") << png2xFilter << "disegno" << "disegno.png";
+        QTest::newRow("PDF") << pdfFilter << "disegno"
+                             << "disegno.pdf";
+        QTest::newRow("SVG") << svgFilter << "disegno.svg"
+                             << "disegno.svg";
+        QTest::newRow("PNG 2x") << png2xFilter << "disegno"
+                                << "disegno.png";
         // The name's own extension decides over the kind picked in the list.
-        QTest::newRow("SVG named, PDF picked") << pdfFilter << "figura.svg" << "figura.svg";
+        QTest::newRow("SVG named, PDF picked") << pdfFilter << "figura.svg"
+                                               << "figura.svg";
     }
     void exportedAsAWindowAtTwiceTheRatioShows() {
         QFETCH(QString, filter);
@@ -149,7 +153,8 @@ private slots:
             if (ghostscript().isEmpty()) QSKIP("Ghostscript is not installed to read the PDF back");
             const QImage page = pageOf(path, 192);
             // Half an inch of margin, the drawing, then the table's text.
-            QVERIFY(page.width() >= 96 + expected.width() && page.height() > 96 + expected.height());
+            QVERIFY(page.width() >= 96 + expected.width() &&
+                    page.height() > 96 + expected.height());
             back = page.copy(QRect(QPoint(96, 96), expected.size()));
             const QString text = textOf(path);
             for (const QString& line : tableLines(*program_))
@@ -162,7 +167,8 @@ private slots:
         } else {
             // The shapes within a pixel, whatever antialiasing did to edges; the colours
             // within half a blend with the background.
-            QVERIFY2(inkApart(expected, back, 1) <= 20, qPrintable(QString::number(inkApart(expected, back, 1))));
+            QVERIFY2(inkApart(expected, back, 1) <= 20,
+                     qPrintable(QString::number(inkApart(expected, back, 1))));
             QVERIFY(pixelsApart(expected, back, 128, 1) <= 200);
         }
         // A drawing without the scene is far from it: the comparisons see the lines.
@@ -179,7 +185,8 @@ private slots:
             table += "riga " + std::to_string(i) + "\r\n";
         program_->window.setTableText(table);
         const QString path = dir_->filePath("lunga.pdf");
-        QVERIFY(program_->window.exportDrawing({path.toStdString(), Window::DrawingFormat::Pdf, 1}));
+        QVERIFY(
+            program_->window.exportDrawing({path.toStdString(), Window::DrawingFormat::Pdf, 1}));
         const QString pdf = QString::fromLatin1(readAll(path));
         QVERIFY(pdf.count(QRegularExpression("/Type\\s*/Page(?!s)")) >= 2);
         const QString text = textOf(path);
@@ -274,7 +281,8 @@ private slots:
         QVERIFY(program_->click("mnuesporta"));
         QCOMPARE(dialogs_->titles(),
                  (QStringList{"Esporta disegno", "Esporta disegno", "Esporta disegno"}));
-        QCOMPARE(dialogs_->seen[1].text, QString("Il file \"disegno.png\" esiste già. Sostituirlo?"));
+        QCOMPARE(dialogs_->seen[1].text,
+                 QString("Il file \"disegno.png\" esiste già. Sostituirlo?"));
         QCOMPARE(readAll(path), first);
 
         dialogs_->seen.clear();
@@ -294,8 +302,8 @@ private slots:
         QVERIFY(green.save(picture));
         dialogs_->answers = {picture};
         QVERIFY(program_->click("mnuapri"));
-        const QPoint inside = program_->window.mainWindow().findChild<QLabel*>("Picture1")->pos() +
-                              QPoint(20, 15);
+        const QPoint inside =
+            program_->window.mainWindow().findChild<QLabel*>("Picture1")->pos() + QPoint(20, 15);
 
         const QString png = dir_->filePath("con immagine.png");
         const QString svg = dir_->filePath("con immagine.svg");
@@ -325,7 +333,9 @@ private slots:
         const QImage page = pageOf(pdf, 600);
         QVERIFY(!page.isNull());
 
-        auto is = [&](int x, int y, QRgb colour) { return (page.pixel(x, y) & 0xFFFFFF) == colour; };
+        auto is = [&](int x, int y, QRgb colour) {
+            return (page.pixel(x, y) & 0xFFFFFF) == colour;
+        };
         const QRgb red = 0xFF0000, magenta = 0xC000C0;
         // The frame's top edge, two pixels wide: found where it starts, measured down.
         int top = -1, left = -1;
@@ -351,11 +361,16 @@ private slots:
             for (int x = 0; x < page.width(); x += 2)
                 if (is(x, y, 0xFFFF00)) yellow |= QRect(x, y, 1, 1);
         const QPointF origin(left - 20 * 6.25, top - 20 * 6.25);
-        const QRectF expectedTable(origin + QPointF(table.topLeft()) * 6.25, QSizeF(table.size()) * 6.25);
+        const QRectF expectedTable(origin + QPointF(table.topLeft()) * 6.25,
+                                   QSizeF(table.size()) * 6.25);
         QVERIFY2(expectedTable.contains(yellow) &&
                      yellow.width() > expectedTable.width() - 40 * 6.25 &&
                      yellow.height() > expectedTable.height() - 40 * 6.25,
-                 qPrintable(QString("%1 %2 %3 %4").arg(yellow.x()).arg(yellow.y()).arg(yellow.width()).arg(yellow.height())));
+                 qPrintable(QString("%1 %2 %3 %4")
+                                .arg(yellow.x())
+                                .arg(yellow.y())
+                                .arg(yellow.width())
+                                .arg(yellow.height())));
         QVERIFY2(12 <= thickness && thickness <= 14, qPrintable(QString::number(thickness)));
 
         // The solid diagonal rises 5500 twips over 8000: its left edge moves about 1.45 dots a

@@ -109,8 +109,8 @@ bool exportPng(const ClientArea& area, int scale, const QString& path) {
     }
     image.setDotsPerMeterX(dotsPerMeter(scale));
     image.setDotsPerMeterY(dotsPerMeter(scale));
-    return writeAtomically(path,
-                           [&](QIODevice& file) { return QImageWriter(&file, "PNG").write(image); });
+    return writeAtomically(
+        path, [&](QIODevice& file) { return QImageWriter(&file, "PNG").write(image); });
 }
 
 bool exportSvg(const ClientArea& area, const QString& path) {
@@ -144,10 +144,10 @@ bool exportPdf(const ClientArea& area, const QString& tableText, const QFont& ta
             widest = std::max(widest, metrics.horizontalAdvance(line));
         const QSizeF drawing = QSizeF(area.surface.logicalSize()) * twipsPerPixel;
         const double lineHeight = metrics.lineSpacing();
-        const double width = std::min(largestPage, std::max(drawing.width(), widest) + 2 * pageMargin);
-        const double height =
-            std::min(largestPage, 2 * pageMargin + drawing.height() + textGap +
-                                      double(lines.size()) * lineHeight);
+        const double width =
+            std::min(largestPage, std::max(drawing.width(), widest) + 2 * pageMargin);
+        const double height = std::min(largestPage, 2 * pageMargin + drawing.height() + textGap +
+                                                        double(lines.size()) * lineHeight);
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         if (!pdf.setPageSize(QPageSize(QSizeF(width, height) / twipsPerInch, QPageSize::Inch,
                                        QString(), QPageSize::ExactMatch)))
@@ -226,8 +226,9 @@ std::optional<cg::Window::ExportTarget> chooseExportTarget(
         state.folder = QFileInfo(path).absolutePath();
         state.choice = picked;
         if (QFileInfo::exists(path) &&
-            !replace(QString("Il file \"%1\" esiste già. Sostituirlo?").arg(QFileInfo(path).fileName()),
-                     title))
+            !replace(
+                QString("Il file \"%1\" esiste già. Sostituirlo?").arg(QFileInfo(path).fileName()),
+                title))
             continue;
         return cg::Window::ExportTarget{path.toStdString(), choices[choice].format,
                                         choices[choice].scale};

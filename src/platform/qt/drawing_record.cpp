@@ -25,15 +25,13 @@ bool fits(double step, double low, double high) {
     return low <= step && step <= high; // false for NaN
 }
 
-template <class T>
-void putRaw(std::vector<std::uint8_t>& bytes, T v) {
+template <class T> void putRaw(std::vector<std::uint8_t>& bytes, T v) {
     std::uint8_t b[sizeof v];
     std::memcpy(b, &v, sizeof v);
     bytes.insert(bytes.end(), b, b + sizeof v);
 }
 
-template <class T>
-T getRaw(const std::uint8_t*& at) {
+template <class T> T getRaw(const std::uint8_t*& at) {
     T v;
     std::memcpy(&v, at, sizeof v);
     at += sizeof v;
@@ -115,16 +113,16 @@ bool DrawingRecord::full() const {
     return bytes_.size() > std::numeric_limits<std::uint32_t>::max() - 1024;
 }
 
-void DrawingRecord::line(float x1, float y1, float x2, float y2,
-                         std::optional<cg::Colour> colour, int width, cg::LineStyle style) {
+void DrawingRecord::line(float x1, float y1, float x2, float y2, std::optional<cg::Colour> colour,
+                         int width, cg::LineStyle style) {
     if (full()) return;
     const Pen pen{colour, width, style};
     if (linesOpen_ && pens_[pieces_.back().pen] == pen) {
         Piece& piece = pieces_.back();
         const bool forward = piece.kind == Kind::Forward && same(lastCalled_, x1, y1);
-        const bool backward = (piece.kind == Kind::Backward || piece.count == 2) &&
-                              same(piece.kind == Kind::Backward ? lastCalled_ : firstCalled_,
-                                   x2, y2);
+        const bool backward =
+            (piece.kind == Kind::Backward || piece.count == 2) &&
+            same(piece.kind == Kind::Backward ? lastCalled_ : firstCalled_, x2, y2);
         if (forward) {
             put({x2, y2});
             lastCalled_ = {x2, y2};

@@ -5,8 +5,9 @@
 // curve, the same clipping, only at the resolution of the target.
 //
 // Points are kept on a grid of a sixteenth of a twip, rounded down: a 240th of a pixel, finer
-// than any target, and since every edge where the surface's pixel snapping changes lies on
-// that grid, the replay lands on the same pixels. A point is kept as the step from the one
+// than any target. At the pixel ratios screens use (1, 1.25, 1.5, 2, 3, 4) every edge where
+// the surface's pixel snapping changes lies on that grid, so a replay lands on the pixels a
+// live surface at that ratio would have drawn. A point is kept as the step from the one
 // before, two bytes while the step is under eight twips, as along a curve swept twip by twip;
 // a longer step takes five bytes, and the first point of each piece or a far one nine.
 // Lines that continue one another (each starting where the last one ended, or each ending
@@ -29,8 +30,8 @@ class DrawingRecord {
 public:
     // Width in pixels, as the surface keeps it; style as asked (the surface draws wide lines
     // solid).
-    void line(float x1, float y1, float x2, float y2, std::optional<cg::Colour> colour,
-              int width, cg::LineStyle style);
+    void line(float x1, float y1, float x2, float y2, std::optional<cg::Colour> colour, int width,
+              cg::LineStyle style);
     void polyline(std::span<const cg::TwipPoint> points, std::optional<cg::Colour> colour,
                   int width, cg::LineStyle style);
     void clear();

@@ -68,7 +68,8 @@ bool saveBitmap(const QImage& image, const QString& path) {
 
     // The format is named because the user types any name: "disegno.png" or "disegno" must
     // still hold a bitmap.
-    return writeAtomically(path, [&](QIODevice& file) { return QImageWriter(&file, "BMP").write(rgb); });
+    return writeAtomically(path,
+                           [&](QIODevice& file) { return QImageWriter(&file, "BMP").write(rgb); });
 }
 
 bool writeAtomically(const QString& path, const std::function<bool(QIODevice&)>& write) {

@@ -266,12 +266,12 @@ std::optional<Window::ExportTarget> QtWindow::askExportTarget() {
 }
 
 bool QtWindow::exportDrawing(const ExportTarget& target) {
-    QWidget* const picture[] = {&main_->picture()};
-    const ClientArea drawing{main_->canvas().surface(), picture};
+    QWidget* const picture[] = {&mainWindow().picture()};
+    const ClientArea drawing{mainWindow().canvas().surface(), picture};
     const QString path = text(target.path);
     switch (target.format) {
     case DrawingFormat::Pdf:
-        return exportPdf(drawing, widgetText(tableText()), main_->table().font(), path);
+        return exportPdf(drawing, widgetText(tableText()), mainWindow().table().font(), path);
     case DrawingFormat::Svg:
         return exportSvg(drawing, path);
     case DrawingFormat::Png:
@@ -282,8 +282,9 @@ bool QtWindow::exportDrawing(const ExportTarget& target) {
 
 bool QtWindow::printClientArea(QPrinter& printer) {
     // Everything lying on the drawing, in the order it is stacked.
-    const QList<QWidget*> over = main_->canvas().findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    return cg::qt::printClientArea(printer, {main_->canvas().surface(), over});
+    const QList<QWidget*> over =
+        mainWindow().canvas().findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    return cg::qt::printClientArea(printer, {mainWindow().canvas().surface(), over});
 }
 
 Window::PrintResult QtWindow::printMainWindow() {

@@ -120,8 +120,7 @@ void Surface::line(float x1, float y1, float x2, float y2, std::optional<cg::Col
     drawLine(x1, y1, x2, y2, colour);
 }
 
-void Surface::drawLine(float x1, float y1, float x2, float y2,
-                       std::optional<cg::Colour> colour) {
+void Surface::drawLine(float x1, float y1, float x2, float y2, std::optional<cg::Colour> colour) {
     // Plotters draw thousands of lines in one colour: convert it once.
     if (colour != lastColour_) {
         lastColour_ = colour;

@@ -35,8 +35,7 @@ public:
     // A surface that paints on the painter, where a logical pixel is `scale` units, instead of
     // an image of its own; it keeps no record. Its lines are drawn in the painter's units, so
     // they follow the painter's transformation.
-    Surface(QPainter& target, QSize logicalSize, qreal scale, QColor background,
-            QColor foreground);
+    Surface(QPainter& target, QSize logicalSize, qreal scale, QColor background, QColor foreground);
     ~Surface();
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
@@ -87,7 +86,7 @@ private:
     QColor background_;
     QColor foreground_;
     QSize deviceSize_;
-    QImage image_;                     // null on a surface painting on a target
+    QImage image_; // null on a surface painting on a target
     QPainter* target_ = nullptr;
     std::unique_ptr<QPainter> painter_; // on image_
 

@@ -17,7 +17,7 @@
 namespace cg::qt::test {
 
 struct SeenBox {
-    QString kind; // "input", "message", "file" or "other"
+    QString kind;                     // "input", "message", "file" or "other"
     QString title, text, defaultText; // a file dialog's folder as its default text
 };
 

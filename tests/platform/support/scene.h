@@ -27,8 +27,7 @@ inline std::vector<cg::TwipPoint> clampedCurve(float amplitude, float period) {
     return points;
 }
 
-template <class Target>
-void drawScene(Target& t) {
+template <class Target> void drawScene(Target& t) {
     using cg::LineStyle;
     t.setLineWidth(1);
     t.setLineStyle(LineStyle::Dash);
