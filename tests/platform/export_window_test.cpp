@@ -318,6 +318,24 @@ private slots:
         renderer.render(&p);
         p.end();
         QCOMPARE(back.pixelColor(inside), QColor(Qt::green));
+
+        // Printed, the picture is an image on the page, where the window shows it.
+        if (ghostscript().isEmpty()) QSKIP("Ghostscript is not installed to read the page back");
+        const QString pdf = dir_->filePath("stampa.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setResolution(96);
+        QVERIFY(program_->window.printClientArea(printer));
+        QVERIFY(readAll(pdf).contains("/Subtype /Image"));
+        const QImage page = pageOf(pdf, 96);
+        const QPoint origin = printer.pageLayout().paintRectPixels(96).topLeft();
+        auto greenAt = [&](QPoint at) { // within the colour conversion of the page
+            const QColor c = page.pixelColor(origin + at);
+            return c.red() < 8 && c.green() > 247 && c.blue() < 8;
+        };
+        QVERIFY(greenAt(inside));
+        QVERIFY(!greenAt(inside + QPoint(40, 40)));
     }
 
     // Printed at 600 dpi the lines keep their width on paper, a pixel being 15 twips (6.25
