@@ -28,6 +28,7 @@ constexpr std::array items = {
     command("mnufile", "Mostra d&isegno", "mnumdisegno", showDrawingCmd, silent),
     command("mnufile", "Nascondi &disegno", "mnundisegno", hideDrawingCmd, silent),
     command("mnufile", "S&alva disegno", "mnusalva", saveDrawingCmd, silent),
+    command("mnufile", "Espo&rta disegno...", "mnuesporta", exportDrawingCmd, silent),
     separator("mnufile", "sepdisegno2"),
     disabled(command("mnufile", "Quadro &grande", "mnugrande", useLargeFrame)),
     command("mnufile", "Quadro &piccolo", "mnupiccolo", useSmallFrame),

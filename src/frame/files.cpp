@@ -31,6 +31,16 @@ void hideDrawingCmd(Form1& f) {
     f.win.showPicture(false);
 }
 
+// A failure says so, naming the file, since the user chose it in a dialog and expects it.
+void exportDrawingCmd(Form1& f) {
+    const std::optional<Window::ExportTarget> target = f.win.askExportTarget();
+    if (!target || f.win.exportDrawing(*target)) return;
+    f.win.okBox("Impossibile scrivere il file \"" + target->path +
+                    "\": il disegno non è stato esportato. Un file già presente con questo "
+                    "nome non è stato modificato.",
+                "Esporta disegno");
+}
+
 void printCmd(Form1& f) {
     switch (f.win.printMainWindow()) {
     case Window::PrintResult::Printed:

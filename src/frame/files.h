@@ -9,6 +9,7 @@ void saveDrawingCmd(Form1& f);
 void openDrawingCmd(Form1& f);
 void showDrawingCmd(Form1& f);
 void hideDrawingCmd(Form1& f);
+void exportDrawingCmd(Form1& f);
 void printCmd(Form1& f);
 void exitCmd(Form1& f);
 

@@ -83,6 +83,21 @@ public:
     // nothing at that path has changed.
     virtual bool saveDrawing(std::string_view path) = 0;
 
+    // Where and how to export the drawing: a vector file (PDF, SVG) or an image with `scale`
+    // pixels to each logical pixel (PNG).
+    enum class DrawingFormat { Pdf, Svg, Png };
+    struct ExportTarget {
+        std::string path;
+        DrawingFormat format = DrawingFormat::Pdf;
+        int scale = 1;
+    };
+    // Asks with the toolkit's file dialog, opened in the folder used last; nothing when
+    // cancelled.
+    virtual std::optional<ExportTarget> askExportTarget() = 0;
+    // Writes the drawing (with the picture box over it when shown, and for PDF the table's
+    // text beside it); false when it cannot, and then nothing at that path has changed.
+    virtual bool exportDrawing(const ExportTarget& target) = 0;
+
     enum class PrintResult { Printed, NoPrinter, Failed };
     // Prints the main window's image on the default printer.
     virtual PrintResult printMainWindow() = 0;

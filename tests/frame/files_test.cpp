@@ -186,6 +186,33 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"La stampa non \xC3\xA8 riuscita.", "Stampa"}}}),
     test::byName);
 
+// The dialog cancelled ends the export without a word; a write that fails names the file.
+TEST_F(FileCommands, ExportTellsOnlyWhenTheFileWasNotWritten) {
+    click("mnuesporta");
+    EXPECT_EQ(win.exportDialogs, 1);
+    EXPECT_TRUE(win.exportedPaths.empty());
+    expectNothingElseTouched();
+
+    win.exportTargets.push_back({"/tmp/figura.pdf", Window::DrawingFormat::Pdf, 1});
+    click("mnuesporta");
+    EXPECT_EQ(win.exportedPaths, std::vector<std::string>{"/tmp/figura.pdf"});
+    expectNothingElseTouched();
+
+    win.exportSucceeds = false;
+    win.exportTargets.push_back({"/nessuna/figura.png", Window::DrawingFormat::Png, 2});
+    click("mnuesporta");
+    ASSERT_EQ(win.warnings.size(), 1u);
+    EXPECT_EQ(win.warnings[0].title, "Esporta disegno");
+    EXPECT_EQ(
+        win.warnings[0].prompt,
+        "Impossibile scrivere il file \"/nessuna/figura.png\": il disegno non \xC3\xA8 stato "
+        "esportato. Un file gi\xC3\xA0 presente con questo nome non \xC3\xA8 stato modificato.");
+    EXPECT_EQ(win.exportDialogs, 3);
+    EXPECT_EQ(win.beeps, 0);
+    EXPECT_EQ(win.table, tableAtStart);
+    EXPECT_TRUE(win.prompts.empty());
+}
+
 TEST_F(FileCommands, ExitEndsTheProgram) {
     click("mnufileesci");
     EXPECT_TRUE(win.quitRequested);

@@ -106,6 +106,20 @@ bool ScriptedWindow::saveDrawing(std::string_view path) {
     return true;
 }
 
+std::optional<Window::ExportTarget> ScriptedWindow::askExportTarget() {
+    ++exportDialogs;
+    if (exportTargets.empty()) return std::nullopt;
+    ExportTarget t = exportTargets.front();
+    exportTargets.pop_front();
+    return t;
+}
+
+bool ScriptedWindow::exportDrawing(const ExportTarget& target) {
+    if (!exportSucceeds) return false;
+    exportedPaths.push_back(target.path);
+    return true;
+}
+
 Window::PrintResult ScriptedWindow::printMainWindow() {
     ++prints;
     return printResult;

@@ -37,6 +37,9 @@ public:
     std::deque<bool> yesNo;
     bool loadSucceeds = true, saveSucceeds = true;
     PrintResult printResult = PrintResult::Printed;
+    // The export dialog's answers, taken in order (none left cancels), and whether writing works.
+    std::deque<ExportTarget> exportTargets;
+    bool exportSucceeds = true;
 
     // What happened, in order of kind.
     std::vector<RecordedLine> lines;
@@ -51,6 +54,8 @@ public:
     std::string picture;
     std::vector<std::string> savedPaths;
     int prints = 0;
+    int exportDialogs = 0;
+    std::vector<std::string> exportedPaths;
     std::map<std::string, bool, std::less<>> enabled;
     std::map<std::string, std::string, std::less<>> captions;
     std::set<WindowId> shownWindows;
@@ -83,6 +88,8 @@ public:
     void showPicture(bool shown) override { pictureShown = shown; }
     bool loadPicture(std::string_view path) override;
     bool saveDrawing(std::string_view path) override;
+    std::optional<ExportTarget> askExportTarget() override;
+    bool exportDrawing(const ExportTarget& target) override;
     PrintResult printMainWindow() override;
     void show(WindowId window) override { shownWindows.insert(window); }
     void hide(WindowId window) override { shownWindows.erase(window); }

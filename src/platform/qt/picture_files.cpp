@@ -1,5 +1,6 @@
 #include "platform/qt/picture_files.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
@@ -65,16 +66,28 @@ bool saveBitmap(const QImage& image, const QString& path) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     if (rgb.isNull()) return false;
 
+    // The format is named because the user types any name: "disegno.png" or "disegno" must
+    // still hold a bitmap.
+    return writeAtomically(path,
+                           [&](QIODevice& file) { return QImageWriter(&file, "BMP").write(rgb); });
+}
+
+bool writeAtomically(const QString& path, const std::function<bool(QIODevice&)>& write) {
+    if (path.isEmpty()) return false;
+    // Writers ignore short writes, and QSaveFile only notices writes that fail outright: one
+    // large write cut short by a full disk or a file-size limit would be committed truncated.
+    // So the file is made in memory first and written in one checked piece.
+    QBuffer content;
+    if (!content.open(QIODevice::WriteOnly) || !write(content)) return false;
+    const QByteArray& bytes = content.data();
+
     QSaveFile file(path);
     // Writing straight into the target when no temporary can be made beside it would bring
     // back the half-written file the temporary is there to prevent.
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) return false;
-
-    // The format is named because the user types any name: "disegno.png" or "disegno" must
-    // still hold a bitmap.
-    QImageWriter writer(&file, "BMP");
-    if (!writer.write(rgb)) {
+    if (file.write(bytes) != bytes.size() || !file.flush() ||
+        file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         return false;
     }

@@ -7,11 +7,17 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
+class QIODevice;
 class QPrinter;
 
 namespace cg::qt {
+
+// Has `write` fill a temporary file beside path, which then replaces whatever stood at path:
+// when writing fails, or `write` says so, the temporary goes and path is left as it was.
+bool writeAtomically(const QString& path, const std::function<bool(QIODevice&)>& write);
 
 // Writes the image as a 24-bit Windows bitmap at path, through a temporary file beside it that
 // is renamed into place: on any failure whatever stood at path is left as it was.

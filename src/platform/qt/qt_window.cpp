@@ -326,12 +326,41 @@ bool QtWindow::saveDrawing(std::string_view path) {
     return saveBitmap(drawing, text(path));
 }
 
+std::optional<Window::ExportTarget> QtWindow::askExportTarget() {
+    updateSurfaces();
+    return chooseExportTarget(dialogParent(), exportDialog_,
+                              [this](const QString& question, const QString& title) {
+                                  return yesNoBox(question.toStdString(), title.toStdString());
+                              });
+}
+
+bool QtWindow::exportDrawing(const ExportTarget& target) {
+    QWidget* const picture[] = {&mainWindow().picture()};
+    const ClientArea drawing{mainWindow().canvas().surface(), picture};
+    const QString path = text(target.path);
+    switch (target.format) {
+    case DrawingFormat::Pdf:
+        return exportPdf(drawing, widgetText(tableText()), mainWindow().table().font(), path);
+    case DrawingFormat::Svg:
+        return exportSvg(drawing, path);
+    case DrawingFormat::Png:
+        return exportPng(drawing, target.scale, path);
+    }
+    return false;
+}
+
+bool QtWindow::printClientArea(QPrinter& printer) {
+    // Everything lying on the drawing, in the order it is stacked.
+    const QList<QWidget*> over =
+        mainWindow().canvas().findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    return cg::qt::printClientArea(printer, {mainWindow().canvas().surface(), over});
+}
+
 Window::PrintResult QtWindow::printMainWindow() {
     updateSurfaces();
     if (!hasDefaultPrinter()) return PrintResult::NoPrinter;
-    const QImage image = mainWindow().canvas().grab().toImage();
-    QPrinter printer;
-    return printImage(image, printer) ? PrintResult::Printed : PrintResult::Failed;
+    QPrinter printer(QPrinter::HighResolution);
+    return printClientArea(printer) ? PrintResult::Printed : PrintResult::Failed;
 }
 
 void QtWindow::show(WindowId window) {

@@ -4,10 +4,12 @@
 #include "commands/menu.h"
 #include "frame/command.h"
 #include "frame/form1.h"
+#include "platform/qt/drawing_export.h"
 #include "platform/qt/windows.h"
 #include "platform/window.h"
 
 #include <QMessageBox>
+#include <QPrinter>
 
 #include <initializer_list>
 #include <memory>
@@ -37,6 +39,9 @@ public:
     Surface& surface(WindowId window);
     // Whether that window has been built yet.
     bool isBuilt(WindowId window) const;
+    // The main window's client area on the printer, the drawing from its vectors at the
+    // printer's resolution; false when printing failed.
+    bool printClientArea(QPrinter& printer);
 
     // cg::Window
     void line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) override;
@@ -60,6 +65,8 @@ public:
     void showPicture(bool shown) override;
     bool loadPicture(std::string_view path) override;
     bool saveDrawing(std::string_view path) override;
+    std::optional<ExportTarget> askExportTarget() override;
+    bool exportDrawing(const ExportTarget& target) override;
     PrintResult printMainWindow() override;
     void show(WindowId window) override;
     void hide(WindowId window) override;
@@ -94,6 +101,7 @@ private:
     QString tableText_;
     cg::Form1* form_ = nullptr;
     bool quitting_ = false;
+    ExportDialogState exportDialog_;
 };
 
 } // namespace cg::qt

@@ -32,9 +32,9 @@ struct Bounds {
     }
 };
 
-// What the painter may be handed: the image grown by the margin.
-Bounds safeBounds(const QImage& image) {
-    return {-safeMargin, -safeMargin, image.width() + safeMargin, image.height() + safeMargin};
+// What the painter may be handed: the device area grown by the margin.
+Bounds safeBounds(QSize device) {
+    return {-safeMargin, -safeMargin, device.width() + safeMargin, device.height() + safeMargin};
 }
 
 // Liang-Barsky from (x1, y1) towards (x2, y2): the part inside runs from t0 to t1 of the way;
@@ -115,11 +115,25 @@ Surface::Surface(QSize logicalSize, qreal devicePixelRatio, QColor background, Q
     , dpr_(devicePixelRatio > 0 ? devicePixelRatio : 1)
     , background_(background)
     , foreground_(foreground)
-    , image_(QSize(int(std::ceil(logicalSize.width() * dpr_)),
-                   int(std::ceil(logicalSize.height() * dpr_))),
-             QImage::Format_RGB32) {
+    , deviceSize_(int(std::ceil(logicalSize.width() * dpr_)),
+                  int(std::ceil(logicalSize.height() * dpr_)))
+    , image_(deviceSize_, QImage::Format_RGB32) {
     image_.setDevicePixelRatio(dpr_);
     image_.fill(background_);
+    lastQColour_ = foreground_;
+    deviceWidth_ = deviceWidth(width_);
+}
+
+Surface::Surface(QPainter& target, QSize logicalSize, qreal scale, QColor background,
+                 QColor foreground)
+    : size_(logicalSize)
+    , dpr_(scale > 0 ? scale : 1)
+    , background_(background)
+    , foreground_(foreground)
+    , deviceSize_(int(std::ceil(logicalSize.width() * dpr_)),
+                  int(std::ceil(logicalSize.height() * dpr_)))
+    , target_(&target)
+    , recording_(false) {
     lastQColour_ = foreground_;
     deviceWidth_ = deviceWidth(width_);
 }
@@ -145,6 +159,7 @@ QPointF Surface::toDevice(double x, double y) const {
 }
 
 QPainter& Surface::painter() {
+    if (target_) return *target_;
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(&image_);
         // Paint in device pixels: the points are already snapped to them.
@@ -170,7 +185,7 @@ bool Surface::addSegment(double x1, double y1, double x2, double y2, bool joined
         paintPending();
         return false;
     }
-    const Bounds b = safeBounds(image_);
+    const Bounds b = safeBounds(deviceSize_);
     if (!(b.contain(s.x1, s.y1) && b.contain(s.x2, s.y2)) && !clipSegment(s, b)) {
         paintPending();
         return false;
@@ -184,6 +199,11 @@ bool Surface::addSegment(double x1, double y1, double x2, double y2, bool joined
 }
 
 void Surface::line(float x1, float y1, float x2, float y2, std::optional<cg::Colour> colour) {
+    if (recording_) record_.line(x1, y1, x2, y2, colour, width_, style_);
+    drawLine(x1, y1, x2, y2, colour);
+}
+
+void Surface::drawLine(float x1, float y1, float x2, float y2, std::optional<cg::Colour> colour) {
     const Pen pen = penFor(colour);
     const bool joined = pen == pendingPen_ && join_.continuedBy(x1, y1);
     if (!joined) {
@@ -197,8 +217,9 @@ void Surface::line(float x1, float y1, float x2, float y2, std::optional<cg::Col
 }
 
 void Surface::polyline(std::span<const cg::TwipPoint> points, std::optional<cg::Colour> colour) {
+    if (recording_) record_.polyline(points, colour, width_, style_);
     if (points.size() == 1) {
-        line(points[0].x, points[0].y, points[0].x, points[0].y, colour);
+        drawLine(points[0].x, points[0].y, points[0].x, points[0].y, colour);
         return;
     }
     const Pen pen = penFor(colour);
@@ -206,7 +227,7 @@ void Surface::polyline(std::span<const cg::TwipPoint> points, std::optional<cg::
     pendingPen_ = pen;
     pending_.reserve(points.size());
     const double k = dpr_ / twipsPerPixel;
-    const Bounds b = safeBounds(image_);
+    const Bounds b = safeBounds(deviceSize_);
     bool joined = false;
     double x0 = points[0].x * k, y0 = points[0].y * k;
     bool inside0 = b.contain(x0, y0);
@@ -237,7 +258,10 @@ void Surface::paintPending() {
     if (pending_.empty()) return;
     QPainter& p = painter();
     QPen pen(pendingPen_.colour);
-    pen.setCosmetic(true);
+    // On the image the pen is in device pixels whatever the painter's scale; on a target it
+    // follows the target's transformation, so a drawing scaled down to fit a page keeps its
+    // proportions.
+    pen.setCosmetic(!target_);
     pen.setWidth(deviceWidth(pendingPen_.width));
     pen.setCapStyle(Qt::SquareCap);
     pen.setJoinStyle(Qt::MiterJoin);
@@ -296,8 +320,28 @@ void Surface::boxOutline(float x1, float y1, float x2, float y2) {
 void Surface::clear() {
     pending_.clear();
     join_.open = false;
-    painter().fillRect(image_.rect(), background_);
-    dirty_ = image_.rect();
+    record_.clear();
+    painter().fillRect(QRect(QPoint(0, 0), deviceSize_), background_);
+    dirty_ = QRect(QPoint(0, 0), deviceSize_);
+}
+
+void Surface::paintDrawing(QPainter& painter, qreal scale) const {
+    painter.save();
+    painter.setClipRect(QRectF(0, 0, size_.width() * scale, size_.height() * scale),
+                        Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    Surface copy(painter, size_, scale, background_, foreground_);
+    copy.clear();
+    record_.replay(copy);
+    copy.flush();
+    painter.restore();
+}
+
+QImage Surface::imageAt(qreal scale) const {
+    Surface copy(size_, scale, background_, foreground_);
+    copy.recording_ = false;
+    record_.replay(copy);
+    return copy.image();
 }
 
 void Surface::flush() {

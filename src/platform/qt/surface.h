@@ -7,6 +7,7 @@
 // pattern runs on along the whole curve instead of restarting at every short piece.
 #pragma once
 
+#include "platform/qt/drawing_record.h"
 #include "platform/window.h"
 
 #include <QColor>
@@ -31,6 +32,10 @@ QColor toQColor(cg::Colour colour);
 class Surface {
 public:
     Surface(QSize logicalSize, qreal devicePixelRatio, QColor background, QColor foreground);
+    // A surface that paints on the painter, where a logical pixel is `scale` units, instead of
+    // an image of its own; it keeps no record. Its lines are drawn in the painter's units, so
+    // they follow the painter's transformation.
+    Surface(QPainter& target, QSize logicalSize, qreal scale, QColor background, QColor foreground);
     ~Surface();
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
@@ -50,6 +55,14 @@ public:
     const QImage& image(); // flushes first
     // The logical-pixel rectangle changed since the last call; flushes first.
     QRect takeDirtyRect();
+    // What has been drawn since the last clear, as vectors.
+    const DrawingRecord& drawing() const { return record_; }
+    // The whole drawing, background first, painted again from its vectors on the painter, where
+    // a logical pixel is `scale` units; nothing outside the surface's rectangle.
+    void paintDrawing(QPainter& painter, qreal scale) const;
+    // The drawing replayed on an image of `scale` device pixels per logical pixel: what this
+    // surface would hold at that device pixel ratio.
+    QImage imageAt(qreal scale) const;
 
     QSize logicalSize() const { return size_; }
     qreal devicePixelRatio() const { return dpr_; }
@@ -87,6 +100,7 @@ private:
     // Adds the segment (device pixels), clipped, to the pending run: joined to its last point
     // when `joined`, else as the start of a new run. Returns whether the next one may join it.
     bool addSegment(double x1, double y1, double x2, double y2, bool joined);
+    void drawLine(float x1, float y1, float x2, float y2, std::optional<cg::Colour> colour);
     void append(QPointF devicePoint);
     void paintPending();
     QPainter& painter();
@@ -96,8 +110,10 @@ private:
     qreal dpr_;
     QColor background_;
     QColor foreground_;
-    QImage image_;
-    std::unique_ptr<QPainter> painter_;
+    QSize deviceSize_;
+    QImage image_; // null on a surface painting on a target
+    QPainter* target_ = nullptr;
+    std::unique_ptr<QPainter> painter_; // on image_
 
     std::optional<cg::Colour> lastColour_;
     QColor lastQColour_;
@@ -111,6 +127,8 @@ private:
     LineJoin join_;
 
     QRectF dirty_; // device pixels
+    bool recording_ = true;
+    DrawingRecord record_;
 };
 
 } // namespace cg::qt

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,15 +17,23 @@
 namespace cg::qt::test {
 
 struct SeenBox {
-    QString kind; // "input", "message" or "other"
-    QString title, text, defaultText;
+    QString kind;                     // "input", "message", "file" or "other"
+    QString title, text, defaultText; // a file dialog's folder as its default text
+};
+
+// A file picked in a file dialog, with the kind of file chosen in its list (none: as it opens).
+struct FileAnswer {
+    QString path;
+    QString filter;
 };
 
 // Input boxes take the next queued answer (none left, or nullopt, cancels); questions take the
-// next queued Yes or No (No once the queue is empty); other message boxes their default button.
+// next queued Yes or No (No once the queue is empty); other message boxes their default button;
+// file dialogs the next queued file (none left, or nullopt, cancels).
 class Dialogs : public QObject {
 public:
     std::deque<std::optional<QString>> answers;
+    std::deque<std::optional<FileAnswer>> files;
     std::deque<bool> yes;
     std::vector<SeenBox> seen;
 
@@ -72,6 +81,20 @@ private:
                 b->click();
             else
                 box->reject();
+        } else if (auto* box = qobject_cast<QFileDialog*>(modal)) {
+            seen.push_back({"file", box->windowTitle(), {}, box->directory().absolutePath()});
+            std::optional<FileAnswer> file;
+            if (!files.empty()) {
+                file = files.front();
+                files.pop_front();
+            }
+            if (!file) {
+                box->reject();
+                return;
+            }
+            if (!file->filter.isEmpty()) box->selectNameFilter(file->filter);
+            box->selectFile(file->path);
+            static_cast<QDialog*>(box)->accept(); // the file dialog's own, as its button does
         } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             seen.push_back({"other", dialog->windowTitle(), {}, {}});
             dialog->reject();

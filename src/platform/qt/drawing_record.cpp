@@ -1,0 +1,201 @@
+#include "platform/qt/drawing_record.h"
+
+#include "platform/qt/surface.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace cg::qt {
+
+namespace {
+
+// The first byte of a point: a step of one byte each way, or one of these two tags.
+constexpr std::uint8_t wideStep = 0x80; // two 16-bit steps follow
+constexpr std::uint8_t whole = 0x81;    // the point follows as two floats
+constexpr double narrowest = -126, widest = 127;
+constexpr double gridPerTwip = 16;
+
+// Down onto the grid; every finite float from 2^20 up lies on it already.
+float onGrid(float v) {
+    return std::isfinite(v) ? float(std::floor(double(v) * gridPerTwip) / gridPerTwip) : v;
+}
+
+bool fits(double step, double low, double high) {
+    return low <= step && step <= high; // false for NaN
+}
+
+template <class T> void putRaw(std::vector<std::uint8_t>& bytes, T v) {
+    std::uint8_t b[sizeof v];
+    std::memcpy(b, &v, sizeof v);
+    bytes.insert(bytes.end(), b, b + sizeof v);
+}
+
+template <class T> T getRaw(const std::uint8_t*& at) {
+    T v;
+    std::memcpy(&v, at, sizeof v);
+    at += sizeof v;
+    return v;
+}
+
+bool same(cg::TwipPoint a, float x, float y) {
+    return a.x == x && a.y == y;
+}
+
+} // namespace
+
+std::uint16_t DrawingRecord::penIndex(const Pen& pen) {
+    // Plotters keep to a handful of colours, widths and styles: the newest pen is the likely
+    // one, and the list stays short.
+    for (std::size_t i = pens_.size(); i-- > 0;)
+        if (pens_[i] == pen) return std::uint16_t(i);
+    // Past that many pens an old one is reused rather than the record growing without end; it
+    // cannot happen with eight colours, a hundred widths and three styles.
+    if (pens_.size() > std::numeric_limits<std::uint16_t>::max()) return 0;
+    pens_.push_back(pen);
+    return std::uint16_t(pens_.size() - 1);
+}
+
+void DrawingRecord::begin(Kind kind, const Pen& pen) {
+    pieces_.push_back({std::uint32_t(bytes_.size()), 0, penIndex(pen), kind});
+}
+
+void DrawingRecord::put(cg::TwipPoint p) {
+    const cg::TwipPoint q{onGrid(p.x), onGrid(p.y)};
+    Piece& piece = pieces_.back();
+    const double dx = (double(q.x) - last_.x) * gridPerTwip,
+                 dy = (double(q.y) - last_.y) * gridPerTwip;
+    if (piece.count > 0 && fits(dx, narrowest, widest) && fits(dy, narrowest, widest)) {
+        bytes_.push_back(std::uint8_t(std::int8_t(dx)));
+        bytes_.push_back(std::uint8_t(std::int8_t(dy)));
+    } else if (piece.count > 0 && fits(dx, INT16_MIN, INT16_MAX) &&
+               fits(dy, INT16_MIN, INT16_MAX)) {
+        bytes_.push_back(wideStep);
+        putRaw(bytes_, std::int16_t(dx));
+        putRaw(bytes_, std::int16_t(dy));
+    } else {
+        bytes_.push_back(whole);
+        putRaw(bytes_, q.x);
+        putRaw(bytes_, q.y);
+    }
+    last_ = q;
+    ++piece.count;
+    ++points_;
+}
+
+std::vector<cg::TwipPoint> DrawingRecord::decode(const Piece& piece) const {
+    std::vector<cg::TwipPoint> points;
+    points.reserve(piece.count);
+    const std::uint8_t* at = bytes_.data() + piece.offset;
+    cg::TwipPoint p{};
+    auto step = [&](double dx, double dy) {
+        // Exact: both ends lie on the grid.
+        p = {float(p.x + dx / gridPerTwip), float(p.y + dy / gridPerTwip)};
+    };
+    for (std::uint32_t i = 0; i < piece.count; ++i) {
+        const std::uint8_t tag = *at++;
+        if (tag == whole) {
+            p.x = getRaw<float>(at);
+            p.y = getRaw<float>(at);
+        } else if (tag == wideStep) {
+            const auto dx = getRaw<std::int16_t>(at);
+            step(dx, getRaw<std::int16_t>(at));
+        } else {
+            step(std::int8_t(tag), std::int8_t(*at++));
+        }
+        points.push_back(p);
+    }
+    return points;
+}
+
+bool DrawingRecord::full() const {
+    // The offsets are 32 bits: four billion bytes, some two million curves.
+    return bytes_.size() > std::numeric_limits<std::uint32_t>::max() - 1024;
+}
+
+void DrawingRecord::line(float x1, float y1, float x2, float y2, std::optional<cg::Colour> colour,
+                         int width, cg::LineStyle style) {
+    if (full()) return;
+    const Pen pen{colour, width, style};
+    if (linesOpen_ && pens_[pieces_.back().pen] == pen) {
+        Piece& piece = pieces_.back();
+        const bool forward = piece.kind == Kind::Forward && same(lastCalled_, x1, y1);
+        const bool backward =
+            (piece.kind == Kind::Backward || piece.count == 2) &&
+            same(piece.kind == Kind::Backward ? lastCalled_ : firstCalled_, x2, y2);
+        if (forward) {
+            put({x2, y2});
+            lastCalled_ = {x2, y2};
+            return;
+        }
+        if (backward) {
+            if (piece.kind != Kind::Backward) {
+                // The piece's one line, kept start to end, is turned round: a backward piece
+                // holds each line's end before its start.
+                bytes_.resize(piece.offset);
+                points_ -= piece.count;
+                piece.count = 0;
+                piece.kind = Kind::Backward;
+                put(lastCalled_);
+                put(firstCalled_);
+            }
+            put({x1, y1});
+            lastCalled_ = {x1, y1};
+            return;
+        }
+    }
+    begin(Kind::Forward, pen);
+    put({x1, y1});
+    put({x2, y2});
+    linesOpen_ = true;
+    firstCalled_ = {x1, y1};
+    lastCalled_ = {x2, y2};
+}
+
+void DrawingRecord::polyline(std::span<const cg::TwipPoint> points,
+                             std::optional<cg::Colour> colour, int width, cg::LineStyle style) {
+    linesOpen_ = false;
+    if (points.empty() || full() || points.size() > std::numeric_limits<std::uint32_t>::max() / 16)
+        return;
+    begin(Kind::Polyline, {colour, width, style});
+    for (const cg::TwipPoint& p : points)
+        put(p);
+}
+
+void DrawingRecord::clear() {
+    // The memory goes too: a cleared drawing holds nothing.
+    bytes_ = std::vector<std::uint8_t>();
+    pieces_ = std::vector<Piece>();
+    pens_ = std::vector<Pen>();
+    points_ = 0;
+    linesOpen_ = false;
+}
+
+std::size_t DrawingRecord::bytes() const {
+    return sizeof *this + bytes_.capacity() + pieces_.capacity() * sizeof(Piece) +
+           pens_.capacity() * sizeof(Pen);
+}
+
+void DrawingRecord::replay(Surface& target) const {
+    for (const Piece& piece : pieces_) {
+        const Pen& pen = pens_[piece.pen];
+        target.setLineWidth(pen.width);
+        target.setLineStyle(pen.style);
+        const std::vector<cg::TwipPoint> p = decode(piece);
+        switch (piece.kind) {
+        case Kind::Polyline:
+            target.polyline(p, pen.colour);
+            break;
+        case Kind::Forward:
+            for (std::size_t i = 1; i < p.size(); ++i)
+                target.line(p[i - 1].x, p[i - 1].y, p[i].x, p[i].y, pen.colour);
+            break;
+        case Kind::Backward:
+            for (std::size_t i = 1; i < p.size(); ++i)
+                target.line(p[i].x, p[i].y, p[i - 1].x, p[i - 1].y, pen.colour);
+            break;
+        }
+    }
+}
+
+} // namespace cg::qt
