@@ -84,11 +84,7 @@ void threePointsCircleCmd(Form1& f) {
 
 void twoPointsTangentCircleCmd(Form1& f) {
     static constexpr std::string_view title = "Circ. per due punti e tg nel 1°";
-    const auto [x1, y1, x2, y2, m] = askAll(f, {{lines::firstX, title, Empty::Take},
-                                                {lines::firstY, title, Empty::Take},
-                                                {lines::secondX, title, Empty::Take},
-                                                {lines::secondY, title, Empty::Take},
-                                                {"retta tg nel 1° punto: m=", title, Empty::Take}});
+    const auto [x1, y1, x2, y2, m] = lines::askTwoPointsAndTangent(f, title);
     f.colorefig = color(f);
     const Num X1 = num(x1), Y1 = num(y1), X2 = num(x2), Y2 = num(y2), M = num(m);
     // The centre lies on the normal at A (xc + m·yc = s) and as far from A as from B

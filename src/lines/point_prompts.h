@@ -2,6 +2,10 @@
 // coefficients of a line or a parabola.
 #pragma once
 
+#include "frame/prompt_list.h"
+
+#include <array>
+#include <string>
 #include <string_view>
 
 namespace cg::lines {
@@ -20,5 +24,15 @@ inline constexpr std::string_view firstCoefficient = "Scrivi il l°coefficiente"
 inline constexpr std::string_view secondCoefficient = "Scrivi il 2°coefficiente";
 
 inline constexpr std::string_view markBothPoints = "Vuoi disegnare anche i punti ?";
+
+// Two points and the slope of the tangent at the first, each answer taken as typed: the
+// curves through two points with a given tangent ask them alike.
+inline std::array<std::string, 5> askTwoPointsAndTangent(Form1& f, std::string_view title) {
+    return askAll(f, {{firstX, title, Empty::Take},
+                      {firstY, title, Empty::Take},
+                      {secondX, title, Empty::Take},
+                      {secondY, title, Empty::Take},
+                      {"retta tg nel 1° punto: m=", title, Empty::Take}});
+}
 
 } // namespace cg::lines

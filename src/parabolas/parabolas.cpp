@@ -94,11 +94,7 @@ void vertexPointParabolaCmd(Form1& f) {
 
 void twoPointsTangentParabolaCmd(Form1& f) {
     static constexpr std::string_view title = "Parabola per due punti e tg nel 1°";
-    const auto [x1, y1, x2, y2, m] = askAll(f, {{lines::firstX, title, Empty::Take},
-                                                {lines::firstY, title, Empty::Take},
-                                                {lines::secondX, title, Empty::Take},
-                                                {lines::secondY, title, Empty::Take},
-                                                {"retta tg nel 1° punto: m=", title, Empty::Take}});
+    const auto [x1, y1, x2, y2, m] = lines::askTwoPointsAndTangent(f, title);
     const Num X1 = num(x1), Y1 = num(y1), X2 = num(x2), Y2 = num(y2), M = num(m);
     const Num q = Y1 - X1 * M;                         // the tangent at A: y = m·x + q
     const Num D = (X1 * X1 + X2 * X2) - X2 * (X1 * 2); // (x1 - x2)²
