@@ -131,6 +131,18 @@ Window::PrintResult ScriptedWindow::printMainWindow() {
     return printResult;
 }
 
+void ScriptedWindow::forgetRecords() {
+    lines.clear();
+    linesAtClear_ = 0;
+    events.clear();
+    prompts.clear();
+    questions.clear();
+    warnings.clear();
+    answered.clear();
+    boxOutlines.clear();
+    savedPaths.clear();
+}
+
 std::vector<RecordedLine> ScriptedWindow::linesSinceClear() const {
     return {lines.begin() + static_cast<std::ptrdiff_t>(linesAtClear_), lines.end()};
 }

@@ -104,6 +104,9 @@ public:
     void hide(WindowId window) override { shownWindows.erase(window); }
     void quit() override { quitRequested = true; }
 
+    // Forgets what was recorded (lines, events, boxes, answers), as if nothing had happened yet.
+    void forgetRecords();
+
     // The lines drawn since the last clear.
     std::vector<RecordedLine> linesSinceClear() const;
 

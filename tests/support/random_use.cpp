@@ -1,0 +1,146 @@
+#include "support/random_use.h"
+
+#include "support/started_form.h"
+
+#include <array>
+#include <iomanip>
+#include <sstream>
+
+namespace cg::test {
+
+namespace {
+
+// Bounds that have broken mappings: equal, reversed, one unit in the last place apart, far
+// from the origin, as wide as a double goes, dense enough to merge every grid line.
+const std::array<std::vector<std::string>, 14> extremeBounds = {{
+    {"-9", "9", "-6,5", "6,5"},
+    {"0", "0", "0", "0"},
+    {"5", "5", "1", "2"},
+    {"10", "-10", "6", "-6"},
+    {"1E308", "-1E308", "-1E308", "1E308"},
+    {"1E15", "1000000000001000", "1E15", "1000000000001000"},
+    {"1000000000000000", "1000000000000000,125", "1", "1,0000000000000002"},
+    {"0", "20000", "0", "20000"},
+    {"0", "1E308", "0", "1E308"},
+    {"0", "1E-300", "0", "1E-300"},
+    {"-1E-320", "1E-320", "-1", "1"},
+    {"1", "5", "-1E300", "-1E299"},
+    {"0", "10", "0", "10"},
+    {"-32768", "32767", "-3,5E38", "3,5E38"},
+}};
+
+} // namespace
+
+std::string describe(const Step& step) {
+    std::ostringstream out;
+    out << step.row->name;
+    for (const std::string& a : step.answers) {
+        out << " \"";
+        if (a.size() > 40)
+            out << a.substr(0, 12) << "...(" << a.size() << " characters)";
+        else
+            for (unsigned char c : a)
+                if (c < 0x20 || c >= 0x7F)
+                    out << "\\x" << std::hex << std::setw(2) << std::setfill('0') << int(c)
+                        << std::dec;
+                else
+                    out << c;
+        out << '"';
+    }
+    for (bool y : step.yesNo)
+        out << (y ? " Yes" : " No");
+    if (!step.loadSucceeds) out << " [loading fails]";
+    if (!step.saveSucceeds) out << " [saving fails]";
+    return out.str();
+}
+
+RandomUse::RandomUse(std::uint64_t seed)
+    : random_(seed)
+    , rows_(commandRows()) {}
+
+std::string RandomUse::answer() {
+    const auto pick = [&](std::size_t n) { return std::size_t(random_() % n); };
+    switch (pick(10)) {
+    case 0:
+    case 1:
+    case 2: {
+        const auto& battery = hostileAnswers();
+        return battery[pick(battery.size())].text;
+    }
+    case 3:
+        return std::to_string(1 + pick(8)); // a colour, or a small number
+    case 4: {
+        const auto& bounds = extremeBounds[pick(extremeBounds.size())];
+        return bounds[pick(bounds.size())];
+    }
+    default: {
+        // A plausible number: mostly small, with a decimal comma now and then.
+        const long whole = long(pick(41)) - 20;
+        if (pick(3) == 0) return std::to_string(whole) + "," + std::to_string(pick(100));
+        return std::to_string(whole);
+    }
+    }
+}
+
+std::vector<Step> RandomUse::sequence() {
+    const auto pick = [&](std::size_t n) { return std::size_t(random_() % n); };
+    std::vector<Step> steps(1 + pick(40));
+    for (Step& s : steps) {
+        s.row = rows_[pick(rows_.size())];
+        if (pick(4) == 0) {
+            // Bounds first: a reference change gets extreme ones, and any command gets them
+            // as answers now and then.
+            const auto& bounds = extremeBounds[pick(extremeBounds.size())];
+            s.answers.assign(bounds.begin(), bounds.end());
+        }
+        for (std::size_t n = pick(9); n > 0; --n)
+            s.answers.push_back(answer());
+        for (std::size_t n = pick(4); n > 0; --n)
+            s.yesNo.push_back(pick(2) == 0);
+        s.loadSucceeds = pick(5) != 0;
+        s.saveSucceeds = pick(5) != 0;
+    }
+    return steps;
+}
+
+std::optional<SequenceFault> replay(const std::vector<Step>& steps, const Bounds& bounds) {
+    StartedForm s;
+    StateWatch watch;
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        const Step& step = steps[k];
+        s.win.answers.assign(step.answers.begin(), step.answers.end());
+        s.win.yesNo.assign(step.yesNo.begin(), step.yesNo.end());
+        s.win.loadSucceeds = step.loadSucceeds;
+        s.win.saveSucceeds = step.saveSucceeds;
+        std::vector<std::string> faults = runChecked(s.form, s.win, *step.row, bounds);
+        for (std::string& f : watch.check(s.form, s.win))
+            faults.push_back(std::move(f));
+        if (!faults.empty()) return SequenceFault{k, std::move(faults)};
+        // What is kept only for checking goes, so that long sequences stay small.
+        s.win.forgetRecords();
+    }
+    return std::nullopt;
+}
+
+std::vector<Step> shrink(std::vector<Step> steps, const Bounds& bounds) {
+    std::optional<SequenceFault> fault = replay(steps, bounds);
+    if (!fault) return steps;
+    steps.resize(fault->step + 1);
+    for (bool removed = true; removed;) {
+        removed = false;
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            std::vector<Step> fewer = steps;
+            fewer.erase(fewer.begin() + std::ptrdiff_t(k));
+            if (fewer.empty()) continue;
+            if (std::optional<SequenceFault> f = replay(fewer, bounds)) {
+                fewer.resize(f->step + 1);
+                steps = std::move(fewer);
+                removed = true;
+                --k;
+            }
+        }
+    }
+    return steps;
+}
+
+} // namespace cg::test

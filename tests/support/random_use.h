@@ -1,0 +1,50 @@
+// Long runs of random use: seeded sequences of commands from the menu table with answers from
+// the hostile battery and plausible numbers, every command checked as it ends and the window's
+// state checked between commands; a failing sequence is cut down to the fewest commands that
+// still fail.
+#pragma once
+
+#include "support/exercise.h"
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace cg::test {
+
+// One command of a sequence, with everything it will be told.
+struct Step {
+    const MenuItem* row = nullptr;
+    std::vector<std::string> answers; // taken in order; the boxes after them are cancelled
+    std::vector<bool> yesNo;          // taken in order; the questions after them get No
+    bool loadSucceeds = true, saveSucceeds = true; // the scripted file system
+};
+
+// The step as a line of a failure report.
+std::string describe(const Step& step);
+
+class RandomUse {
+public:
+    explicit RandomUse(std::uint64_t seed);
+    std::vector<Step> sequence();
+
+private:
+    std::string answer();
+    std::mt19937_64 random_;
+    std::vector<const MenuItem*> rows_;
+};
+
+struct SequenceFault {
+    std::size_t step = 0; // the index of the step after which the faults showed
+    std::vector<std::string> faults;
+};
+
+// Runs the steps on a freshly started window, checking each; the first fault, if any.
+std::optional<SequenceFault> replay(const std::vector<Step>& steps, const Bounds& bounds = {});
+
+// The steps up to the failing one, with every step removed that the fault does not need.
+std::vector<Step> shrink(std::vector<Step> steps, const Bounds& bounds = {});
+
+} // namespace cg::test
