@@ -179,6 +179,10 @@ void Surface::paintPending() {
     if (pending_.empty()) return;
     if (runBackward_) std::reverse(pending_.begin(), pending_.end());
     runBackward_ = false;
+    if (pending_ == lastPainted_ && pendingPen_ == lastPaintedPen_) {
+        pending_.clear();
+        return;
+    }
     QPainter& p = painter();
     QPen pen(pendingPen_.colour);
     pen.setCosmetic(true);
@@ -194,7 +198,9 @@ void Surface::paintPending() {
         const double w = pen.widthF();
         p.fillRect(QRectF(pending_.front() - QPointF(w / 2, w / 2), QSizeF(w, w)),
                    pendingPen_.colour);
-    } else
+    } else if (pending_.size() == 2 && pendingPen_.style != LineStyle::Solid && pen.width() > 1)
+        paintPatternedLine(pen);
+    else
         p.drawPolyline(pending_.data(), int(pending_.size()));
 
     double left = pending_.front().x(), right = left, top = pending_.front().y(), bottom = top;
@@ -206,7 +212,33 @@ void Surface::paintPending() {
     }
     const double grow = pen.widthF() + 1;
     dirty_ |= QRectF(QPointF(left - grow, top - grow), QPointF(right + grow, bottom + grow));
+    lastPainted_.swap(pending_);
+    lastPaintedPen_ = pendingPen_;
     pending_.clear();
+}
+
+void Surface::paintPatternedLine(const QPen& pen) {
+    // The strip's origin lies on whole device pixels, so the line keeps its position within
+    // a pixel and is rasterised exactly as it would be on the image.
+    const QPointF a = pending_[0], b = pending_[1];
+    const double pad = pen.widthF() + 2;
+    const QPointF origin(std::floor(std::min(a.x(), b.x())) - pad,
+                         std::floor(std::min(a.y(), b.y())) - pad);
+    const QPointF from = a - origin, to = b - origin;
+    if (strip_.isNull() || from != stripFrom_ || to != stripTo_ || pendingPen_ != stripPen_) {
+        const QSize size(int(std::ceil(std::max(from.x(), to.x()) + pad)) + 1,
+                         int(std::ceil(std::max(from.y(), to.y()) + pad)) + 1);
+        strip_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        strip_.fill(Qt::transparent);
+        QPainter sp(&strip_);
+        sp.setRenderHint(QPainter::Antialiasing, false);
+        sp.setPen(pen);
+        sp.drawLine(from, to);
+        stripFrom_ = from;
+        stripTo_ = to;
+        stripPen_ = pendingPen_;
+    }
+    painter().drawImage(origin, strip_);
 }
 
 void Surface::setLineWidth(int pixels) {
@@ -230,6 +262,7 @@ void Surface::clear() {
     pending_.clear();
     runOpen_ = runBackOpen_ = runBackward_ = false;
     runLines_ = 0;
+    lastPainted_.clear();
     painter().fillRect(image_.rect(), background_);
     dirty_ = image_.rect();
 }

@@ -64,6 +64,7 @@ private:
     QPointF toDevice(double xTwips, double yTwips) const;
     void append(QPointF devicePoint);
     void paintPending();
+    void paintPatternedLine(const QPen& pen);
     QPainter& painter();
     int deviceWidth(int width) const;
 
@@ -93,6 +94,19 @@ private:
     float runStartX_ = 0, runStartY_ = 0;
 
     QRectF dirty_; // device pixels
+
+    // The last run painted, while nothing has been painted over it: painting it again would
+    // change no pixel, so it is skipped. A dense grid hands over many lines that snap to the
+    // same device pixels.
+    std::vector<QPointF> lastPainted_;
+    Pen lastPaintedPen_;
+
+    // Qt strokes a patterned pen wider than one device pixel dash by dash, slowly. A single
+    // patterned line is stroked once onto a transparent strip and the strip copied for each
+    // line of the same shape, colour and pen: grid lines differ only by whole device pixels.
+    QImage strip_;
+    QPointF stripFrom_, stripTo_; // the line's points within the strip
+    Pen stripPen_;
 };
 
 } // namespace cg::qt
