@@ -3,6 +3,7 @@
 // draws nothing that is not finite, writes no "inf" or "nan", and stays within its bounds.
 #include "frame/prompts.h"
 #include "support/exercise.h"
+#include "support/random_use.h"
 #include "support/started_form.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,44 @@ TEST(Exercise, StateWatchSeesBrokenMenuStatesAndNumbering) {
     const auto faults = watch.check(s.form, s.win);
     EXPECT_EQ(faults, (std::vector<std::string>{"\"mnugrande\" and \"mnupiccolo\" both enabled",
                                                 "entry 3 follows entry 1"}));
+}
+
+// A fault that needs one command to prepare it and another to show it.
+void arms(Form1& f) {
+    f.colorefig = 12345;
+}
+void firesWhenArmed(Form1& f) {
+    chiedi(f, "x=", "titolo");
+    if (f.colorefig == 12345) drawsNan(f);
+}
+void harmless(Form1& f) {
+    chiedi(f, "x=", "titolo");
+}
+
+TEST(Exercise, ShrinkKeepsOnlyTheCommandsAndAnswersTheFaultNeeds) {
+    const MenuItem arm = command("", "&Arma", "arma", arms),
+                   fire = command("", "&Spara", "spara", firesWhenArmed),
+                   noise = command("", "&Niente", "niente", harmless);
+    const auto step = [](const MenuItem& row, std::vector<std::string> answers) {
+        test::Step s;
+        s.row = &row;
+        s.answers = std::move(answers);
+        s.yesNo = {true};
+        s.saveSucceeds = false;
+        return s;
+    };
+    const std::vector<test::Step> steps = {step(noise, {"1"}), step(fire, {"2"}),
+                                           step(arm, {"3", "4"}), step(noise, {"5"}),
+                                           step(fire, {"6", "7"}), step(noise, {"8"})};
+    const std::optional<test::SequenceFault> fault = test::replay(steps);
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(fault->step, 4u);
+    EXPECT_EQ(fault->faults, std::vector<std::string>{"line 0 is not finite"});
+
+    const std::vector<test::Step> shortest = test::shrink(steps);
+    ASSERT_EQ(shortest.size(), 2u);
+    EXPECT_EQ(test::describe(shortest[0]), "arma");
+    EXPECT_EQ(test::describe(shortest[1]), "spara");
 }
 
 std::string rowName(const ::testing::TestParamInfo<const MenuItem*>& info) {

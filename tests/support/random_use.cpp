@@ -140,6 +140,30 @@ std::vector<Step> shrink(std::vector<Step> steps, const Bounds& bounds) {
             }
         }
     }
+    // Then each step's answers and questions, the last first, and the file system's failures.
+    const auto keepsFailing = [&](const std::vector<Step>& fewer) {
+        return replay(fewer, bounds).has_value();
+    };
+    for (Step& s : steps) {
+        for (std::size_t k = s.answers.size(); k-- > 0;) {
+            const std::string answer = s.answers[k];
+            s.answers.erase(s.answers.begin() + std::ptrdiff_t(k));
+            if (!keepsFailing(steps)) s.answers.insert(s.answers.begin() + std::ptrdiff_t(k), answer);
+        }
+        while (!s.yesNo.empty()) {
+            const bool last = s.yesNo.back();
+            s.yesNo.pop_back();
+            if (!keepsFailing(steps)) {
+                s.yesNo.push_back(last);
+                break;
+            }
+        }
+        for (bool Step::*works : {&Step::loadSucceeds, &Step::saveSucceeds})
+            if (!(s.*works)) {
+                s.*works = true;
+                if (!keepsFailing(steps)) s.*works = false;
+            }
+    }
     return steps;
 }
 

@@ -44,7 +44,8 @@ struct SequenceFault {
 // Runs the steps on a freshly started window, checking each; the first fault, if any.
 std::optional<SequenceFault> replay(const std::vector<Step>& steps, const Bounds& bounds = {});
 
-// The steps up to the failing one, with every step removed that the fault does not need.
+// The steps up to the failing one, with every step, answer and question removed that the
+// fault does not need.
 std::vector<Step> shrink(std::vector<Step> steps, const Bounds& bounds = {});
 
 } // namespace cg::test
