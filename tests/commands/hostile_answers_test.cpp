@@ -96,6 +96,10 @@ void asksForever(Form1& f) {
     for (;;)
         chiedi(f, "ancora?", "titolo");
 }
+void drawsForever(Form1& f) {
+    for (;;)
+        f.win.line(1, 2, 3, 4, std::nullopt);
+}
 void echoesTheAnswer(Form1& f) {
     entry(f, {") x=", chiedi(f, "x=", "titolo")});
 }
@@ -111,6 +115,8 @@ TEST(Exercise, EachRuleCatchesTheRowThatBreaksIt) {
     EXPECT_EQ(faults(escapes), std::vector<std::string>{"an exception escaped: defect"});
     EXPECT_EQ(faults(writesInf), std::vector<std::string>{"the table holds \"inf\""});
     ASSERT_EQ(faults(asksForever).size(), 1u);
+    EXPECT_EQ(faults(drawsForever),
+              (std::vector<std::string>{"cut off after 400001 lines", "400000 lines drawn"}));
     EXPECT_TRUE(faults(echoesTheAnswer, "nan").empty()); // the answer as typed is no fault
 }
 

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <exception>
+#include <string>
 #include <optional>
 
 namespace cg::test {
@@ -73,6 +74,14 @@ std::string writtenByTheCommand(const std::string& before, const std::string& af
 
 } // namespace
 
+namespace {
+// Thrown from the window to cut off a command drawing far past its bounds, which might never
+// end; no handler of the program's catches it.
+struct Runaway {
+    std::string what;
+};
+} // namespace
+
 std::vector<std::string> runChecked(Form1& f, ScriptedWindow& win, const MenuItem& row,
                                     const Bounds& bounds) {
     std::vector<std::string> faults;
@@ -80,8 +89,21 @@ std::vector<std::string> runChecked(Form1& f, ScriptedWindow& win, const MenuIte
     const std::string tableBefore = win.table;
     win.boxLimit = win.boxesAsked() + bounds.boxes;
     const auto start = std::chrono::steady_clock::now();
+    std::size_t seen = 0;
+    win.onLine = [&](const RecordedLine&) {
+        if (++seen > 2 * bounds.lines)
+            throw Runaway{"cut off after " + std::to_string(seen) + " lines"};
+        if (seen % 4096 == 0 && std::chrono::steady_clock::now() - start > 2 * bounds.time)
+            throw Runaway{"cut off after drawing for " +
+                          std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                             2 * bounds.time)
+                                             .count()) +
+                          " ms"};
+    };
     try {
         runMenuItem(f, row);
+    } catch (const Runaway& r) {
+        faults.push_back(r.what);
     } catch (const std::exception& e) {
         faults.push_back(std::string("an exception escaped: ") + e.what());
     } catch (...) {
@@ -89,6 +111,7 @@ std::vector<std::string> runChecked(Form1& f, ScriptedWindow& win, const MenuIte
     }
     const auto took = std::chrono::steady_clock::now() - start;
     win.boxLimit = SIZE_MAX;
+    win.onLine = nullptr;
 
     const std::size_t drawn = win.lines.size() - linesBefore;
     for (std::size_t k = linesBefore; k < win.lines.size(); ++k)
