@@ -100,6 +100,12 @@ void drawsForever(Form1& f) {
     for (;;)
         f.win.line(1, 2, 3, 4, std::nullopt);
 }
+void rewritesTheTable(Form1& f) {
+    f.win.setTableText("");
+}
+void erasesTheDrawing(Form1& f) {
+    f.win.clear();
+}
 void echoesTheAnswer(Form1& f) {
     entry(f, {") x=", chiedi(f, "x=", "titolo")});
 }
@@ -117,6 +123,8 @@ TEST(Exercise, EachRuleCatchesTheRowThatBreaksIt) {
     ASSERT_EQ(faults(asksForever).size(), 1u);
     EXPECT_EQ(faults(drawsForever),
               (std::vector<std::string>{"cut off after 400001 lines", "400000 lines drawn"}));
+    EXPECT_EQ(faults(rewritesTheTable), std::vector<std::string>{"what the table held was changed"});
+    EXPECT_EQ(faults(erasesTheDrawing), std::vector<std::string>{"the drawing was erased"});
     EXPECT_TRUE(faults(echoesTheAnswer, "nan").empty()); // the answer as typed is no fault
 }
 

@@ -75,6 +75,20 @@ std::string writtenByTheCommand(const std::string& before, const std::string& af
 } // namespace
 
 namespace {
+// The commands that start the table or the drawing afresh; every other command only adds to
+// them, and what it wrote or drew before failing stays.
+bool startsTheTableAfresh(std::string_view name) {
+    for (std::string_view n : {"mnunuovoriferiment", "mnugrande", "mnupiccolo", "mnucancellatab"})
+        if (name == n) return true;
+    return false;
+}
+bool erasesTheDrawing(std::string_view name) {
+    for (std::string_view n :
+         {"mnunuovoriferiment", "mnugrande", "mnupiccolo", "mnunondisegnato", "mnucancella"})
+        if (name == n) return true;
+    return false;
+}
+
 // Thrown from the window to cut off a command drawing far past its bounds, which might never
 // end; no handler of the program's catches it.
 struct Runaway {
@@ -87,6 +101,7 @@ std::vector<std::string> runChecked(Form1& f, ScriptedWindow& win, const MenuIte
     std::vector<std::string> faults;
     const std::size_t linesBefore = win.lines.size(), answeredBefore = win.answered.size();
     const std::string tableBefore = win.table;
+    const int clearsBefore = win.clears;
     win.boxLimit = win.boxesAsked() + bounds.boxes;
     const auto start = std::chrono::steady_clock::now();
     std::size_t seen = 0;
@@ -124,6 +139,10 @@ std::vector<std::string> runChecked(Form1& f, ScriptedWindow& win, const MenuIte
         faults.push_back(
             std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()) +
             " ms taken");
+    if (!startsTheTableAfresh(row.name) && win.table.compare(0, tableBefore.size(), tableBefore) != 0)
+        faults.emplace_back("what the table held was changed");
+    if (!erasesTheDrawing(row.name) && win.clears != clearsBefore)
+        faults.emplace_back("the drawing was erased");
     const std::vector<std::string> answers(win.answered.begin() + std::ptrdiff_t(answeredBefore),
                                            win.answered.end());
     const std::string written = writtenByTheCommand(tableBefore, win.table, answers);
