@@ -1,8 +1,15 @@
 #include "support/random_use.h"
 
-#include "support/started_form.h"
+#include "frame/form1.h"
+#include "frame/startup.h"
+#include "support/fuzz_run.h"
+
+#include <unistd.h>
 
 #include <array>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <iomanip>
 #include <sstream>
 
@@ -103,27 +110,32 @@ std::vector<Step> RandomUse::sequence() {
     return steps;
 }
 
-std::optional<SequenceFault> replay(const std::vector<Step>& steps, const Bounds& bounds) {
-    StartedForm s;
+std::optional<SequenceFault> replay(const std::vector<Step>& steps, const Playground& where) {
+    const std::unique_ptr<ScriptedWindow> own =
+        where.window ? where.window() : std::make_unique<ScriptedWindow>();
+    ScriptedWindow& win = *own;
+    Form1 form{win};
+    form1Load(form);
+    win.forgetRecords();
     StateWatch watch;
     for (std::size_t k = 0; k < steps.size(); ++k) {
         const Step& step = steps[k];
-        s.win.answers.assign(step.answers.begin(), step.answers.end());
-        s.win.yesNo.assign(step.yesNo.begin(), step.yesNo.end());
-        s.win.loadSucceeds = step.loadSucceeds;
-        s.win.saveSucceeds = step.saveSucceeds;
-        std::vector<std::string> faults = runChecked(s.form, s.win, *step.row, bounds);
-        for (std::string& f : watch.check(s.form, s.win))
+        win.answers.assign(step.answers.begin(), step.answers.end());
+        win.yesNo.assign(step.yesNo.begin(), step.yesNo.end());
+        win.loadSucceeds = step.loadSucceeds;
+        win.saveSucceeds = step.saveSucceeds;
+        std::vector<std::string> faults = runChecked(form, win, *step.row, where.bounds);
+        for (std::string& f : watch.check(form, win))
             faults.push_back(std::move(f));
         if (!faults.empty()) return SequenceFault{k, std::move(faults)};
         // What is kept only for checking goes, so that long sequences stay small.
-        s.win.forgetRecords();
+        win.forgetRecords();
     }
     return std::nullopt;
 }
 
-std::vector<Step> shrink(std::vector<Step> steps, const Bounds& bounds) {
-    std::optional<SequenceFault> fault = replay(steps, bounds);
+std::vector<Step> shrink(std::vector<Step> steps, const Playground& where) {
+    std::optional<SequenceFault> fault = replay(steps, where);
     if (!fault) return steps;
     steps.resize(fault->step + 1);
     for (bool removed = true; removed;) {
@@ -132,7 +144,7 @@ std::vector<Step> shrink(std::vector<Step> steps, const Bounds& bounds) {
             std::vector<Step> fewer = steps;
             fewer.erase(fewer.begin() + std::ptrdiff_t(k));
             if (fewer.empty()) continue;
-            if (std::optional<SequenceFault> f = replay(fewer, bounds)) {
+            if (std::optional<SequenceFault> f = replay(fewer, where)) {
                 fewer.resize(f->step + 1);
                 steps = std::move(fewer);
                 removed = true;
@@ -142,7 +154,7 @@ std::vector<Step> shrink(std::vector<Step> steps, const Bounds& bounds) {
     }
     // Then each step's answers and questions, the last first, and the file system's failures.
     const auto keepsFailing = [&](const std::vector<Step>& fewer) {
-        return replay(fewer, bounds).has_value();
+        return replay(fewer, where).has_value();
     };
     for (Step& s : steps) {
         for (std::size_t k = s.answers.size(); k-- > 0;) {
@@ -165,6 +177,61 @@ std::vector<Step> shrink(std::vector<Step> steps, const Bounds& bounds) {
             }
     }
     return steps;
+}
+
+namespace {
+
+// A sequence that computes without drawing or asking cannot be cut off from inside: after
+// this long the run ends with the sequence's seed.
+constexpr unsigned secondsASequence = 300;
+char currentSeed[32] = "";
+
+void neverEnded(int) {
+    static const char text[] = "FAILURE: this sequence never ended: seed ";
+    [[maybe_unused]] auto a = write(STDOUT_FILENO, text, sizeof text - 1);
+    [[maybe_unused]] auto b = write(STDOUT_FILENO, currentSeed, std::strlen(currentSeed));
+    [[maybe_unused]] auto c = write(STDOUT_FILENO, "\n", 1);
+    _exit(1);
+}
+
+} // namespace
+
+int randomUseMain(int argc, char** argv, const char* name, const Playground& where) {
+    FuzzRun run;
+    if (!run.parse(argc, argv, "--sequences")) return 2;
+    std::uint64_t commands = 0;
+    std::signal(SIGALRM, neverEnded);
+    std::printf("%s: %zu commands of the menu table, from seed %llu\n", name,
+                commandRows().size(), (unsigned long long)run.seed);
+    run.run(
+        [&](std::uint64_t own) {
+            std::snprintf(currentSeed, sizeof currentSeed, "%llu", (unsigned long long)own);
+            const std::vector<Step> steps = RandomUse(own).sequence();
+            alarm(secondsASequence);
+            const std::optional<SequenceFault> fault = replay(steps, where);
+            alarm(0);
+            commands += fault ? fault->step + 1 : steps.size();
+            if (!fault) return false;
+            std::printf("FAILURE: sequence of seed %llu, after command %zu (%s):\n",
+                        (unsigned long long)own, fault->step + 1,
+                        describe(steps[fault->step]).c_str());
+            for (const std::string& f : fault->faults)
+                std::printf("  %s\n", f.c_str());
+            const std::vector<Step> shortest = shrink(steps, where);
+            std::printf("  shortest sequence that still fails (%zu commands):\n", shortest.size());
+            for (const Step& s : shortest)
+                std::printf("    %s\n", describe(s).c_str());
+            return true;
+        },
+        [&](double seconds) {
+            std::printf("%s: %.0f s: %llu sequences, %llu commands, %llu failures\n", name, seconds,
+                        (unsigned long long)run.done + 1, (unsigned long long)commands,
+                        (unsigned long long)run.failures);
+        });
+    std::printf("commands: %llu sequences, %llu commands, %llu failures, %.0f commands a second\n",
+                (unsigned long long)run.done, (unsigned long long)commands,
+                (unsigned long long)run.failures, double(commands) / std::max(run.elapsed(), 1e-9));
+    return run.failures == 0 ? 0 : 1;
 }
 
 } // namespace cg::test

@@ -7,6 +7,8 @@
 #include "support/exercise.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -41,11 +43,24 @@ struct SequenceFault {
     std::vector<std::string> faults;
 };
 
+// Where a sequence runs and how tightly: the window each run starts on (a scripted one unless
+// told) and the bounds of every command.
+struct Playground {
+    std::function<std::unique_ptr<ScriptedWindow>()> window;
+    Bounds bounds;
+};
+
 // Runs the steps on a freshly started window, checking each; the first fault, if any.
-std::optional<SequenceFault> replay(const std::vector<Step>& steps, const Bounds& bounds = {});
+std::optional<SequenceFault> replay(const std::vector<Step>& steps, const Playground& where = {});
 
 // The steps up to the failing one, with every step, answer and question removed that the
 // fault does not need.
-std::vector<Step> shrink(std::vector<Step> steps, const Bounds& bounds = {});
+std::vector<Step> shrink(std::vector<Step> steps, const Playground& where = {});
+
+// The whole of a random-use run from the command line (`--seed N [--seconds S] [--sequences
+// K]`): sequence k from seed N + k, every failure printed with its seed and shortest sequence,
+// progress every ten seconds and a last line counting sequences, commands and failures. The
+// exit status is 0 only without failures.
+int randomUseMain(int argc, char** argv, const char* name, const Playground& where = {});
 
 } // namespace cg::test
