@@ -96,6 +96,9 @@ void asksForever(Form1& f) {
     for (;;)
         chiedi(f, "ancora?", "titolo");
 }
+void asksNowhere(Form1& f) {
+    f.win.inputBox("x=", "titolo", "", TwipPoint{std::nanf(""), 0});
+}
 void drawsForever(Form1& f) {
     for (;;)
         f.win.line(1, 2, 3, 4, std::nullopt);
@@ -120,6 +123,7 @@ TEST(Exercise, EachRuleCatchesTheRowThatBreaksIt) {
     EXPECT_EQ(faults(drawsNan), std::vector<std::string>{"line 0 is not finite"});
     EXPECT_EQ(faults(escapes), std::vector<std::string>{"an exception escaped: defect"});
     EXPECT_EQ(faults(writesInf), std::vector<std::string>{"the table holds \"inf\""});
+    EXPECT_EQ(faults(asksNowhere), std::vector<std::string>{"prompt 0 is placed nowhere"});
     ASSERT_EQ(faults(asksForever).size(), 1u);
     EXPECT_EQ(faults(drawsForever),
               (std::vector<std::string>{"cut off after 400001 lines", "400000 lines drawn"}));

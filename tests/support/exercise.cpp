@@ -102,6 +102,7 @@ std::vector<std::string> runChecked(Form1& f, ScriptedWindow& win, const MenuIte
     const std::size_t linesBefore = win.lines.size(), answeredBefore = win.answered.size();
     const std::string tableBefore = win.table;
     const int clearsBefore = win.clears;
+    const std::size_t promptsBefore = win.prompts.size(), outlinesBefore = win.boxOutlines.size();
     win.boxLimit = win.boxesAsked() + bounds.boxes;
     const auto start = std::chrono::steady_clock::now();
     std::size_t seen = 0;
@@ -132,6 +133,17 @@ std::vector<std::string> runChecked(Form1& f, ScriptedWindow& win, const MenuIte
     for (std::size_t k = linesBefore; k < win.lines.size(); ++k)
         if (!finiteLine(win.lines[k])) {
             faults.push_back("line " + std::to_string(k - linesBefore) + " is not finite");
+            break;
+        }
+    for (std::size_t k = promptsBefore; k < win.prompts.size(); ++k)
+        if (const auto& at = win.prompts[k].position;
+            at && !(std::isfinite(at->x) && std::isfinite(at->y))) {
+            faults.push_back("prompt " + std::to_string(k - promptsBefore) + " is placed nowhere");
+            break;
+        }
+    for (std::size_t k = outlinesBefore; k < win.boxOutlines.size(); ++k)
+        if (!finiteLine(win.boxOutlines[k].second)) {
+            faults.emplace_back("a box outline is not finite");
             break;
         }
     if (drawn > bounds.lines) faults.push_back(std::to_string(drawn) + " lines drawn");

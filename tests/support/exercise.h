@@ -37,11 +37,11 @@ struct Bounds {
 };
 
 // Runs the row on the form as a click does and returns what the command did wrong, one text
-// a fault: an exception out of the runner, a line that is not finite, "inf" or "nan" written
-// in the table (other than inside an answer echoed as typed), too many lines, too much time,
-// boxes still asked after being cut off, the table changed other than at its end or the
-// drawing erased by a command that does not start them afresh. Empty when the command kept
-// every rule.
+// a fault: an exception out of the runner, a line, box outline or prompt position that is not
+// finite, "inf" or "nan" written in the table (other than inside an answer echoed as typed),
+// too many lines, too much time, boxes still asked after being cut off, the table changed
+// other than at its end or the drawing erased by a command that does not start them afresh.
+// Empty when the command kept every rule.
 std::vector<std::string> runChecked(Form1& f, ScriptedWindow& win, const MenuItem& row,
                                     const Bounds& bounds = {});
 
