@@ -19,10 +19,8 @@
 #include <QtEndian>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <array>
-#include <csignal>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -311,16 +309,6 @@ private:
     std::mt19937_64 random_;
 };
 
-const char* current = "";
-
-void tooSlow(int) {
-    static const char text[] = "FAILURE: a picture took too long to be read: ";
-    [[maybe_unused]] auto a = write(STDOUT_FILENO, text, sizeof text - 1);
-    [[maybe_unused]] auto b = write(STDOUT_FILENO, current, std::strlen(current));
-    [[maybe_unused]] auto c = write(STDOUT_FILENO, "\n", 1);
-    _exit(1);
-}
-
 long peakMemoryKilobytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -351,7 +339,6 @@ int main(int argc, char** argv) {
             return 1;
         }
     std::uint64_t shown = 0;
-    std::signal(SIGALRM, tooSlow);
     std::printf("picture_fuzz: %zu sample pictures, from seed %llu\n", all.size(),
                 (unsigned long long)run.seed);
     std::string description;
@@ -361,14 +348,17 @@ int main(int argc, char** argv) {
             const Sample& sample = all[m.pick(all.size())];
             QByteArray bytes = sample.bytes;
             description = "seed " + std::to_string(own) + ", " + sample.name + ":" + m.mutate(bytes);
-            current = description.c_str();
             if (!writeFile(path, bytes)) {
-                std::printf("FAILURE: cannot write the picture of %s\n", current);
+                std::printf("FAILURE: cannot write the picture of %s\n", description.c_str());
                 return true;
             }
-            alarm(secondsAPicture);
-            const std::optional<QImage> image = cg::qt::readPicture(path);
-            alarm(0);
+            std::optional<QImage> image;
+            {
+                const cg::test::Watchdog watchdog(secondsAPicture,
+                                                  "a picture took too long to be read: " +
+                                                      description);
+                image = cg::qt::readPicture(path);
+            }
             std::string fault;
             if (image && (image->isNull() || qint64(image->width()) * image->height() > 100'000'000))
                 fault = "an image of " + std::to_string(image->width()) + " x " +
@@ -380,7 +370,8 @@ int main(int argc, char** argv) {
             const std::string kept = "picture_fuzz_failure_" + std::to_string(own);
             QFile::remove(QString::fromStdString(kept));
             QFile::copy(path, QString::fromStdString(kept));
-            std::printf("FAILURE: %s: %s (kept as %s)\n", current, fault.c_str(), kept.c_str());
+            std::printf("FAILURE: %s: %s (kept as %s)\n", description.c_str(), fault.c_str(),
+                        kept.c_str());
             return true;
         },
         [&](double seconds) {

@@ -5,8 +5,11 @@
 // the test suite by hand.
 #pragma once
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +18,31 @@
 #include <string>
 
 namespace cg::test {
+
+// An item that hangs cannot be cut off from inside: while a watchdog lives, the process ends
+// after that many seconds with a failure line saying what hung.
+class Watchdog {
+public:
+    Watchdog(unsigned seconds, const std::string& what) {
+        std::snprintf(message(), messageSize, "FAILURE: %s\n", what.c_str());
+        std::signal(SIGALRM, bark);
+        alarm(seconds);
+    }
+    ~Watchdog() { alarm(0); }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+private:
+    static constexpr std::size_t messageSize = 512;
+    static char* message() {
+        static char text[messageSize] = "";
+        return text;
+    }
+    static void bark(int) {
+        [[maybe_unused]] auto n = write(STDOUT_FILENO, message(), std::strlen(message()));
+        _exit(1);
+    }
+};
 
 class FuzzRun {
 public:

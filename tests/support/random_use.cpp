@@ -4,12 +4,9 @@
 #include "frame/startup.h"
 #include "support/fuzz_run.h"
 
-#include <unistd.h>
 
 #include <array>
-#include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <iomanip>
 #include <sstream>
 
@@ -179,37 +176,24 @@ std::vector<Step> shrink(std::vector<Step> steps, const Playground& where) {
     return steps;
 }
 
-namespace {
-
-// A sequence that computes without drawing or asking cannot be cut off from inside: after
-// this long the run ends with the sequence's seed.
+// A sequence that computes without drawing or asking cannot be cut off from inside.
 constexpr unsigned secondsASequence = 300;
-char currentSeed[32] = "";
-
-void neverEnded(int) {
-    static const char text[] = "FAILURE: this sequence never ended: seed ";
-    [[maybe_unused]] auto a = write(STDOUT_FILENO, text, sizeof text - 1);
-    [[maybe_unused]] auto b = write(STDOUT_FILENO, currentSeed, std::strlen(currentSeed));
-    [[maybe_unused]] auto c = write(STDOUT_FILENO, "\n", 1);
-    _exit(1);
-}
-
-} // namespace
 
 int randomUseMain(int argc, char** argv, const char* name, const Playground& where) {
     FuzzRun run;
     if (!run.parse(argc, argv, "--sequences")) return 2;
     std::uint64_t commands = 0;
-    std::signal(SIGALRM, neverEnded);
     std::printf("%s: %zu commands of the menu table, from seed %llu\n", name,
                 commandRows().size(), (unsigned long long)run.seed);
     run.run(
         [&](std::uint64_t own) {
-            std::snprintf(currentSeed, sizeof currentSeed, "%llu", (unsigned long long)own);
             const std::vector<Step> steps = RandomUse(own).sequence();
-            alarm(secondsASequence);
-            const std::optional<SequenceFault> fault = replay(steps, where);
-            alarm(0);
+            std::optional<SequenceFault> fault;
+            {
+                const Watchdog watchdog(secondsASequence,
+                                        "this sequence never ended: seed " + std::to_string(own));
+                fault = replay(steps, where);
+            }
             commands += fault ? fault->step + 1 : steps.size();
             if (!fault) return false;
             std::printf("FAILURE: sequence of seed %llu, after command %zu (%s):\n",
