@@ -164,12 +164,12 @@ std::vector<std::string> runChecked(Form1& f, ScriptedWindow& win, const MenuIte
     return faults;
 }
 
-namespace {
-
 bool isEnabled(const ScriptedWindow& win, const MenuItem& row) {
     const auto it = win.enabled.find(row.name);
     return it != win.enabled.end() ? it->second : row.enabledAtStart;
 }
+
+namespace {
 
 // The numbers of the table's entries: the lines that begin with a blank, digits and ")".
 std::vector<long long> entryNumbers(const std::string& table) {

@@ -45,6 +45,9 @@ struct Bounds {
 std::vector<std::string> runChecked(Form1& f, ScriptedWindow& win, const MenuItem& row,
                                     const Bounds& bounds = {});
 
+// Whether the row's menu item can be clicked now.
+bool isEnabled(const ScriptedWindow& win, const MenuItem& row);
+
 // The rules that hold between commands: exactly one of each pair of toggled menu items
 // enabled, a polygon item once enabled never disabled again, the entries in the table
 // numbered on by one and the last of them numbered as the counter says.

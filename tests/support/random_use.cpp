@@ -107,7 +107,8 @@ std::vector<Step> RandomUse::sequence() {
     return steps;
 }
 
-std::optional<SequenceFault> replay(const std::vector<Step>& steps, const Playground& where) {
+std::optional<SequenceFault> replay(const std::vector<Step>& steps, const Playground& where,
+                                    std::size_t* commandsRun) {
     const std::unique_ptr<ScriptedWindow> own =
         where.window ? where.window() : std::make_unique<ScriptedWindow>();
     ScriptedWindow& win = *own;
@@ -117,6 +118,9 @@ std::optional<SequenceFault> replay(const std::vector<Step>& steps, const Playgr
     StateWatch watch;
     for (std::size_t k = 0; k < steps.size(); ++k) {
         const Step& step = steps[k];
+        // A click on a disabled item does nothing.
+        if (!isEnabled(win, *step.row)) continue;
+        if (commandsRun) ++*commandsRun;
         win.answers.assign(step.answers.begin(), step.answers.end());
         win.yesNo.assign(step.yesNo.begin(), step.yesNo.end());
         win.loadSucceeds = step.loadSucceeds;
@@ -192,9 +196,10 @@ int randomUseMain(int argc, char** argv, const char* name, const Playground& whe
             {
                 const Watchdog watchdog(secondsASequence,
                                         "this sequence never ended: seed " + std::to_string(own));
-                fault = replay(steps, where);
+                std::size_t ran = 0;
+                fault = replay(steps, where, &ran);
+                commands += ran;
             }
-            commands += fault ? fault->step + 1 : steps.size();
             if (!fault) return false;
             std::printf("FAILURE: sequence of seed %llu, after command %zu (%s):\n",
                         (unsigned long long)own, fault->step + 1,

@@ -50,8 +50,11 @@ struct Playground {
     Bounds bounds;
 };
 
-// Runs the steps on a freshly started window, checking each; the first fault, if any.
-std::optional<SequenceFault> replay(const std::vector<Step>& steps, const Playground& where = {});
+// Runs the steps on a freshly started window, checking each; a step whose menu item is
+// disabled at its turn is passed over, as a click on it would be. The first fault, if any;
+// the commands that ran are counted into commandsRun when given.
+std::optional<SequenceFault> replay(const std::vector<Step>& steps, const Playground& where = {},
+                                    std::size_t* commandsRun = nullptr);
 
 // The steps up to the failing one, with every step, answer and question removed that the
 // fault does not need.
