@@ -77,13 +77,17 @@ std::string RandomUse::answer() {
         const auto& bounds = extremeBounds[pick(extremeBounds.size())];
         return bounds[pick(bounds.size())];
     }
-    default: {
-        // A plausible number: mostly small, with a decimal comma now and then.
-        const long whole = long(pick(41)) - 20;
-        if (pick(3) == 0) return std::to_string(whole) + "," + std::to_string(pick(100));
-        return std::to_string(whole);
+    default:
+        return plausible();
     }
-    }
+}
+
+std::string RandomUse::plausible() {
+    const auto pick = [&](std::size_t n) { return std::size_t(random_() % n); };
+    // Mostly small, with a decimal comma now and then.
+    const long whole = long(pick(41)) - 20;
+    if (pick(3) == 0) return std::to_string(whole) + "," + std::to_string(pick(100));
+    return std::to_string(whole);
 }
 
 std::vector<Step> RandomUse::sequence() {
@@ -92,6 +96,13 @@ std::vector<Step> RandomUse::sequence() {
     for (Step& s : steps) {
         s.row = rows_[pick(rows_.size())];
         if (pick(4) == 0) {
+            // A careful user: a count or a colour first, then enough plausible numbers for the
+            // longest prompt lists (ten vertices), so that commands get past their prompts
+            // and the items they enable come into use.
+            s.answers.push_back(std::to_string(1 + pick(10)));
+            for (std::size_t n = 3 + pick(22); n > 0; --n)
+                s.answers.push_back(pick(6) == 0 ? std::to_string(1 + pick(8)) : plausible());
+        } else if (pick(3) == 0) {
             // Bounds first: a reference change gets extreme ones, and any command gets them
             // as answers now and then.
             const auto& bounds = extremeBounds[pick(extremeBounds.size())];

@@ -34,6 +34,7 @@ public:
 
 private:
     std::string answer();
+    std::string plausible();
     std::mt19937_64 random_;
     std::vector<const MenuItem*> rows_;
 };
