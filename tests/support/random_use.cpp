@@ -4,7 +4,7 @@
 #include "frame/startup.h"
 #include "support/fuzz_run.h"
 
-
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <iomanip>
