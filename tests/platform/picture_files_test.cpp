@@ -315,7 +315,7 @@ void PictureFilesTest::savingOverAnExistingFileReplacesIt() {
 void PictureFilesTest::failedSaveKeepsWhatStoodThere_data() {
     QTest::addColumn<Failure>("failure");
     QTest::newRow("target is a folder") << Failure::TargetIsDirectory;
-    QTest::newRow("writing cut short") << Failure::WriteCutShort;
+    QTest::newRow("writing cut short by the file-size limit") << Failure::WriteCutShort;
     QTest::newRow("nothing to write") << Failure::NullImage;
     QTest::newRow("read-only folder") << Failure::ReadOnlyFolder;
     QTest::newRow("file of a read-only file system") << Failure::ReadOnlySystemFile;
@@ -364,7 +364,7 @@ void PictureFilesTest::failedSaveKeepsWhatStoodThere() {
         saved = saveBitmap(drawing(QSize(300, 200)), path);
         QFile::setPermissions(dir.path(), writable);
         break;
-    case Failure::ReadOnlySystemFile:
+    case Failure::ReadOnlySystemFile: // tried above, outside the folder
         break;
     }
 
