@@ -192,15 +192,15 @@ void Surface::paintPending() {
     if (pendingPen_.style == LineStyle::Dash) pen.setDashPattern(dashPattern);
     if (pendingPen_.style == LineStyle::Dot) pen.setDashPattern(dotPattern);
     p.setPen(pen);
-    if (pending_.size() == 1) {
+    if (pending_.size() == 2 && pendingPen_.style != LineStyle::Solid && pen.width() > 1)
+        paintPatternedLine(pen);
+    else if (pending_.size() == 1) {
         // A dot is a square of the pen's width; a cosmetic point of width 1 would land half a
         // pixel off the snapped position.
         const double w = pen.widthF();
         p.fillRect(QRectF(pending_.front() - QPointF(w / 2, w / 2), QSizeF(w, w)),
                    pendingPen_.colour);
-    } else if (pending_.size() == 2 && pendingPen_.style != LineStyle::Solid && pen.width() > 1)
-        paintPatternedLine(pen);
-    else
+    } else
         p.drawPolyline(pending_.data(), int(pending_.size()));
 
     double left = pending_.front().x(), right = left, top = pending_.front().y(), bottom = top;
