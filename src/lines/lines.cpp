@@ -30,14 +30,18 @@ void verticalLineCmd(Form1& f) {
     // In a mirrored reference the left edge has the larger abscissa: c must still lie
     // between the two edges, whichever way round they are.
     const double low = std::min<double>(L, R), high = std::max<double>(L, R);
-    if (cv < low || cv > high) {
+    // Far from the origin or between bounds a few units in the last place apart, the edges
+    // computed back from the frame (the right one in single precision) no longer bound it:
+    // the line must also land within the frame where the window draws it.
+    const double X = f.xschermo(c);
+    const float drawnAt = toSingle(X);
+    if (cv < low || cv > high || !(f.qxmin <= drawnAt && drawnAt <= f.qxmax)) {
         avvisoerrore(f);
         return;
     }
     f.colorefig = color(f);
     entry(f, {") x=", c});
     // c lies within the frame, so the line needs no clamping.
-    const double X = f.xschermo(c);
     f.win.setLineWidth(1);
     f.line(X, f.qymin, X, f.qymax, f.colorefig);
     soloassi(f);

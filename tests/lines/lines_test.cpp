@@ -184,6 +184,36 @@ TEST_F(LinesTest, VerticalLineInAMirroredReferenceTakesAnAbscissaBetweenTheEdges
     EXPECT_EQ(form.contatore, 1);
 }
 
+// Far from the origin or between bounds a unit in the last place apart, the edges computed
+// back from the frame no longer bound it: whatever abscissa is taken, its line lies within
+// the frame.
+TEST_F(LinesTest, VerticalLineTakenOnlyWithinTheFrameWhereEdgesLosePrecision) {
+    struct Reference {
+        const char *low, *high;
+        std::vector<const char*> abscissas;
+    };
+    const std::vector<Reference> references = {
+        {"1E15", "1000000000001000",
+         {"999999990000000", "999999986991104", "1E15", "1000000000000500", "1000000000001000"}},
+        {"1000000000000000", "1000000000000000,125",
+         {"1E15", "1000000000000000,0625", "1000000000000000,125", "999999986991104"}},
+        {"1", "1,0000000000000002", {"1", "1,0000000000000002", "0,99999999"}},
+    };
+    for (const Reference& r : references)
+        for (const char* c : r.abscissas) {
+            win.answer({r.low, r.high, "-6,5", "6,5"});
+            newReference(form);
+            win.lines.clear();
+            win.warnings.clear();
+            win.answer({c, redAnswer});
+            run("mnuretta1");
+            if (!win.warnings.empty()) continue;
+            ASSERT_FALSE(win.lines.empty()) << r.low << " to " << r.high << ", c=" << c;
+            EXPECT_GE(win.lines[0].x1, form.qxmin) << r.low << " to " << r.high << ", c=" << c;
+            EXPECT_LE(win.lines[0].x1, form.qxmax) << r.low << " to " << r.high << ", c=" << c;
+        }
+}
+
 TEST_F(LinesTest, VerticalLineLeftBoundKeepsFifteenDigits) {
     win.answer({"-0,123456789012", "1", "-6,5", "6,5"});
     newReference(form);

@@ -15,6 +15,7 @@
 #include <QtEndian>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -116,6 +117,13 @@ QByteArray pngClaiming(quint32 width, quint32 height) {
            chunk("IEND", {});
 }
 
+// The bitmap with its pixel-data offset set to 0: readers then take the rows from right
+// after the header and palette.
+QByteArray offsetZero(QByteArray bitmap) {
+    qToLittleEndian<quint32>(0, bitmap.data() + 10);
+    return bitmap;
+}
+
 // The same bitmap stored top row first, as some programs write it: a negative height.
 QByteArray topDown(const QByteArray& bottomUp) {
     const int pixelsAt = int(le32(bottomUp, 10));
@@ -137,11 +145,12 @@ QByteArray randomBytes(const QByteArray& start, int size, quint32 seed) {
 }
 
 // Lowers the largest file this process may write, so that writing fails part-way even for
-// root, whom permissions do not stop.
+// root, whom permissions do not stop. The signal a write past the limit raises is left at its
+// default, which ends the process: saving must not die of it.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_DFL);
         getrlimit(RLIMIT_FSIZE, &previous_);
         rlimit lowered = previous_;
         lowered.rlim_cur = bytes;
@@ -161,7 +170,7 @@ private:
     bool ok_ = false;
 };
 
-enum class Failure { TargetIsDirectory, WriteCutShort, NullImage };
+enum class Failure { TargetIsDirectory, WriteCutShort, NullImage, ReadOnlyFolder, ReadOnlySystemFile };
 
 } // namespace
 
@@ -306,12 +315,25 @@ void PictureFilesTest::savingOverAnExistingFileReplacesIt() {
 void PictureFilesTest::failedSaveKeepsWhatStoodThere_data() {
     QTest::addColumn<Failure>("failure");
     QTest::newRow("target is a folder") << Failure::TargetIsDirectory;
-    QTest::newRow("writing cut short") << Failure::WriteCutShort;
+    QTest::newRow("writing cut short by the file-size limit") << Failure::WriteCutShort;
     QTest::newRow("nothing to write") << Failure::NullImage;
+    QTest::newRow("read-only folder") << Failure::ReadOnlyFolder;
+    QTest::newRow("file of a read-only file system") << Failure::ReadOnlySystemFile;
 }
 
 void PictureFilesTest::failedSaveKeepsWhatStoodThere() {
     QFETCH(Failure, failure);
+    if (failure == Failure::ReadOnlySystemFile) {
+        // Not even root may write there.
+        const QString system = "/proc/version";
+        const QByteArray old = readAll(system);
+        QVERIFY(!old.isEmpty());
+        QVERIFY(!saveBitmap(drawing(QSize(300, 200)), system));
+        QCOMPARE(readAll(system), old);
+        return;
+    }
+    if (failure == Failure::ReadOnlyFolder && geteuid() == 0)
+        QSKIP("root writes into read-only folders");
     QTemporaryDir dir;
     const QString path = dir.filePath("disegno.bmp");
     const QByteArray old = encoded(drawing(QSize(30, 20)), "BMP");
@@ -319,6 +341,9 @@ void PictureFilesTest::failedSaveKeepsWhatStoodThere() {
     if (failure == Failure::TargetIsDirectory) QVERIFY(QDir(dir.path()).mkdir("disegno.bmp"));
     QVERIFY(writeAll(oldFile, old));
     const QStringList before = entries(dir.path());
+    const auto writable = QFile::permissions(dir.path());
+    if (failure == Failure::ReadOnlyFolder)
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
 
     bool saved = true;
     switch (failure) {
@@ -334,6 +359,12 @@ void PictureFilesTest::failedSaveKeepsWhatStoodThere() {
     }
     case Failure::NullImage:
         saved = saveBitmap(QImage(), path);
+        break;
+    case Failure::ReadOnlyFolder:
+        saved = saveBitmap(drawing(QSize(300, 200)), path);
+        QFile::setPermissions(dir.path(), writable);
+        break;
+    case Failure::ReadOnlySystemFile: // tried above, outside the folder
         break;
     }
 
@@ -357,6 +388,11 @@ void PictureFilesTest::readsPictures_data() {
         << encoded(image, "BMP") + QByteArray(100, '\0') << "a.bmp" << true;
     QTest::newRow("bitmap named .png") << encoded(image, "BMP") << "a.png" << true;
     QTest::newRow("png without extension") << encoded(image, "PNG") << "a" << true;
+    QTest::newRow("bitmap with pixel offset 0") << offsetZero(encoded(image, "BMP")) << "a.bmp"
+                                                << true;
+    QTest::newRow("4-bit bitmap with pixel offset 0")
+        << offsetZero(encoded(image.convertToFormat(QImage::Format_Indexed8), "BMP")) << "a.bmp"
+        << true;
 }
 
 void PictureFilesTest::readsPictures() {
@@ -400,6 +436,12 @@ void PictureFilesTest::refusesWhatIsNotASensiblePicture_data() {
     QTest::newRow("bitmap cut in the pixels") << bmp.left(bmp.size() / 2) << "corto.bmp";
     QTest::newRow("bitmap one byte short") << bmp.chopped(1) << "corto.bmp";
     QTest::newRow("top-down bitmap one byte short") << topDown(bmp).chopped(1) << "corto.bmp";
+    QTest::newRow("bitmap with pixel offset 0, one byte short")
+        << offsetZero(bmp).chopped(1) << "corto.bmp";
+    const QByteArray indexed =
+        encoded(drawing(QSize(97, 61)).convertToFormat(QImage::Format_Indexed8), "BMP");
+    QTest::newRow("4-bit bitmap with pixel offset 0, one byte short")
+        << offsetZero(indexed).chopped(1) << "corto.bmp";
     QTest::newRow("png cut in the pixels") << png.left(png.size() / 2) << "corto.png";
     QTest::newRow("bitmap claiming 50000 x 50000") << bitmapClaiming(50000, 50000) << "b.bmp";
     QTest::newRow("bitmap claiming a negative width") << bitmapClaiming(-97, 61) << "b.bmp";

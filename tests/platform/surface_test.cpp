@@ -104,6 +104,67 @@ private slots:
         QCOMPARE(inked(drawn), 101 * k * k);
     }
 
+    // At ratio 2 a patterned line is copied from a strip it was stroked on once: it must land
+    // on exactly the pixels Qt's stroke puts there, at the first position and at every other.
+    void patternedLinesAtRatioTwoAreQtsOwnStroke_data() {
+        QTest::addColumn<LineStyle>("style");
+        QTest::addColumn<QPointF>("from"); // logical pixels
+        QTest::addColumn<QPointF>("to");
+        QTest::newRow("dotted vertical") << LineStyle::Dot << QPointF(20, 5) << QPointF(20, 95);
+        QTest::newRow("dotted horizontal") << LineStyle::Dot << QPointF(3, 40) << QPointF(190, 40);
+        QTest::newRow("dotted upwards") << LineStyle::Dot << QPointF(30, 90) << QPointF(30, 10);
+        QTest::newRow("dotted slanted") << LineStyle::Dot << QPointF(10, 10) << QPointF(120, 70);
+        QTest::newRow("dashed slanted back")
+            << LineStyle::Dash << QPointF(150, 80) << QPointF(12, 7);
+    }
+    void patternedLinesAtRatioTwoAreQtsOwnStroke() {
+        QFETCH(LineStyle, style);
+        QFETCH(QPointF, from);
+        QFETCH(QPointF, to);
+        Surface s = whiteSurface(2);
+        s.setLineStyle(style);
+        QImage expected(s.image().size(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter p(&expected);
+        QPen pen(Qt::black);
+        pen.setCosmetic(true);
+        pen.setWidth(2);
+        pen.setCapStyle(Qt::SquareCap);
+        pen.setDashPattern(style == LineStyle::Dot ? QList<qreal>{1, 2} : QList<qreal>{18, 6});
+        p.setPen(pen);
+        // A width-2 pen on whole logical pixels is centred on the device pixels' shared edge.
+        for (int shift : {0, 3, 7}) {
+            const QPointF by(shift, shift % 2), a = from + by, b = to + by;
+            s.line(tw(a.x()), tw(a.y()), tw(b.x()), tw(b.y()), std::nullopt);
+            p.drawLine(a * 2 + QPointF(1, 1), b * 2 + QPointF(1, 1));
+        }
+        p.end();
+        expected.setDevicePixelRatio(2);
+        QCOMPARE(s.image(), expected);
+    }
+
+    // A line painted again over itself is skipped, but not once something else covered it,
+    // nor after a clear.
+    void aLineAgainComesBackOnTop() {
+        for (qreal dpr : {1.0, 2.0}) {
+            Surface s = whiteSurface(dpr);
+            s.setLineStyle(LineStyle::Dot);
+            const auto draw = [&](cg::Colour colour) {
+                s.line(tw(10), tw(20), tw(10), tw(80), colour);
+                s.line(tw(10), tw(20), tw(10), tw(80), colour);
+                s.flush();
+            };
+            draw(0x0000FF);
+            draw(0xFF0000);
+            QCOMPARE(s.image().pixel(10 * int(dpr), 20 * int(dpr)), QColor(Qt::blue).rgb());
+            draw(0x0000FF);
+            QCOMPARE(s.image().pixel(10 * int(dpr), 20 * int(dpr)), QColor(Qt::red).rgb());
+            s.clear();
+            draw(0x0000FF);
+            QCOMPARE(s.image().pixel(10 * int(dpr), 20 * int(dpr)), QColor(Qt::red).rgb());
+        }
+    }
+
     void styles_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<LineStyle>("style");

@@ -13,8 +13,19 @@ ScriptedWindow& ScriptedWindow::answer(std::initializer_list<std::string> texts)
     return *this;
 }
 
+namespace {
+// Past the limit a box gives no answer; far past it the command is taken to ask forever.
+constexpr std::size_t askingForever = 100;
+void throwIfAskingForever(const ScriptedWindow& w) {
+    if (w.boxLimit != SIZE_MAX && w.boxesAsked() > w.boxLimit + askingForever)
+        throw std::logic_error("the command keeps asking after every box was cancelled");
+}
+} // namespace
+
 void ScriptedWindow::line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) {
-    lines.push_back({x1, y1, x2, y2, colour, lineWidth, lineStyle});
+    const RecordedLine l{x1, y1, x2, y2, colour, lineWidth, lineStyle};
+    if (onLine) onLine(l);
+    lines.push_back(l);
     events.emplace_back("line");
 }
 
@@ -40,18 +51,27 @@ std::string ScriptedWindow::inputBox(std::string_view prompt, std::string_view t
     prompts.push_back(
         {std::string(prompt), std::string(title), std::string(defaultText), screenPosition});
     events.emplace_back("input");
-    if (answers.empty()) {
+    throwIfAskingForever(*this);
+    if (cutOff() || (!respond && answers.empty())) {
         ++unanswered;
+        answered.emplace_back();
         return {};
     }
-    std::string a = std::move(answers.front());
-    answers.pop_front();
-    return a;
+    if (respond) {
+        answered.push_back(respond(prompts.size() - 1, prompts.back()));
+    } else {
+        answered.push_back(std::move(answers.front()));
+        answers.pop_front();
+    }
+    return answered.back();
 }
 
 bool ScriptedWindow::yesNoBox(std::string_view prompt, std::string_view title) {
     questions.push_back({std::string(prompt), std::string(title)});
     events.emplace_back("yesno");
+    throwIfAskingForever(*this);
+    if (cutOff()) return false;
+    if (decide) return decide(questions.size() - 1, questions.back());
     if (yesNo.empty()) return false;
     const bool a = yesNo.front();
     yesNo.pop_front();
@@ -123,6 +143,18 @@ bool ScriptedWindow::exportDrawing(const ExportTarget& target) {
 Window::PrintResult ScriptedWindow::printMainWindow() {
     ++prints;
     return printResult;
+}
+
+void ScriptedWindow::forgetRecords() {
+    lines.clear();
+    linesAtClear_ = 0;
+    events.clear();
+    prompts.clear();
+    questions.clear();
+    warnings.clear();
+    answered.clear();
+    boxOutlines.clear();
+    savedPaths.clear();
 }
 
 std::vector<RecordedLine> ScriptedWindow::linesSinceClear() const {

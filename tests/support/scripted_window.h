@@ -4,7 +4,9 @@
 
 #include "platform/window.h"
 
+#include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -41,9 +43,23 @@ public:
     std::deque<ExportTarget> exportTargets;
     bool exportSucceeds = true;
 
+    // Optional: answers chosen as each box opens (index counted from 0 over the boxes of that
+    // kind), used instead of the queues when set.
+    std::function<std::string(std::size_t index, const RecordedPrompt&)> respond;
+    std::function<bool(std::size_t index, const RecordedBox&)> decide;
+    // Optional: sees every line as it is drawn, before it is recorded.
+    std::function<void(const RecordedLine&)> onLine;
+    // Boxes after this many (input boxes and questions together) are cancelled or answered No,
+    // so that a command asking again and again is cut off; a command still asking a hundred
+    // boxes after that never ends, and the box throws std::logic_error instead of answering.
+    std::size_t boxLimit = SIZE_MAX;
+    std::size_t boxesAsked() const { return prompts.size() + questions.size(); }
+    bool cutOff() const { return boxesAsked() > boxLimit; }
+
     // What happened, in order of kind.
     std::vector<RecordedLine> lines;
     std::vector<RecordedPrompt> prompts;
+    std::vector<std::string> answered; // what each input box returned, in order
     std::vector<RecordedBox> questions, warnings;
     std::vector<std::string> events; // "line", "clear", "input", "yesno", "ok", "beep", "table"
     int clears = 0, beeps = 0, unanswered = 0;
@@ -94,6 +110,9 @@ public:
     void show(WindowId window) override { shownWindows.insert(window); }
     void hide(WindowId window) override { shownWindows.erase(window); }
     void quit() override { quitRequested = true; }
+
+    // Forgets what was recorded (lines, events, boxes, answers), as if nothing had happened yet.
+    void forgetRecords();
 
     // The lines drawn since the last clear.
     std::vector<RecordedLine> linesSinceClear() const;

@@ -10,7 +10,9 @@
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdlib>
 
 namespace cg::qt {
@@ -35,31 +37,61 @@ bool bitmapHoldsItsRows(const QString& path) {
     auto u32 = [&](int at) { return qint64(qFromLittleEndian<quint32>(h.data() + at)); };
     auto i32 = [&](int at) { return qint64(qFromLittleEndian<qint32>(h.data() + at)); };
 
-    const qint64 pixelsAt = u32(10);
-    qint64 width = 0, height = 0, bits = 0, compression = 0;
-    if (u32(14) == 12) { // the old OS/2 header
+    const qint64 headerSize = u32(14);
+    const bool os2 = headerSize == 12; // the old OS/2 header
+    qint64 width = 0, height = 0, bits = 0, compression = 0, coloursUsed = 0;
+    if (os2) {
         width = u16(18);
         height = u16(20);
         bits = u16(24);
     } else {
-        if (got < 34) return false;
+        if (got < 50) return false;
         width = i32(18);
         height = std::abs(i32(22));
         bits = u16(28);
         compression = u32(30);
+        coloursUsed = u32(46);
     }
     constexpr qint64 uncompressed = 0, bitFields = 3, alphaBitFields = 6;
     if (compression != uncompressed && compression != bitFields && compression != alphaBitFields)
         return true;
     if (width <= 0 || bits <= 0) return false;
+
+    // The reader takes the rows from the stated offset only when it lies past the header, the
+    // colour masks and the palette; otherwise (an offset of 0, say) from right after them.
+    qint64 afterPalette = 14 + headerSize;
+    if (headerSize == 40 && compression != uncompressed && (bits == 16 || bits == 32))
+        afterPalette += 12; // the three colour masks
+    if (bits <= 8) afterPalette += (coloursUsed ? coloursUsed : qint64(1) << bits) * (os2 ? 3 : 4);
+    const qint64 rowsAt = std::max(qint64(u32(10)), afterPalette);
     const qint64 rowBytes = (width * bits + 31) / 32 * 4;
-    return file.size() >= pixelsAt + rowBytes * height;
+    return file.size() >= rowsAt + rowBytes * height;
 }
+
+} // namespace
+
+namespace {
+
+// A write past the process's file-size limit raises SIGXFSZ, whose default action ends the
+// program with the drawing unsaved. While this lives the write fails instead, like any other.
+class FileSizeSignalIgnored {
+public:
+    FileSizeSignalIgnored() : previous_(std::signal(SIGXFSZ, SIG_IGN)) {}
+    ~FileSizeSignalIgnored() {
+        if (previous_ != SIG_ERR) std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+private:
+    void (*previous_)(int);
+};
 
 } // namespace
 
 bool saveBitmap(const QImage& image, const QString& path) {
     if (path.isEmpty() || image.isNull()) return false;
+    const FileSizeSignalIgnored writesFailQuietly;
 
     // Qt's bitmap writer keeps 8- and 4-bit images indexed and writes every 32-bit one as
     // 24-bit; converting first makes the file 24-bit whatever the surface holds.

@@ -256,6 +256,10 @@ void Surface::append(QPointF p) {
 void Surface::paintPending() {
     join_.open = false;
     if (pending_.empty()) return;
+    if (pending_ == lastPainted_ && pendingPen_ == lastPaintedPen_) {
+        pending_.clear();
+        return;
+    }
     QPainter& p = painter();
     QPen pen(pendingPen_.colour);
     // On the image the pen is in device pixels whatever the painter's scale; on a target it
@@ -268,7 +272,10 @@ void Surface::paintPending() {
     if (pendingPen_.style == LineStyle::Dash) pen.setDashPattern(dashPattern);
     if (pendingPen_.style == LineStyle::Dot) pen.setDashPattern(dotPattern);
     p.setPen(pen);
-    if (pending_.size() == 1) {
+    if (!target_ && pending_.size() == 2 && pendingPen_.style != LineStyle::Solid &&
+        pen.width() > 1)
+        paintPatternedLine(pen);
+    else if (pending_.size() == 1) {
         // A dot is a square of the pen's width; a cosmetic point of width 1 would land half a
         // pixel off the snapped position.
         const double w = pen.widthF();
@@ -297,7 +304,33 @@ void Surface::paintPending() {
     }
     const double grow = pen.widthF() + 1;
     dirty_ |= QRectF(QPointF(left - grow, top - grow), QPointF(right + grow, bottom + grow));
+    lastPainted_.swap(pending_);
+    lastPaintedPen_ = pendingPen_;
     pending_.clear();
+}
+
+void Surface::paintPatternedLine(const QPen& pen) {
+    // The strip's origin lies on whole device pixels, so the line keeps its position within
+    // a pixel and is rasterised exactly as it would be on the image.
+    const QPointF a = pending_[0], b = pending_[1];
+    const double pad = pen.widthF() + 2;
+    const QPointF origin(std::floor(std::min(a.x(), b.x())) - pad,
+                         std::floor(std::min(a.y(), b.y())) - pad);
+    const QPointF from = a - origin, to = b - origin;
+    if (strip_.isNull() || from != stripFrom_ || to != stripTo_ || pendingPen_ != stripPen_) {
+        const QSize size(int(std::ceil(std::max(from.x(), to.x()) + pad)) + 1,
+                         int(std::ceil(std::max(from.y(), to.y()) + pad)) + 1);
+        strip_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        strip_.fill(Qt::transparent);
+        QPainter sp(&strip_);
+        sp.setRenderHint(QPainter::Antialiasing, false);
+        sp.setPen(pen);
+        sp.drawLine(from, to);
+        stripFrom_ = from;
+        stripTo_ = to;
+        stripPen_ = pendingPen_;
+    }
+    painter().drawImage(origin, strip_);
 }
 
 void Surface::setLineWidth(int pixels) {
@@ -319,6 +352,7 @@ void Surface::boxOutline(float x1, float y1, float x2, float y2) {
 
 void Surface::clear() {
     pending_.clear();
+    lastPainted_.clear();
     join_.open = false;
     record_.clear();
     painter().fillRect(QRect(QPoint(0, 0), deviceSize_), background_);

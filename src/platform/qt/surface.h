@@ -103,6 +103,7 @@ private:
     void drawLine(float x1, float y1, float x2, float y2, std::optional<cg::Colour> colour);
     void append(QPointF devicePoint);
     void paintPending();
+    void paintPatternedLine(const QPen& pen);
     QPainter& painter();
     int deviceWidth(int width) const;
 
@@ -129,6 +130,19 @@ private:
     QRectF dirty_; // device pixels
     bool recording_ = true;
     DrawingRecord record_;
+
+    // The last run painted, while nothing has been painted over it: painting it again would
+    // change no pixel, so it is skipped. A dense grid hands over many lines that snap to the
+    // same device pixels.
+    std::vector<QPointF> lastPainted_;
+    Pen lastPaintedPen_;
+
+    // Qt strokes a patterned pen wider than one device pixel dash by dash, slowly. A single
+    // patterned line is stroked once onto a transparent strip and the strip copied for each
+    // line of the same shape, colour and pen: grid lines differ only by whole device pixels.
+    QImage strip_;
+    QPointF stripFrom_, stripTo_; // the line's points within the strip
+    Pen stripPen_;
 };
 
 } // namespace cg::qt

@@ -1,0 +1,68 @@
+// "R&igato" and "&Tarato" on the real Qt surface of the main window, from the default
+// reference to ones so dense that grid lines and ticks lie closer than a device pixel, at
+// device pixel ratios 1 and 2.
+#include "frame/form1.h"
+#include "frame/reference.h"
+#include "frame/startup.h"
+#include "platform/qt/qt_window.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// The world bounds of each case: x from, x to, y from, y to.
+constexpr std::array<std::array<double, 4>, 6> references{{
+    {-9, 9, -6.5, 6.5},
+    {0, 200, 0, 200},
+    {0, 1300, 0, 900},   // a line every device pixel or so at ratio 2
+    {0, 2600, 0, 1800},  // at ratio 1, two lines every pixel
+    {0, 20000, 0, 20000},
+    {0, 1e308, 0, 1e308},
+}};
+
+// Draws the reference's grid ("R&igato") or its ticks ("&Tarato").
+template <void (*draw)(cg::Form1&)> void BM_Reference(benchmark::State& state) {
+    const auto& b = references[std::size_t(state.range(0))];
+    cg::qt::QtWindow window{qreal(state.range(1))};
+    cg::Form1 form{window};
+    window.attach(form);
+    cg::form1Load(form);
+    form.xmin = b[0], form.xmax = b[1], form.ymin = b[2], form.ymax = b[3];
+    cg::riferiment(form); // rifdato is set by the start-up: the bounds are taken as they are
+    cg::qt::Surface& surface = window.surface(cg::WindowId::Main);
+    surface.flush();
+    for (auto _ : state) {
+        draw(form);
+        surface.flush();
+    }
+    benchmark::DoNotOptimize(surface.image().constBits());
+}
+// reference, device pixel ratio
+BENCHMARK(BM_Reference<cg::drawGrid>)
+    ->Name("Grid")
+    ->ArgNames({"reference", "dpr"})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {1, 2}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reference<cg::drawTicked>)
+    ->Name("Ticked")
+    ->ArgNames({"reference", "dpr"})
+    ->ArgsProduct({{0, 4, 5}, {1, 2}})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
