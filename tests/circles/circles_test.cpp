@@ -11,7 +11,7 @@
 namespace cg {
 namespace {
 
-using test::blue;
+using test::blueColour;
 using test::CirclesTest;
 using test::expectLine;
 using test::finite;
@@ -19,7 +19,6 @@ using test::header;
 using test::Oval;
 using test::PrintTo;
 using test::plotted;
-using test::queue;
 using test::RecordedLine;
 using test::redAnswer;
 using test::redColour;
@@ -27,9 +26,9 @@ using test::redColour;
 // --- circonf ---------------------------------------------------------------------------------
 
 TEST_F(CirclesTest, CirconfIs361PointsADegreeApartFromADotThenAxesAndFrame) {
-    circonf(form, 1.0, Value("2"), Value("3"), blue);
+    circonf(form, 1.0, Value("2"), Value("3"), blueColour);
     ASSERT_EQ(win.lines.size(), 361u + 6u);
-    expectOval(0, {1, 2, 3, 3}, blue);
+    expectOval(0, {1, 2, 3, 3}, blueColour);
     // The first point lies right of the centre; a quarter turn on, Y has grown (downward).
     expectLine(win.lines[0], X(4), Y(2), X(4), Y(2));
     EXPECT_NEAR(win.lines[90].x1, X(1), 1.0);
@@ -46,10 +45,10 @@ TEST_F(CirclesTest, CirconfIs361PointsADegreeApartFromADotThenAxesAndFrame) {
 }
 
 TEST_F(CirclesTest, CirconfLargerThanTheFrameRunsAlongItsEdges) {
-    circonf(form, 0.0, 0.0, 8.0, blue);
+    circonf(form, 0.0, 0.0, 8.0, blueColour);
     const auto line = plotted(win.lines);
     ASSERT_EQ(line.size(), 361u);
-    expectOval(0, {0, 0, 8, 8}, blue);
+    expectOval(0, {0, 0, 8, 8}, blueColour);
     int onTop = 0, onBottom = 0;
     for (const auto& l : line) {
         ASSERT_GE(l.x1, form.qxmin);
@@ -65,12 +64,12 @@ TEST_F(CirclesTest, CirconfLargerThanTheFrameRunsAlongItsEdges) {
 }
 
 TEST_F(CirclesTest, CirconfFailsBeforeDrawingOnAValueThatIsNoNumberOrOverflows) {
-    EXPECT_THROW(circonf(form, Value("x"), 0.0, 1.0, blue), Failure);
-    EXPECT_THROW(circonf(form, 0.0, 0.0, Value(""), blue), Failure);
-    EXPECT_THROW(circonf(form, Value("1E307"), 0.0, 1.0, blue), Failure);
+    EXPECT_THROW(circonf(form, Value("x"), 0.0, 1.0, blueColour), Failure);
+    EXPECT_THROW(circonf(form, 0.0, 0.0, Value(""), blueColour), Failure);
+    EXPECT_THROW(circonf(form, Value("1E307"), 0.0, 1.0, blueColour), Failure);
     EXPECT_TRUE(win.lines.empty());
     // A radius far beyond the frame is finite and lies on its edges.
-    circonf(form, 0.0, 0.0, Value("1E300"), blue);
+    circonf(form, 0.0, 0.0, Value("1E300"), blueColour);
     const auto line = plotted(win.lines);
     ASSERT_EQ(line.size(), 361u);
     EXPECT_TRUE(std::all_of(line.begin(), line.end(), finite));
@@ -94,7 +93,7 @@ class Circles : public CirclesTest, public ::testing::WithParamInterface<CircleC
 
 TEST_P(Circles, WriteTheEntryMarkAndPlotInTheGivenOrder) {
     const auto& p = GetParam();
-    queue(win, p.answers);
+    answer(p.answers);
     win.yesNo = {p.marks};
     run(p.command);
     EXPECT_TRUE(win.warnings.empty());
@@ -224,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
     test::byName);
 
 TEST_F(CirclesTest, ThroughPointsTheMarksComeBeforeTheEntryAndTheCircleAfterIt) {
-    queue(win, {"0", "0", "4", "0", "-1", redAnswer});
+    answer({"0", "0", "4", "0", "-1", redAnswer});
     win.yesNo = {true};
     run("mnucirconferenza4");
     std::vector<std::string> order;
@@ -235,7 +234,7 @@ TEST_F(CirclesTest, ThroughPointsTheMarksComeBeforeTheEntryAndTheCircleAfterIt) 
 }
 
 TEST_F(CirclesTest, FromTheCentreTheEntryComesBeforeTheQuestion) {
-    queue(win, {"1", "2", "3", redAnswer});
+    answer({"1", "2", "3", redAnswer});
     win.yesNo = {true};
     run("mnucirconferenza1");
     std::vector<std::string> order;
@@ -265,21 +264,18 @@ class CircleFailures : public CirclesTest, public ::testing::WithParamInterface<
 
 TEST_P(CircleFailures, EndWithTheirNoticeKeepingWhatWasWritten) {
     const auto& p = GetParam();
-    queue(win, p.answers);
+    answer(p.answers);
     win.yesNo = {p.yes.begin(), p.yes.end()};
     run(p.command);
+    expectEndedWithOneWarning(p.entry);
     ASSERT_EQ(win.warnings.size(), 1u);
     EXPECT_EQ(win.warnings[0].prompt, std::string(p.command) == "mnucirconferenza3"
                                           ? aligned
                                           : "Sono stati immessi dati errati");
     EXPECT_EQ(win.warnings[0].title, "Avviso di errore");
     EXPECT_EQ(win.beeps, 1);
-    EXPECT_EQ(win.unanswered, 0);
     ASSERT_EQ(win.prompts.size(), p.prompts);
     EXPECT_EQ(win.prompts.back().title == "Colore", p.colourAsked);
-    EXPECT_EQ(tableAfterHeader(), p.entry);
-    EXPECT_EQ(form.contatore, p.entry.empty() ? 0 : 1);
-    EXPECT_TRUE(std::all_of(win.lines.begin(), win.lines.end(), finite));
     if (p.yes.empty()) {
         EXPECT_TRUE(win.lines.empty());
     }
@@ -382,7 +378,7 @@ TEST_F(CirclesTest, EveryPromptHasItsTextAndTitleAtTheFixedPlace) {
         SCOPED_TRACE(all[c].command);
         win.prompts.clear();
         win.questions.clear();
-        queue(win, all[c].answers);
+        answer(all[c].answers);
         run(all[c].command);
         EXPECT_TRUE(win.warnings.empty());
         expectPromptsThenColour(all[c].prompts);

@@ -11,20 +11,22 @@
 namespace cg {
 namespace {
 
+using test::blueAnswer;
+using test::blueColour;
+using test::byName;
 using test::finite;
 using test::header;
 using test::HyperbolasTest;
 using test::oneColumnStep;
 using test::oneRowStep;
 using test::plotted;
+using test::PrintTo;
 using test::RecordedLine;
 using test::redAnswer;
 using test::redColour;
 
 using Texts = std::vector<std::string>;
 
-constexpr const char* blueAnswer = "5";
-constexpr Colour blueColour = 0xFF0000;
 
 const std::string centreX = "Scrivi ascissa centro";
 const std::string centreY = "Scrivi ordinata centro";
@@ -46,10 +48,6 @@ Texts withPlotterQuestions(Texts before, const Texts& after = {}) {
 
 class Commands : public HyperbolasTest {
 protected:
-    void answer(const Texts& texts) {
-        for (const std::string& t : texts)
-            win.answers.push_back(t);
-    }
     void yes(std::initializer_list<bool> answers) { win.yesNo = answers; }
 
     // The lines drawn before the plotter's first question: its two branches.

@@ -10,17 +10,18 @@
 namespace cg {
 namespace {
 
+using test::blueColour;
 using test::expectLine;
 using test::finite;
 using test::FrameCase;
 using test::header;
-using test::plotted;
 using test::LinesTest;
+using test::plotted;
+using test::PrintTo;
 using test::RecordedLine;
 using test::redAnswer;
 using test::redColour;
 
-constexpr Colour blue = 0xFF0000;
 
 // --- retta -------------------------------------------------------------------------------
 
@@ -29,7 +30,7 @@ class RettaFrames : public LinesTest, public ::testing::WithParamInterface<Frame
 TEST_P(RettaFrames, OneShortLinePerTwipBackToThePreviousPositionThenAxesAndFrame) {
     GetParam().setFrame(form);
     win.lines.clear();
-    retta(form, Value("0,5"), 1.0, blue);
+    retta(form, Value("0,5"), 1.0, blueColour);
     const auto all = win.lines;
     const auto line = plotted(all);
     ASSERT_EQ(line.size(), GetParam().lines);
@@ -46,7 +47,7 @@ TEST_P(RettaFrames, OneShortLinePerTwipBackToThePreviousPositionThenAxesAndFrame
         ASSERT_EQ(line[k].x2, line[k - 1].x1);
         ASSERT_EQ(line[k].y2, line[k - 1].y1);
     }
-    EXPECT_EQ(line[0].colour, blue);
+    EXPECT_EQ(line[0].colour, blueColour);
     EXPECT_EQ(win.lineWidth, 2);
 }
 
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, RettaFrames, test::bothFrames,
                          test::byName);
 
 TEST_F(LinesTest, RettaAboveTheFrameRunsAlongTheTopEdgeBeforeItIsRedrawn) {
-    retta(form, 0.0, 10.0, blue);
+    retta(form, 0.0, 10.0, blueColour);
     const auto line = plotted(win.lines);
     ASSERT_EQ(line.size(), 10000u);
     for (const auto& l : line) {
@@ -67,7 +68,7 @@ TEST_F(LinesTest, RettaAboveTheFrameRunsAlongTheTopEdgeBeforeItIsRedrawn) {
 }
 
 TEST_F(LinesTest, RettaClampsOrdinatesToBothEdgesButNeverAbscissas) {
-    retta(form, 10.0, 0.0, blue);
+    retta(form, 10.0, 0.0, blueColour);
     const auto line = plotted(win.lines);
     float lowest = 1e9f, highest = -1e9f, left = 1e9f, right = -1e9f;
     for (const auto& l : line) {
@@ -85,10 +86,10 @@ TEST_F(LinesTest, RettaClampsOrdinatesToBothEdgesButNeverAbscissas) {
 }
 
 TEST_F(LinesTest, RettaFailsOnATextThatIsNoNumberBeforeDrawing) {
-    EXPECT_THROW(retta(form, Value("abc"), 0.0, blue), Failure);
-    EXPECT_THROW(retta(form, 1.0, Value(""), blue), Failure);
+    EXPECT_THROW(retta(form, Value("abc"), 0.0, blueColour), Failure);
+    EXPECT_THROW(retta(form, 1.0, Value(""), blueColour), Failure);
     // An ordinate too large for a double ends the plot instead of drawing an infinity.
-    EXPECT_THROW(retta(form, Value("1E307"), 0.0, blue), Failure);
+    EXPECT_THROW(retta(form, Value("1E307"), 0.0, blueColour), Failure);
     EXPECT_TRUE(win.lines.empty());
 }
 
@@ -99,7 +100,7 @@ TEST_F(LinesTest, RettaEndsOnAReferenceFarFromTheOrigin) {
     newReference(form);
     ASSERT_GT(std::fabs(form.xo), 1e15);
     win.lines.clear();
-    retta(form, 0.0, 0.0, blue);
+    retta(form, 0.0, 0.0, blueColour);
     const auto line = plotted(win.lines);
     EXPECT_GT(line.size(), 9000u);
     EXPECT_LE(line.size(), 10000u);
@@ -113,9 +114,6 @@ struct AbscissaCase {
     const char* c;
     bool accepted;
 };
-void PrintTo(const AbscissaCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class VerticalLine : public LinesTest, public ::testing::WithParamInterface<AbscissaCase> {};
 
@@ -254,15 +252,11 @@ struct GoBackCase {
     std::vector<std::string> asked; // the prompts in the order they came
     const char* entry;
 };
-void PrintTo(const GoBackCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class GeneralEquationGoBack : public LinesTest, public ::testing::WithParamInterface<GoBackCase> {};
 
 TEST_P(GeneralEquationGoBack, EmptyAnswersGoBackAndAZeroBIsAskedAgain) {
-    for (const auto& a : GetParam().answers)
-        win.answers.push_back(a);
+    answer(GetParam().answers);
     run("mnuretta3");
     std::vector<std::string> asked;
     for (const auto& p : win.prompts)
@@ -348,9 +342,6 @@ struct ThroughPointGoBack {
     const char* name;
     const char* command; // the menu name
 };
-void PrintTo(const ThroughPointGoBack& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class PointSlopeGoBack : public LinesTest,
                          public ::testing::WithParamInterface<ThroughPointGoBack> {};
@@ -421,16 +412,12 @@ struct PromptCase {
     std::vector<std::pair<std::string, std::string>> prompts; // prompt, title; then the colour
     const char* question;                                     // "" when none is asked
 };
-void PrintTo(const PromptCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class PromptTexts : public LinesTest, public ::testing::WithParamInterface<PromptCase> {};
 
 TEST_P(PromptTexts, AreAskedInOrderWithTheirTitlesAtTheFixedPlace) {
     const auto& p = GetParam();
-    for (const auto& a : p.answers)
-        win.answers.push_back(a);
+    answer(p.answers);
     run(p.command);
     EXPECT_TRUE(win.warnings.empty());
     expectPromptsThenColour(p.prompts);
@@ -514,23 +501,15 @@ struct BadInputCase {
     bool marks;        // the answer to the command's question, if it asks one
     std::string entry; // what the table holds after the header once the command has ended
 };
-void PrintTo(const BadInputCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class BadInput : public LinesTest, public ::testing::WithParamInterface<BadInputCase> {};
 
 TEST_P(BadInput, EndsWithOneWarningKeepingWhatWasWritten) {
     const auto& p = GetParam();
-    for (const auto& a : p.answers)
-        win.answers.push_back(a);
+    answer(p.answers);
     win.yesNo = {p.marks};
     run(p.command);
-    EXPECT_EQ(win.warnings.size(), 1u);
-    EXPECT_EQ(win.unanswered, 0); // every prompt asked was one the case meant to answer
-    EXPECT_EQ(tableAfterHeader(), p.entry);
-    EXPECT_EQ(form.contatore, p.entry.empty() ? 0 : 1);
-    EXPECT_TRUE(std::all_of(win.lines.begin(), win.lines.end(), finite));
+    expectEndedWithOneWarning(p.entry);
 }
 
 const std::string longText(100000, '9');

@@ -19,9 +19,7 @@ TEST_F(PointsTest, PointAfterStartUpIsEntryOneAndACrossAtTheMappedPlace) {
     EXPECT_TRUE(win.warnings.empty());
     // Two strokes and nothing else: no clamping, no redrawn axes.
     ASSERT_EQ(win.lines.size(), 2u);
-    const double x = X(2), y = Y(3);
-    expectLine(win.lines[0], x - 50, y, x + 50, y);
-    expectLine(win.lines[1], x, y - 50, x, y + 50);
+    expectMark(0, 2, 3, redColour);
     for (const auto& l : win.lines) {
         EXPECT_EQ(l.colour, redColour);
         EXPECT_EQ(l.width, 1);

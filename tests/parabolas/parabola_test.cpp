@@ -9,6 +9,8 @@
 namespace cg {
 namespace {
 
+using test::blueAnswer;
+using test::blueColour;
 using test::expectLine;
 using test::finite;
 using test::FrameCase;
@@ -20,8 +22,6 @@ using test::RecordedLine;
 using test::redAnswer;
 using test::redColour;
 
-constexpr Colour blue = 0xFF0000;
-constexpr const char* blueAnswer = "5";
 
 // --- parabola -------------------------------------------------------------------------------
 
@@ -30,7 +30,7 @@ class ParabolaFrames : public ParabolasTest, public ::testing::WithParamInterfac
 TEST_P(ParabolaFrames, OneLinePerTwipOnTheCurveClampedToTheFrameThenAxesAndFrame) {
     GetParam().setFrame(form);
     win.lines.clear();
-    parabola(form, Value("0,5"), -1.0, Value("-2"), blue);
+    parabola(form, Value("0,5"), -1.0, Value("-2"), blueColour);
     const auto all = win.lines;
     const auto curve = plotted(all);
     ASSERT_EQ(curve.size(), GetParam().lines);
@@ -52,7 +52,7 @@ TEST_P(ParabolaFrames, OneLinePerTwipOnTheCurveClampedToTheFrameThenAxesAndFrame
         }
         top = top || l.y1 == form.qymin;
         inside = inside || (l.y1 > form.qymin && l.y1 < form.qymax);
-        ASSERT_EQ(l.colour, blue);
+        ASSERT_EQ(l.colour, blueColour);
     }
     EXPECT_TRUE(top);    // it leaves the frame at the top on both sides
     EXPECT_TRUE(inside); // and dips into it in between
@@ -64,7 +64,7 @@ TEST_P(ParabolaFrames, OneLinePerTwipOnTheCurveClampedToTheFrameThenAxesAndFrame
 INSTANTIATE_TEST_SUITE_P(Parabolas, ParabolaFrames, test::bothFrames, test::byName);
 
 TEST_F(ParabolasTest, ParabolaPassesThroughTheOriginAndAlongTheTopEdgeOutsideTheFrame) {
-    parabola(form, "1", "0", "0", blue);
+    parabola(form, "1", "0", "0", blueColour);
     const auto curve = plotted(win.lines);
     ASSERT_EQ(curve.size(), 10000u);
     const auto origin = std::find_if(curve.begin(), curve.end(),
@@ -77,16 +77,16 @@ TEST_F(ParabolasTest, ParabolaPassesThroughTheOriginAndAlongTheTopEdgeOutsideThe
 }
 
 TEST_F(ParabolasTest, ParabolaFailsOnATextThatIsNoNumberBeforeDrawing) {
-    EXPECT_THROW(parabola(form, Value("a"), 0.0, 0.0, blue), Failure);
-    EXPECT_THROW(parabola(form, 1.0, Value(""), 0.0, blue), Failure);
+    EXPECT_THROW(parabola(form, Value("a"), 0.0, 0.0, blueColour), Failure);
+    EXPECT_THROW(parabola(form, 1.0, Value(""), 0.0, blueColour), Failure);
     // Ordinates too large for a double end the plot instead of drawing an infinity.
-    EXPECT_THROW(parabola(form, Value("1E307"), 0.0, 0.0, blue), Failure);
+    EXPECT_THROW(parabola(form, Value("1E307"), 0.0, 0.0, blueColour), Failure);
     EXPECT_TRUE(win.lines.empty());
 }
 
 TEST_F(ParabolasTest, ParabolaCutShortByAnOverflowKeepsWhatItDrewWithoutTheAxes) {
     // y = 1E305·(x + 9) maps to a finite ordinate up to x = -5,66 or so, not beyond.
-    EXPECT_THROW(parabola(form, 0.0, Value("1E305"), Value("9E305"), blue), Failure);
+    EXPECT_THROW(parabola(form, 0.0, Value("1E305"), Value("9E305"), blueColour), Failure);
     const auto curve = plotted(win.lines);
     EXPECT_EQ(curve.size(), win.lines.size()); // no axes or frame redrawn
     EXPECT_GT(curve.size(), 1800u);
@@ -101,7 +101,7 @@ TEST_F(ParabolasTest, ParabolaEndsOnAReferenceFarFromTheOrigin) {
     newReference(form);
     ASSERT_GT(std::fabs(form.xo), 1e15);
     win.lines.clear();
-    parabola(form, 0.0, 0.0, 0.0, blue);
+    parabola(form, 0.0, 0.0, 0.0, blueColour);
     const auto curve = plotted(win.lines);
     EXPECT_GT(curve.size(), 9000u);
     EXPECT_LE(curve.size(), 10000u);
@@ -124,7 +124,7 @@ class ParabolaCommands : public ParabolasTest, public ::testing::WithParamInterf
 
 TEST_P(ParabolaCommands, WriteTheEntryInTheirOrderAndDrawTheCurve) {
     const auto& p = GetParam();
-    win.answers.assign(p.answers.begin(), p.answers.end());
+    answer(p.answers);
     win.yesNo.assign(p.yes.begin(), p.yes.end());
     run(p.command);
     EXPECT_TRUE(win.warnings.empty());
@@ -266,16 +266,14 @@ class ParabolaMarks : public ParabolasTest, public ::testing::WithParamInterface
 
 TEST_P(ParabolaMarks, MarkTheFocusAndDrawTheDirectrixBeforeTheCurve) {
     const auto& p = GetParam();
-    win.answers.assign(p.answers.begin(), p.answers.end());
+    answer(p.answers);
     win.yesNo = {true};
     run(p.command);
     ASSERT_EQ(win.questions.size(), 1u);
     EXPECT_EQ(win.questions[0].prompt, focusQuestion);
     // The cross, the directrix with its axes and frame, then the curve with its own.
     ASSERT_EQ(win.lines.size(), 2u + 10006u + 10006u);
-    expectLine(win.lines[0], X(p.xf) - 50, Y(p.yf), X(p.xf) + 50, Y(p.yf));
-    expectLine(win.lines[1], X(p.xf), Y(p.yf) - 50, X(p.xf), Y(p.yf) + 50);
-    EXPECT_EQ(win.lines[0].colour, redColour);
+    expectMark(0, p.xf, p.yf, redColour);
     for (std::size_t k = 2; k < 2 + 10000; ++k)
         ASSERT_NEAR(win.lines[k].y1, Y(p.d), 1e-2);
 }
@@ -316,15 +314,15 @@ TEST_F(ParabolasTest, ThreePointsMarksInThePreviousColourThenAsksItsOwn) {
     expectLine(win.lines[4], X(2) - 50, Y(4), X(2) + 50, Y(4));
     EXPECT_EQ(win.lines[6].colour, redColour);
 
-    // Then in the red just chosen, while this figure is blue.
+    // Then in the red just chosen, while this figure is blueColour.
     win.lines.clear();
     win.answer({"0", "1", "1", "3", "2", "7", blueAnswer});
     win.yesNo = {true, false};
     run("mnuparabola5");
     for (std::size_t k = 0; k < 6; ++k)
         EXPECT_EQ(win.lines[k].colour, redColour) << k;
-    EXPECT_EQ(win.lines[6].colour, blue);
-    EXPECT_EQ(form.colorefig, blue);
+    EXPECT_EQ(win.lines[6].colour, blueColour);
+    EXPECT_EQ(form.colorefig, blueColour);
 }
 
 // --- empty answers to the two commands that go back -----------------------------------------
@@ -340,7 +338,7 @@ struct GoBackCase {
 class ParabolaGoBack : public ParabolasTest, public ::testing::WithParamInterface<GoBackCase> {};
 
 TEST_P(ParabolaGoBack, AnEmptyLaterAnswerGoesBackOnePrompt) {
-    win.answers.assign(GetParam().answers.begin(), GetParam().answers.end());
+    answer(GetParam().answers);
     run(GetParam().command);
     auto asked = promptTexts();
     ASSERT_FALSE(asked.empty());
@@ -389,7 +387,7 @@ class ParabolaPrompts : public ParabolasTest, public ::testing::WithParamInterfa
 
 TEST_P(ParabolaPrompts, AreAskedInOrderWithTheirTitleAtTheFixedPlace) {
     const auto& p = GetParam();
-    win.answers.assign(p.answers.begin(), p.answers.end());
+    answer(p.answers);
     run(p.command);
     EXPECT_TRUE(win.warnings.empty());
     ASSERT_EQ(win.prompts.size(), p.prompts.size() + 1);
@@ -452,17 +450,13 @@ class ParabolaFailures : public ParabolasTest, public ::testing::WithParamInterf
 
 TEST_P(ParabolaFailures, EndWithOneWarningKeepingWhatWasWritten) {
     const auto& p = GetParam();
-    win.answers.assign(p.answers.begin(), p.answers.end());
+    answer(p.answers);
     win.yesNo = {true, true};
     run(p.command);
-    EXPECT_EQ(win.warnings.size(), 1u);
-    EXPECT_EQ(win.unanswered, 0); // every prompt asked was one the case meant to answer
+    expectEndedWithOneWarning(p.entry);
     EXPECT_EQ(std::count_if(win.prompts.begin(), win.prompts.end(),
                             [](const auto& q) { return q.title == "Colore"; }),
               p.colourAsked ? 1 : 0);
-    EXPECT_EQ(tableAfterHeader(), p.entry);
-    EXPECT_EQ(form.contatore, p.entry.empty() ? 0 : 1);
-    EXPECT_TRUE(std::all_of(win.lines.begin(), win.lines.end(), finite));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -61,8 +61,7 @@ class Copies : public PolygonsTest, public ::testing::WithParamInterface<CopyCas
 TEST_P(Copies, ListAndDrawTheCopyOfTheTypedPolygon) {
     const CopyCase& c = GetParam();
     type(c.polygon);
-    for (const std::string& a : c.answers)
-        win.answer({a});
+    answer(c.answers);
     win.answer({redAnswer});
     run(c.command);
 
@@ -300,8 +299,7 @@ class BadAnswer : public PolygonsTest, public ::testing::WithParamInterface<BadC
 TEST_P(BadAnswer, EndsSilentlyAtItsPrompt) {
     const BadCase& c = GetParam();
     type(quadrilateral);
-    for (const std::string& a : c.answers)
-        win.answer({a});
+    answer(c.answers);
     run(c.command);
     EXPECT_EQ(win.prompts.size(), c.asked);
     for (const auto& p : win.prompts)

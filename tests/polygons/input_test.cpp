@@ -168,8 +168,7 @@ const std::vector<EarlyEndCase> earlyEnds = {
 class EarlyEnd : public PolygonsTest, public ::testing::WithParamInterface<EarlyEndCase> {
 protected:
     void input() {
-        for (const std::string& a : GetParam().answers)
-            win.answer({a});
+        answer(GetParam().answers);
         run("mnuinputvertici");
         EXPECT_EQ(win.prompts.size(), GetParam().asked);
         EXPECT_TRUE(win.answers.empty()); // every answer given was asked for

@@ -19,9 +19,17 @@
 
 namespace cg::test {
 
-// The colour prompt's answer for red, and its value.
+// The colour prompt's answers for red, green and blue, and their values.
 inline constexpr const char* redAnswer = "2";
 inline constexpr Colour redColour = 0x0000FF;
+inline constexpr const char* greenAnswer = "3";
+inline constexpr Colour greenColour = 0x00FF00;
+inline constexpr const char* blueAnswer = "5";
+inline constexpr Colour blueColour = 0xFF0000;
+
+inline bool finite(const RecordedLine& l) {
+    return std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) && std::isfinite(l.y2);
+}
 
 class CommandTest : public ::testing::Test {
 protected:
@@ -38,6 +46,11 @@ protected:
         runMenuItem(form, *item);
     }
 
+    // Queues the answers, in order, after those already queued.
+    void answer(const std::vector<std::string>& texts) {
+        win.answers.insert(win.answers.end(), texts.begin(), texts.end());
+    }
+
     std::string tableAfterHeader() const {
         const std::string h = header;
         EXPECT_EQ(win.table.compare(0, h.size(), h), 0) << win.table;
@@ -46,6 +59,26 @@ protected:
 
     double X(double x) const { return form.xo + form.scalax * x; }
     double Y(double y) const { return form.yo - form.scalay * y; }
+
+    // The mark punti draws at the world point, from line `start`: two lines crossing there,
+    // 100 twips long.
+    void expectMark(std::size_t start, double x, double y, Colour colour) const {
+        ASSERT_GE(win.lines.size(), start + 2);
+        expectLine(win.lines[start], X(x) - 50, Y(y), X(x) + 50, Y(y));
+        expectLine(win.lines[start + 1], X(x), Y(y) - 50, X(x), Y(y) + 50);
+        EXPECT_EQ(win.lines[start].colour, colour);
+    }
+
+    // The command ended with one warning, having asked only prompts the test answered; the
+    // table keeps the entry it had written, counted once if there is one; whatever it drew
+    // is finite.
+    void expectEndedWithOneWarning(const std::string& entry) const {
+        EXPECT_EQ(win.warnings.size(), 1u);
+        EXPECT_EQ(win.unanswered, 0);
+        EXPECT_EQ(tableAfterHeader(), entry);
+        EXPECT_EQ(form.contatore, entry.empty() ? 0 : 1);
+        EXPECT_TRUE(std::all_of(win.lines.begin(), win.lines.end(), finite));
+    }
 
     // The prompts asked so far were these (text, title), in order, each at chiedi's place with
     // no default text, and then the colour prompt.
@@ -85,10 +118,6 @@ struct FrameCase {
 };
 inline const auto bothFrames = ::testing::Values(FrameCase{"Large", useLargeFrame, 10000},
                                                  FrameCase{"Small", useSmallFrame, 5700});
-
-inline bool finite(const RecordedLine& l) {
-    return std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) && std::isfinite(l.y2);
-}
 
 // The lines a plotter drew at width 1, without the axes and frame that soloassi redraws after.
 inline std::vector<RecordedLine> plotted(const std::vector<RecordedLine>& lines) {
