@@ -8,20 +8,10 @@
 #include <string>
 #include <vector>
 
-namespace cg {
+namespace cg::test {
 namespace {
 
-using test::blueColour;
-using test::CirclesTest;
-using test::expectLine;
-using test::finite;
-using test::header;
-using test::Oval;
 using test::PrintTo;
-using test::plotted;
-using test::RecordedLine;
-using test::redAnswer;
-using test::redColour;
 
 // --- circonf ---------------------------------------------------------------------------------
 
@@ -220,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "    tangente: y=0x+1",
                    {1, 3, 2, 2},
                    {}}),
-    test::byName);
+    byName);
 
 TEST_F(CirclesTest, ThroughPointsTheMarksComeBeforeTheEntryAndTheCircleAfterIt) {
     answer({"0", "0", "4", "0", "-1", redAnswer});
@@ -333,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"1", "2", "1", "2", "3", redAnswer},
                     6,
                     true}),
-    test::byName);
+    byName);
 
 TEST_F(CirclesTest, EveryPromptHasItsTextAndTitleAtTheFixedPlace) {
     struct Expected {
@@ -389,4 +379,4 @@ TEST_F(CirclesTest, EveryPromptHasItsTextAndTitleAtTheFixedPlace) {
 }
 
 } // namespace
-} // namespace cg
+} // namespace cg::test

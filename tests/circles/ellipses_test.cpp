@@ -7,20 +7,10 @@
 #include <string>
 #include <vector>
 
-namespace cg {
+namespace cg::test {
 namespace {
 
-using test::blueColour;
-using test::CirclesTest;
-using test::expectLine;
-using test::finite;
-using test::greenColour;
-using test::greenAnswer;
-using test::Oval;
 using test::PrintTo;
-using test::RecordedLine;
-using test::redAnswer;
-using test::redColour;
 
 // --- elliss ------------------------------------------------------------------------------------
 
@@ -34,7 +24,7 @@ TEST_F(CirclesTest, EllissPlotsThenClosesTheEntryAsksAndLeavesTheWidthAt1) {
     ASSERT_EQ(win.lines.size(), 361u + 6 + 6);
     EXPECT_EQ(win.lines.back().width, 2); // the frame, redrawn last
     EXPECT_EQ(win.lineWidth, 1);
-    EXPECT_EQ(win.table, std::string(test::header) + "\r\n     distanza focale f=4,");
+    EXPECT_EQ(win.table, std::string(header) + "\r\n     distanza focale f=4,");
     ASSERT_EQ(win.questions.size(), 2u);
     EXPECT_EQ(win.questions[0].prompt, "Vuoi disegnare anche il centro ?");
     EXPECT_EQ(win.questions[1].prompt, "Vuoi disegnare anche i fuochi ?");
@@ -74,12 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FociCase{"TallTypedNegative", 3, -5, 4, 1, -5, 1, 3, "4,"},
                       FociCase{"EqualSemiaxesOnTheCentre", 2, 2, 0, 1, -1, 1, -1, ","},
                       FociCase{"FocalDistanceBelowOne", 1, 0.6, 0.8, 0.2, -1, 1.8, -1, ",8"}),
-    test::byName);
+    byName);
 
 TEST_F(CirclesTest, EllissWithACentreThatIsNoNumberDrawsAndWritesNothing) {
     EXPECT_THROW(elliss(form, Value(""), 0.0, 5.0, 3.0, 4.0, blueColour), Failure);
     EXPECT_TRUE(win.lines.empty());
-    EXPECT_EQ(win.table, test::header);
+    EXPECT_EQ(win.table, header);
     EXPECT_TRUE(win.questions.empty());
 }
 
@@ -276,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
                     greenColour,
                     {-2, 2},
                     true}),
-    test::byName);
+    byName);
 
 // --- failures ------------------------------------------------------------------------------------
 
@@ -413,7 +403,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     "\r\n 1) Ellisse di dist.foc.=4; dist.dir.=9 e di centro C(;0)\r\n"
                     "     semiassi a=4,47 e b=6"}),
-    test::byName);
+    byName);
 
 TEST_F(CirclesTest, EllipsesPointsAndDirectricesMayTakeASecondColour) {
     answer({"0", "0", "4", "9", redAnswer, greenAnswer});
@@ -571,4 +561,4 @@ TEST_F(CirclesTest, AnyAnswersEndCleanlyAndDrawOnlyFiniteLines) {
 }
 
 } // namespace
-} // namespace cg
+} // namespace cg::test

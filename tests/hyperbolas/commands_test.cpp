@@ -8,22 +8,10 @@
 #include <string>
 #include <vector>
 
-namespace cg {
+namespace cg::test {
 namespace {
 
-using test::blueAnswer;
-using test::blueColour;
-using test::byName;
-using test::finite;
-using test::header;
-using test::HyperbolasTest;
-using test::oneColumnStep;
-using test::oneRowStep;
-using test::plotted;
 using test::PrintTo;
-using test::RecordedLine;
-using test::redAnswer;
-using test::redColour;
 
 using Texts = std::vector<std::string>;
 
@@ -705,4 +693,4 @@ INSTANTIATE_TEST_SUITE_P(
     byName);
 
 } // namespace
-} // namespace cg
+} // namespace cg::test

@@ -7,19 +7,10 @@
 #include <string>
 #include <vector>
 
-namespace cg {
+namespace cg::test {
 namespace {
 
-using test::blueColour;
-using test::byName;
-using test::finite;
-using test::HyperbolasTest;
-using test::oneColumnStep;
-using test::oneRowStep;
-using test::plotted;
 using test::PrintTo;
-using test::RecordedLine;
-
 
 using Plotter = void (*)(Form1&, const Value&, const Value&, const Value&, const Value&,
                          const Value&, Colour);
@@ -278,4 +269,4 @@ INSTANTIATE_TEST_SUITE_P(
     byName);
 
 } // namespace
-} // namespace cg
+} // namespace cg::test

@@ -7,21 +7,10 @@
 #include <string>
 #include <vector>
 
-namespace cg {
+namespace cg::test {
 namespace {
 
-using test::blueColour;
-using test::expectLine;
-using test::finite;
-using test::FrameCase;
-using test::header;
-using test::LinesTest;
-using test::plotted;
 using test::PrintTo;
-using test::RecordedLine;
-using test::redAnswer;
-using test::redColour;
-
 
 // --- retta -------------------------------------------------------------------------------
 
@@ -51,8 +40,8 @@ TEST_P(RettaFrames, OneShortLinePerTwipBackToThePreviousPositionThenAxesAndFrame
     EXPECT_EQ(win.lineWidth, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, RettaFrames, test::bothFrames,
-                         test::byName);
+INSTANTIATE_TEST_SUITE_P(Lines, RettaFrames, bothFrames,
+                         byName);
 
 TEST_F(LinesTest, RettaAboveTheFrameRunsAlongTheTopEdgeBeforeItIsRedrawn) {
     retta(form, 0.0, 10.0, blueColour);
@@ -150,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, VerticalLine,
                                            AbscissaCase{"Empty", "", false},
                                            AbscissaCase{"Letters", "abc", false},
                                            AbscissaCase{"HugeExponent", "1E400", false}),
-                         test::byName);
+                         byName);
 
 TEST_F(LinesTest, VerticalLineRightBoundIsSinglePrecisionInTextAndTest) {
     win.answer({"0", "0,123456789", "-6,5", "6,5"});
@@ -288,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, GeneralEquationGoBack,
                                                       {"1", "2", "", "", "7", "8", "9", redAnswer},
                                                       {"a=", "b=", "c=", "b=", "a=", "b=", "c="},
                                                       "\r\n 1) 7x+8y+9=0"}),
-                         test::byName);
+                         byName);
 
 TEST_F(LinesTest, GeneralEquationWithAEmptyEndsAtOnce) {
     run("mnuretta3");
@@ -371,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, PointSlopeGoBack,
                          ::testing::Values(ThroughPointGoBack{"Parallel", "mnuretta4"},
                                            ThroughPointGoBack{"Perpendicular",
                                                               "mnuretta6"}),
-                         test::byName);
+                         byName);
 
 // --- per 2 punti ----------------------------------------------------------------------------
 
@@ -490,7 +479,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"ascissa del 2°punto=", twoPoints},
                     {"ordinata del 2° punto=", twoPoints}},
                    "Vuoi disegnare anche i punti ?"}),
-    test::byName);
+    byName);
 
 // --- bad input ------------------------------------------------------------------------------
 
@@ -601,7 +590,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"-1E308", "0", "1E308", "1", redAnswer},
                      false,
                      "\r\n 1) retta per A(-1E308;0) e per B(1E308;1)"}),
-    test::byName);
+    byName);
 
 } // namespace
-} // namespace cg
+} // namespace cg::test

@@ -1,14 +1,9 @@
 #include "lines_fixture.h"
 
-namespace cg {
+namespace cg::test {
 namespace {
 
-using test::expectLine;
-using test::header;
-using test::redAnswer;
-using test::redColour;
-
-using PointsTest = test::LinesTest;
+using PointsTest = LinesTest;
 
 TEST_F(PointsTest, PointAfterStartUpIsEntryOneAndACrossAtTheMappedPlace) {
     win.answer({"2", "3", redAnswer});
@@ -101,4 +96,4 @@ TEST_F(PointsTest, MarksKeepTheDashStyleInForce) {
 }
 
 } // namespace
-} // namespace cg
+} // namespace cg::test

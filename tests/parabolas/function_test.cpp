@@ -9,17 +9,10 @@
 #include <string>
 #include <vector>
 
-namespace cg {
+namespace cg::test {
 namespace {
 
-using test::finite;
-using test::header;
-using test::ParabolasTest;
-using test::plotted;
 using test::PrintTo;
-using test::RecordedLine;
-using test::redAnswer;
-using test::redColour;
 
 const std::string functionPrompt =
     "scrivi una funzione del tipo: sin(x), cos(x), tan(x), atn(x), 1/x, log(x), exp(x))";
@@ -65,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"ArgumentsSeparatedBySemicolons", "max(x;1)", -5, 1},
         ValueCase{"Comparison", "x<=1", 1, 1}, ValueCase{"Blanks", " sin( x ) ", 1, std::sin(1)},
         ValueCase{"Constant", "3", 100, 3}),
-    test::byName);
+    byName);
 
 TEST(FunctionValues, AreNoFiniteNumberWhereTheFunctionHasNoValue) {
     for (const char* text : {"log(x)", "sqrt(x)", "log(x)*2", "1/(x+1)", "exp(x)", "x^0,5"}) {
@@ -201,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         GraphCase{"ItalianSine", "sen(x)", [](double x) { return std::sin(x); }},
         GraphCase{"ParsedLog", "log(x-1)",
                   [](double x) { return x > 1 ? std::log(x - 1) : noValue; }}),
-    test::byName);
+    byName);
 
 TEST_F(FunctionGraphTest, LogDrawsNothingLeftOfTheYAxisThenJoinsItFromTheXAxis) {
     const auto curve = graph("log(x)");
@@ -288,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
     Functions, ExpOverflow,
     ::testing::Values(OverflowCase{"ValuePastTheLargestDouble", "-8E307", "8E307"},
                       OverflowCase{"OrdinatePastTheLargestDouble", "-6,5", "6,5"}),
-    test::byName);
+    byName);
 
 TEST_F(FunctionGraphTest, AParsedExpressionWithoutValueIsJoinedLikeTheNames) {
     // sqrt(x-1) has no value left of x = 1, which falls between two positions.
@@ -335,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(Functions, FunctionRefused,
                                            RefusedCase{"WithYEquals", "y=x^2", 1},
                                            RefusedCase{"OpenParenthesis", "sin(x", 1},
                                            RefusedCase{"EmptyOrCancel", "", 0}),
-                         test::byName);
+                         byName);
 
 TEST_F(FunctionGraphTest, TheRefusalIsTheBadDataWarning) {
     win.answer({"2x+1"});
@@ -347,4 +340,4 @@ TEST_F(FunctionGraphTest, TheRefusalIsTheBadDataWarning) {
 }
 
 } // namespace
-} // namespace cg
+} // namespace cg::test

@@ -6,22 +6,10 @@
 #include <string>
 #include <vector>
 
-namespace cg {
+namespace cg::test {
 namespace {
 
-using test::blueAnswer;
-using test::blueColour;
-using test::expectLine;
-using test::finite;
-using test::FrameCase;
-using test::header;
-using test::ParabolasTest;
-using test::plotted;
 using test::PrintTo;
-using test::RecordedLine;
-using test::redAnswer;
-using test::redColour;
-
 
 // --- parabola -------------------------------------------------------------------------------
 
@@ -61,7 +49,7 @@ TEST_P(ParabolaFrames, OneLinePerTwipOnTheCurveClampedToTheFrameThenAxesAndFrame
     EXPECT_EQ(win.lineWidth, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Parabolas, ParabolaFrames, test::bothFrames, test::byName);
+INSTANTIATE_TEST_SUITE_P(Parabolas, ParabolaFrames, bothFrames, byName);
 
 TEST_F(ParabolasTest, ParabolaPassesThroughTheOriginAndAlongTheTopEdgeOutsideTheFrame) {
     parabola(form, "1", "0", "0", blueColour);
@@ -253,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     1,
                     1}),
-    test::byName);
+    byName);
 
 struct MarkCase {
     const char* name;
@@ -285,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarkCase{"Coefficients", "mnuparabola1", {"1", "0", "0", redAnswer}, 0, 0.25, -0.25},
         // The focus and the directrix as typed.
         MarkCase{"FocusDirectrix", "mnuparabola2", {"1", "2", "0,5", redAnswer}, 1, 2, 0.5}),
-    test::byName);
+    byName);
 
 TEST_F(ParabolasTest, TwoPointsTangentMarksBeforeTheEntryAndTheFocusAfterTheCurve) {
     win.answer({"0", "0", "1", "1", "0", redAnswer});
@@ -371,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"0", "1", "", "2", "-1", redAnswer},
                                  {fx, fy, fd, fy, fd},
                                  "\r\n 1) parabola con F(0;2) e dir.y=-1"}),
-    test::byName);
+    byName);
 
 // --- every prompt's text ----------------------------------------------------------------------
 
@@ -434,7 +422,7 @@ INSTANTIATE_TEST_SUITE_P(
                           {"0", "0", "1", "1", "2", "4", redAnswer},
                           "Parabola per tre punti",
                           {x1, y1, x2, y2, "ascissa del 3°punto=", "ordinata del 3° punto="}}),
-    test::byName);
+    byName);
 
 // --- degenerate and bad data ----------------------------------------------------------------
 
@@ -505,7 +493,7 @@ INSTANTIATE_TEST_SUITE_P(
             "ThreePointsCollinear", "mnuparabola5", {"0", "0", "1", "1", "2", "2"}, false, ""},
         FailureCase{
             "ThreePointsLetters", "mnuparabola5", {"0", "0", "1", "uno", "2", "4"}, false, ""}),
-    test::byName);
+    byName);
 
 TEST_F(ParabolasTest, DegenerateThreePointsAskNoQuestionAndDrawNothing) {
     win.answer({"0", "0", "1", "1", "2", "2"});
@@ -517,4 +505,4 @@ TEST_F(ParabolasTest, DegenerateThreePointsAskNoQuestionAndDrawNothing) {
 }
 
 } // namespace
-} // namespace cg
+} // namespace cg::test

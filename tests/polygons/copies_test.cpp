@@ -4,14 +4,10 @@
 #include <string>
 #include <vector>
 
-namespace cg {
+namespace cg::test {
 namespace {
 
-using test::Point;
-using test::PolygonsTest;
 using test::PrintTo;
-using test::redAnswer;
-using test::Typed;
 
 struct Asked {
     const char* prompt;
@@ -230,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {figures, rotoPrompts[0], rotoPrompts[1], rotoPrompts[2]},
                  "\r\n 1) disegna poligono rototraslazione multipla",
                  {}}),
-    test::byName);
+    byName);
 
 TEST_F(PolygonsTest, ASymmetryAfterATranslationMirrorsTheTypedPolygon) {
     type(quadrilateral);
@@ -335,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"TurnedCopiesVerticalLetters", "mnumultiplaroto", {"2", "1", "uno"}, 3},
         BadCase{"TurnedCopiesAngleBeyondSinglePrecision", "mnumultiplaroto",
                 {"2", "1", "1", "1E39"}, 4}),
-    test::byName);
+    byName);
 
 } // namespace
-} // namespace cg
+} // namespace cg::test
