@@ -85,15 +85,10 @@ TEST_F(LinesTest, RettaFailsOnATextThatIsNoNumberBeforeDrawing) {
 TEST_F(LinesTest, RettaEndsOnAReferenceFarFromTheOrigin) {
     // The origin lies some 1E16 twips off the frame, where adding one twip to a double no
     // longer moves it.
-    win.answer({"1E12", "1000000000001", "-6,5", "6,5"});
-    newReference(form);
+    useReference("1E12", "1000000000001", "-6,5", "6,5");
     ASSERT_GT(std::fabs(form.xo), 1e15);
-    win.lines.clear();
     retta(form, 0.0, 0.0, blueColour);
-    const auto line = plotted(win.lines);
-    EXPECT_GT(line.size(), 9000u);
-    EXPECT_LE(line.size(), 10000u);
-    EXPECT_TRUE(std::all_of(line.begin(), line.end(), finite));
+    expectSweptToTheEnd(plotted(win.lines));
 }
 
 // --- x=c ----------------------------------------------------------------------------------
@@ -142,9 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, VerticalLine,
                          byName);
 
 TEST_F(LinesTest, VerticalLineRightBoundIsSinglePrecisionInTextAndTest) {
-    win.answer({"0", "0,123456789", "-6,5", "6,5"});
-    newReference(form);
-    win.prompts.clear();
+    useReference("0", "0,123456789", "-6,5", "6,5");
     // 0,12345679 lies beyond the right edge in double precision, within it in single.
     win.answer({"0,12345679", redAnswer, "0,1234568"});
     run("mnuretta1");
@@ -156,10 +149,7 @@ TEST_F(LinesTest, VerticalLineRightBoundIsSinglePrecisionInTextAndTest) {
 }
 
 TEST_F(LinesTest, VerticalLineInAMirroredReferenceTakesAnAbscissaBetweenTheEdges) {
-    win.answer({"9", "-9", "-6,5", "6,5"});
-    newReference(form);
-    win.prompts.clear();
-    win.lines.clear();
+    useReference("9", "-9", "-6,5", "6,5");
     win.answer({"2", redAnswer, "9,5"});
     run("mnuretta1");
     EXPECT_EQ(win.prompts[0].prompt, "Scrivi c compreso tra  9 e -9");
@@ -172,9 +162,7 @@ TEST_F(LinesTest, VerticalLineInAMirroredReferenceTakesAnAbscissaBetweenTheEdges
 }
 
 TEST_F(LinesTest, VerticalLineLeftBoundKeepsFifteenDigits) {
-    win.answer({"-0,123456789012", "1", "-6,5", "6,5"});
-    newReference(form);
-    win.prompts.clear();
+    useReference("-0,123456789012", "1", "-6,5", "6,5");
     run("mnuretta1");
     ASSERT_EQ(win.prompts.size(), 1u);
     EXPECT_EQ(win.prompts[0].prompt, "Scrivi c compreso tra -.123456789012 e  1");

@@ -85,15 +85,10 @@ TEST_F(ParabolasTest, ParabolaCutShortByAnOverflowKeepsWhatItDrewWithoutTheAxes)
 TEST_F(ParabolasTest, ParabolaEndsOnAReferenceFarFromTheOrigin) {
     // The origin lies some 1E16 twips off the frame, where adding one twip to a double no
     // longer moves it.
-    win.answer({"1E12", "1000000000001", "-1E30", "1E30"});
-    newReference(form);
+    useReference("1E12", "1000000000001", "-1E30", "1E30");
     ASSERT_GT(std::fabs(form.xo), 1e15);
-    win.lines.clear();
     parabola(form, 0.0, 0.0, 0.0, blueColour);
-    const auto curve = plotted(win.lines);
-    EXPECT_GT(curve.size(), 9000u);
-    EXPECT_LE(curve.size(), 10000u);
-    EXPECT_TRUE(std::all_of(curve.begin(), curve.end(), finite));
+    expectSweptToTheEnd(plotted(win.lines));
 }
 
 // --- the five commands: entries, order of steps, curves -------------------------------------

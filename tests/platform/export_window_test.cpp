@@ -71,6 +71,15 @@ QImage pageOf(const QString& pdf, int dpi) {
     return plain(reader.read());
 }
 
+// A printer of the pages to the PDF file at that many dots per inch.
+std::unique_ptr<QPrinter> pdfPrinter(const QString& pdf, int dpi) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
+    printer->setResolution(dpi);
+    return printer;
+}
+
 // The text Ghostscript finds in the PDF, without blanks, so that spacing does not matter.
 QString textOf(const QString& pdf) {
     QProcess p;
@@ -322,14 +331,11 @@ private slots:
         // Printed, the picture is an image on the page, where the window shows it.
         if (ghostscript().isEmpty()) QSKIP("Ghostscript is not installed to read the page back");
         const QString pdf = dir_->filePath("stampa.pdf");
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setResolution(96);
-        QVERIFY(program_->window.printClientArea(printer));
+        const auto printer = pdfPrinter(pdf, 96);
+        QVERIFY(program_->window.printClientArea(*printer));
         QVERIFY(readAll(pdf).contains("/Subtype /Image"));
         const QImage page = pageOf(pdf, 96);
-        const QPoint origin = printer.pageLayout().paintRectPixels(96).topLeft();
+        const QPoint origin = printer->pageLayout().paintRectPixels(96).topLeft();
         auto greenAt = [&](QPoint at) { // within the colour conversion of the page
             const QColor c = page.pixelColor(origin + at);
             return c.red() < 8 && c.green() > 247 && c.blue() < 8;
@@ -343,11 +349,7 @@ private slots:
     void printedSharpAtThePrintersResolution() {
         if (ghostscript().isEmpty()) QSKIP("Ghostscript is not installed to read the page back");
         const QString pdf = dir_->filePath("stampa.pdf");
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setResolution(600);
-        QVERIFY(program_->window.printClientArea(printer));
+        QVERIFY(program_->window.printClientArea(*pdfPrinter(pdf, 600)));
         const QImage page = pageOf(pdf, 600);
         QVERIFY(!page.isNull());
 

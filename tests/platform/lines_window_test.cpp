@@ -2,8 +2,7 @@
 #include "frame/startup.h"
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/qt_window.h"
-#include "support/dialogs.h"
-#include "support/program.h"
+#include "support/program_test.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,32 +14,18 @@
 
 #include <cmath>
 #include <deque>
-#include <memory>
 #include <vector>
 
-namespace {
-
-constexpr QRgb blue = 0xFF0000FF;
-constexpr QRgb green = 0xFF00FF00;
-constexpr QRgb white = 0xFFFFFFFF;
-
-using cg::qt::test::Dialogs;
-
-} // namespace
-
-class LinesWindowTest : public QObject {
+class LinesWindowTest : public cg::qt::test::ProgramTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void slopeInterceptIsDrawnWhereTheMappingPutsIt();
     void afterTheGridLinesAreDashed();
     void aSegmentContinuingTheLastOneIsDrawnToo();
 
 private:
     void click(const char* name) {
-        QAction* action = program_->window.mainWindow().menus().action(name);
+        QAction* action = program_->action(name);
         QVERIFY2(action, name);
         action->trigger();
     }
@@ -55,20 +40,7 @@ private:
                 n += i.pixel(x, y) == colour;
         return n;
     }
-
-    std::unique_ptr<cg::qt::test::Program> program_;
-    std::unique_ptr<Dialogs> dialogs_;
 };
-
-void LinesWindowTest::init() {
-    program_ = std::make_unique<cg::qt::test::Program>();
-    dialogs_ = std::make_unique<Dialogs>();
-}
-
-void LinesWindowTest::cleanup() {
-    dialogs_.reset();
-    program_.reset();
-}
 
 void LinesWindowTest::slopeInterceptIsDrawnWhereTheMappingPutsIt() {
     dialogs_->answers = {"0,5", "1", "5"};

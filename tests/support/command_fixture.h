@@ -60,6 +60,15 @@ protected:
     double X(double x) const { return form.xo + form.scalax * x; }
     double Y(double y) const { return form.yo - form.scalay * y; }
 
+    // A reference of the user's own, with nothing drawn, asked or written after it.
+    void useReference(const char* xmin, const char* xmax, const char* ymin, const char* ymax) {
+        win.answer({xmin, xmax, ymin, ymax});
+        newReference(form);
+        win.lines.clear();
+        win.events.clear();
+        win.prompts.clear();
+    }
+
     // The mark punti draws at the world point, from line `start`: two lines crossing there,
     // 100 twips long.
     void expectMark(std::size_t start, double x, double y, Colour colour) const {
@@ -118,6 +127,14 @@ struct FrameCase {
 };
 inline const auto bothFrames = ::testing::Values(FrameCase{"Large", useLargeFrame, 10000},
                                                  FrameCase{"Small", useSmallFrame, 5700});
+
+// A sweep of a plotter that ran to its end across the large frame, however far the origin:
+// nearly one line per twip, none of them beyond the doubles.
+inline void expectSweptToTheEnd(const std::vector<RecordedLine>& curve) {
+    EXPECT_GT(curve.size(), 9000u);
+    EXPECT_LE(curve.size(), 10000u);
+    EXPECT_TRUE(std::all_of(curve.begin(), curve.end(), finite));
+}
 
 // The lines a plotter drew at width 1, without the axes and frame that soloassi redraws after.
 inline std::vector<RecordedLine> plotted(const std::vector<RecordedLine>& lines) {
