@@ -366,12 +366,7 @@ TEST_F(CirclesTest, EveryPromptHasItsTextAndTitleAtTheFixedPlace) {
         "Vuoi disegnare anche i punti, il centro e la tangente ?"};
     for (std::size_t c = 0; c < all.size(); ++c) {
         SCOPED_TRACE(all[c].command);
-        win.prompts.clear();
-        win.questions.clear();
-        answer(all[c].answers);
-        run(all[c].command);
-        EXPECT_TRUE(win.warnings.empty());
-        expectPromptsThenColour(all[c].prompts);
+        expectAsked(all[c].command, all[c].answers, all[c].prompts);
         ASSERT_EQ(win.questions.size(), 1u);
         EXPECT_EQ(win.questions[0].prompt, questions[c]);
         EXPECT_EQ(win.questions[0].title, "Avviso di scelta");

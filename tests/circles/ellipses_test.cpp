@@ -487,12 +487,7 @@ TEST_F(CirclesTest, EveryEllipsePromptHasItsTextAndTitle) {
     };
     for (const Expected& e : all) {
         SCOPED_TRACE(e.command);
-        win.prompts.clear();
-        win.questions.clear();
-        answer(e.answers);
-        run(e.command);
-        EXPECT_TRUE(win.warnings.empty());
-        expectPromptsThenColour(e.prompts);
+        expectAsked(e.command, e.answers, e.prompts);
         ASSERT_EQ(win.questions.size(), *e.question ? 3u : 2u);
         if (*e.question) {
             EXPECT_EQ(win.questions[2].prompt, e.question);

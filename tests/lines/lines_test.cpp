@@ -184,9 +184,7 @@ TEST_F(LinesTest, SlopeInterceptWritesTheAnswersAsTypedAndPlotsThem) {
 TEST_F(LinesTest, SlopeInterceptGoesBackToTheSlopeWhenTheInterceptIsEmpty) {
     win.answer({"1", "", "3", "4", redAnswer});
     run("mnuretta2");
-    std::vector<std::string> asked;
-    for (const auto& p : win.prompts)
-        asked.push_back(p.prompt);
+    const std::vector<std::string> asked = promptTexts();
     ASSERT_EQ(asked.size(), 5u);
     EXPECT_EQ(asked[0], asked[2]);
     EXPECT_EQ(asked[1], asked[3]);
@@ -235,11 +233,7 @@ class GeneralEquationGoBack : public LinesTest, public ::testing::WithParamInter
 TEST_P(GeneralEquationGoBack, EmptyAnswersGoBackAndAZeroBIsAskedAgain) {
     answer(GetParam().answers);
     run("mnuretta3");
-    std::vector<std::string> asked;
-    for (const auto& p : win.prompts)
-        asked.push_back(p.prompt);
-    asked.pop_back(); // the colour
-    EXPECT_EQ(asked, GetParam().asked);
+    EXPECT_EQ(promptTextsBeforeColour(), GetParam().asked);
     EXPECT_TRUE(win.warnings.empty());
     EXPECT_EQ(tableAfterHeader().substr(0, std::string(GetParam().entry).size()), GetParam().entry);
 }
@@ -326,13 +320,9 @@ class PointSlopeGoBack : public LinesTest,
 TEST_P(PointSlopeGoBack, EmptyAnswersGoBackOnePromptAndAnEmptyFirstEnds) {
     win.answer({"1", "2", "", "", "5", "6", "7", redAnswer});
     run(GetParam().command);
-    std::vector<std::string> asked;
-    for (const auto& p : win.prompts)
-        asked.push_back(p.prompt);
     const std::string x = "ascissa del punto=", y = "ordinata del punto=",
                       m = "Scrivi il coefficiente angolare m";
-    asked.pop_back(); // the colour
-    EXPECT_EQ(asked, (std::vector<std::string>{x, y, m, y, x, y, m}));
+    EXPECT_EQ(promptTextsBeforeColour(), (std::vector<std::string>{x, y, m, y, x, y, m}));
     EXPECT_NE(win.table.find("\r\n 1) retta per P(5;6) ed m="), std::string::npos);
     EXPECT_TRUE(win.warnings.empty());
 
@@ -394,10 +384,7 @@ class PromptTexts : public LinesTest, public ::testing::WithParamInterface<Promp
 
 TEST_P(PromptTexts, AreAskedInOrderWithTheirTitlesAtTheFixedPlace) {
     const auto& p = GetParam();
-    answer(p.answers);
-    run(p.command);
-    EXPECT_TRUE(win.warnings.empty());
-    expectPromptsThenColour(p.prompts);
+    expectAsked(p.command, p.answers, p.prompts);
     if (*p.question) {
         ASSERT_EQ(win.questions.size(), 1u);
         EXPECT_EQ(win.questions[0].prompt, p.question);

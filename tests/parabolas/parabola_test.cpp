@@ -323,10 +323,7 @@ class ParabolaGoBack : public ParabolasTest, public ::testing::WithParamInterfac
 TEST_P(ParabolaGoBack, AnEmptyLaterAnswerGoesBackOnePrompt) {
     answer(GetParam().answers);
     run(GetParam().command);
-    auto asked = promptTexts();
-    ASSERT_FALSE(asked.empty());
-    asked.pop_back(); // the colour
-    EXPECT_EQ(asked, GetParam().asked);
+    EXPECT_EQ(promptTextsBeforeColour(), GetParam().asked);
     EXPECT_TRUE(win.warnings.empty());
     const std::string entry = GetParam().entry;
     EXPECT_EQ(tableAfterHeader().substr(0, entry.size()), entry);
@@ -373,16 +370,7 @@ TEST_P(ParabolaPrompts, AreAskedInOrderWithTheirTitleAtTheFixedPlace) {
     answer(p.answers);
     run(p.command);
     EXPECT_TRUE(win.warnings.empty());
-    ASSERT_EQ(win.prompts.size(), p.prompts.size() + 1);
-    for (std::size_t k = 0; k < p.prompts.size(); ++k) {
-        EXPECT_EQ(win.prompts[k].prompt, p.prompts[k]) << k;
-        EXPECT_EQ(win.prompts[k].title, p.title) << k;
-        EXPECT_EQ(win.prompts[k].defaultText, "");
-        ASSERT_TRUE(win.prompts[k].position.has_value());
-        EXPECT_EQ(win.prompts[k].position->x, 6000);
-        EXPECT_EQ(win.prompts[k].position->y, 6000);
-    }
-    EXPECT_EQ(win.prompts.back().title, "Colore");
+    expectPromptsThenColour(p.prompts, p.title);
 }
 
 const std::string x1 = "ascissa del 1°punto=", y1 = "ordinata del 1° punto=",

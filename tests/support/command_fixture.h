@@ -109,11 +109,42 @@ protected:
         }
     }
 
+    // The same, every prompt but the colour under one title.
+    void expectPromptsThenColour(const std::vector<std::string>& texts,
+                                 const std::string& title) const {
+        std::vector<std::pair<std::string, std::string>> prompts;
+        for (const std::string& t : texts)
+            prompts.emplace_back(t, title);
+        expectPromptsThenColour(prompts);
+    }
+
+    // Runs the command on the answers, what earlier ones asked forgotten, and expects no
+    // warning and these prompts (text, title), then the colour prompt.
+    void expectAsked(std::string_view command, const std::vector<std::string>& answers,
+                     const std::vector<std::pair<std::string, std::string>>& prompts) {
+        win.prompts.clear();
+        win.questions.clear();
+        answer(answers);
+        run(command);
+        EXPECT_TRUE(win.warnings.empty());
+        expectPromptsThenColour(prompts);
+    }
+
     // The texts of the prompts asked so far, in order.
     std::vector<std::string> promptTexts() const {
         std::vector<std::string> out;
         for (const RecordedPrompt& p : win.prompts)
             out.push_back(p.prompt);
+        return out;
+    }
+
+    // The texts of the prompts asked so far, in order, the last one, the colour prompt, left out.
+    std::vector<std::string> promptTextsBeforeColour() const {
+        std::vector<std::string> out = promptTexts();
+        EXPECT_FALSE(out.empty());
+        if (out.empty()) return out;
+        EXPECT_EQ(win.prompts.back().title, "Colore");
+        out.pop_back();
         return out;
     }
 };
