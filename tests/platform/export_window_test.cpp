@@ -26,6 +26,7 @@ using cg::Window;
 using cg::qt::test::Dialogs;
 using cg::qt::test::FileAnswer;
 using cg::qt::test::pixelsApart;
+using cg::qt::test::plainPixels;
 using cg::qt::test::Program;
 
 namespace {
@@ -33,12 +34,6 @@ namespace {
 const QString pdfFilter = "Documento PDF, vettoriale, con la tabella (*.pdf)";
 const QString svgFilter = "Disegno SVG, vettoriale (*.svg)";
 const QString png2xFilter = "Immagine PNG 2x (*.png)";
-
-QImage plain(const QImage& image) {
-    QImage i = image.convertToFormat(QImage::Format_RGB32);
-    i.setDevicePixelRatio(1);
-    return i;
-}
 
 QStringList entries(const QString& dir) {
     return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -68,7 +63,7 @@ QImage pageOf(const QString& pdf, int dpi) {
     }
     QImageReader reader(png);
     reader.setAllocationLimit(0); // a page at 600 dpi is past the default limit
-    return plain(reader.read());
+    return plainPixels(reader.read());
 }
 
 // A printer of the pages to the PDF file at that many dots per inch.
@@ -144,10 +139,10 @@ private slots:
 
         Program twice(2);
         cg::qt::test::drawScene(twice.window);
-        const QImage expected = plain(twice.mainImage());
+        const QImage expected = plainPixels(twice.mainImage());
         QImage back;
         if (file.endsWith(".png")) {
-            back = plain(QImage(path));
+            back = plainPixels(QImage(path));
             QCOMPARE(QImage(path).dotsPerMeterX(), qRound(2 * 96 / 0.0254));
         } else if (file.endsWith(".svg")) {
             QSvgRenderer svg(path);
@@ -181,7 +176,7 @@ private slots:
             QVERIFY(pixelsApart(expected, back, 128, 1) <= 200);
         }
         // A drawing without the scene is far from it: the comparisons see the lines.
-        const QImage bare = plain(Program(2).mainImage());
+        const QImage bare = plainPixels(Program(2).mainImage());
         QVERIFY(inkApart(expected, bare, 1) > 20000);
         QVERIFY(pixelsApart(expected, bare, 128, 1) > 20000);
     }
