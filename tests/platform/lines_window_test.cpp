@@ -29,11 +29,10 @@ private:
         QVERIFY2(action, name);
         action->trigger();
     }
-    const QImage& image() { return program_->window.surface(cg::WindowId::Main).image(); }
     QPoint pixel(double x, double y) const { return program_->pixel(x, y); }
     bool near(QPoint p, QRgb colour) { return program_->near(p, colour); }
     int count(QRgb colour) {
-        const QImage& i = image();
+        const QImage& i = program_->mainImage();
         int n = 0;
         for (int y = 0; y < i.height(); ++y)
             for (int x = 0; x < i.width(); ++x)
@@ -47,12 +46,8 @@ void LinesWindowTest::slopeInterceptIsDrawnWhereTheMappingPutsIt() {
     click("mnuretta2");
     QCOMPARE(dialogs_->titles(), (QStringList{"retta y=mx+q", "retta y=mx+q", "Colore"}));
     QVERIFY(program_->window.tableText().ends_with("\r\n 1) y=0,5x+1"));
-    for (double x : {-8.0, -5.5, -3.0, 3.0, 7.5}) { // off the axes
-        const QPoint on = pixel(x, 0.5 * x + 1);
-        QVERIFY2(near(on, blue), qPrintable(QString("x=%1").arg(x)));
-        QCOMPARE(image().pixel(on + QPoint(0, 8)), white);
-        QCOMPARE(image().pixel(on - QPoint(0, 8)), white);
-    }
+    // Off the axes.
+    expectCurve([](double x) { return 0.5 * x + 1; }, {-8.0, -5.5, -3.0, 3.0, 7.5}, blue);
 }
 
 void LinesWindowTest::afterTheGridLinesAreDashed() {

@@ -9,17 +9,6 @@ class ParabolasWindowTest : public cg::qt::test::ProgramTest {
 private slots:
     void aParabolaFromItsCoefficientsLiesOnItsCurve();
     void aParsedFunctionLiesOnItsCurve();
-
-private:
-    // Each x: the curve's pixel is in the colour, and the pixels well above and below are not.
-    void expectCurve(double (*y)(double), std::initializer_list<double> xs, QRgb colour) {
-        for (double x : xs) {
-            const QPoint on = program_->pixel(x, y(x));
-            QVERIFY2(program_->near(on, colour), qPrintable(QString("x=%1").arg(x)));
-            QCOMPARE(program_->mainImage().pixel(on + QPoint(0, 8)), white);
-            QCOMPARE(program_->mainImage().pixel(on - QPoint(0, 8)), white);
-        }
-    }
 };
 
 void ParabolasWindowTest::aParabolaFromItsCoefficientsLiesOnItsCurve() {

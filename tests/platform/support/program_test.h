@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QObject>
 
+#include <initializer_list>
 #include <memory>
 
 namespace cg::qt::test {
@@ -23,6 +24,10 @@ protected:
 
     std::unique_ptr<Program> program_;
     std::unique_ptr<Dialogs> dialogs_;
+
+    // At each x, the pixel of the curve y(x) is in the colour (within one pixel), and the
+    // pixels eight above and below it are paper.
+    void expectCurve(double (*y)(double), std::initializer_list<double> xs, QRgb colour);
 
 private slots:
     void init();
