@@ -102,7 +102,7 @@ TEST_P(Circles, WriteTheEntryMarkAndPlotInTheGivenOrder) {
                                                        win.lines.begin() + long(k) + 10000);
         const double Xm = tangent[5000].x1;
         EXPECT_NEAR(tangent[5000].y1,
-                    std::clamp(Y(p.m * (Xm - form.xo) / form.scalax + p.q), form.qymin, form.qymax),
+                    std::clamp(Y(p.m * worldX(Xm) + p.q), form.qymin, form.qymax),
                     1e-2);
         k += 10000 + 6;
     }
@@ -216,21 +216,15 @@ TEST_F(CirclesTest, ThroughPointsTheMarksComeBeforeTheEntryAndTheCircleAfterIt) 
     answer({"0", "0", "4", "0", "-1", redAnswer});
     win.yesNo = {true};
     run("mnucirconferenza4");
-    std::vector<std::string> order;
-    for (const auto& e : win.events)
-        if (order.empty() || order.back() != e) order.push_back(e);
     // Prompts, colour, question, marks and tangent, the four lines, then the circle.
-    EXPECT_EQ(order, (std::vector<std::string>{"input", "yesno", "line", "table", "line"}));
+    EXPECT_EQ(steps(), (std::vector<std::string>{"input", "yesno", "line", "table", "line"}));
 }
 
 TEST_F(CirclesTest, FromTheCentreTheEntryComesBeforeTheQuestion) {
     answer({"1", "2", "3", redAnswer});
     win.yesNo = {true};
     run("mnucirconferenza1");
-    std::vector<std::string> order;
-    for (const auto& e : win.events)
-        if (order.empty() || order.back() != e) order.push_back(e);
-    EXPECT_EQ(order, (std::vector<std::string>{"input", "table", "yesno", "line"}));
+    EXPECT_EQ(steps(), (std::vector<std::string>{"input", "table", "yesno", "line"}));
     ASSERT_EQ(win.questions.size(), 1u);
     EXPECT_EQ(win.questions[0].prompt, "Vuoi disegnare anche il centro ?");
     EXPECT_EQ(win.questions[0].title, "Avviso di scelta");

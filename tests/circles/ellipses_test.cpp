@@ -28,10 +28,7 @@ TEST_F(CirclesTest, EllissPlotsThenClosesTheEntryAsksAndLeavesTheWidthAt1) {
     ASSERT_EQ(win.questions.size(), 2u);
     EXPECT_EQ(win.questions[0].prompt, "Vuoi disegnare anche il centro ?");
     EXPECT_EQ(win.questions[1].prompt, "Vuoi disegnare anche i fuochi ?");
-    std::vector<std::string> order;
-    for (const auto& e : win.events)
-        if (order.empty() || order.back() != e) order.push_back(e);
-    EXPECT_EQ(order,
+    EXPECT_EQ(steps(),
               (std::vector<std::string>{"line", "table", "yesno", "line", "yesno", "line"}));
 }
 

@@ -567,7 +567,7 @@ TEST_P(Equilateral, BranchesInTheirQuadrantsAndTheFociAfterTheAxes) {
     for (const RecordedLine& l : line) {
         ASSERT_NE(l.x1, form.xo) << "a line from x = 0 back to the column before";
         if (l.x1 == form.xo || l.x2 == form.xo) continue;
-        const double x = (l.x1 - form.xo) / form.scalax;
+        const double x = worldX(l.x1);
         const double y = (form.yo - l.y1) / form.scalay;
         if (l.y1 == form.qymin || l.y1 == form.qymax) continue;
         ASSERT_NEAR(y, k / x, 1e-3 * (1 + std::fabs(y)));

@@ -29,7 +29,7 @@ TEST_P(RettaFrames, OneShortLinePerTwipBackToThePreviousPositionThenAxesAndFrame
         EXPECT_EQ(all[k].width, 2);
     }
     const double l = form.qxmin, r = form.qxmax;
-    const auto yAt = [&](double X) { return Y((X - form.xo) / form.scalax * 0.5 + 1); };
+    const auto yAt = [&](double X) { return Y(worldX(X) * 0.5 + 1); };
     expectLine(line.front(), l + 1, yAt(l + 1), l, yAt(l));
     expectLine(line.back(), r, yAt(r), r - 1, yAt(r - 1));
     for (std::size_t k = 1; k < line.size(); ++k) {
@@ -283,8 +283,8 @@ TEST_F(LinesTest, ParallelWithMarksDrawsPointAndGivenLineBeforeTheEntry) {
     ASSERT_EQ(win.lines.size(), given + 10000 + 6);
     expectLine(win.lines[0], X(1) - 50, Y(2), X(1) + 50, Y(2));
     const double xAt = win.lines[2 + 5000].x1;
-    EXPECT_NEAR(win.lines[2 + 5000].y1, Y(3 * (xAt - form.xo) / form.scalax), 1e-2);
-    EXPECT_NEAR(win.lines[given + 5000].y1, Y(3 * (xAt - form.xo) / form.scalax - 1), 1e-2);
+    EXPECT_NEAR(win.lines[2 + 5000].y1, Y(3 * worldX(xAt)), 1e-2);
+    EXPECT_NEAR(win.lines[given + 5000].y1, Y(3 * worldX(xAt) - 1), 1e-2);
 
     std::size_t linesBeforeEntry = 0;
     for (const auto& e : win.events) {

@@ -59,6 +59,10 @@ protected:
 
     double X(double x) const { return form.xo + form.scalax * x; }
     double Y(double y) const { return form.yo - form.scalay * y; }
+    // The world abscissa of a twip abscissa.
+    double worldX(double X) const { return (X - form.xo) / form.scalax; }
+    // Where the plotters put a world ordinate: mapped, then clamped to the frame.
+    double clampedY(double y) const { return form.clampY(Y(y)); }
 
     // A reference of the user's own, with nothing drawn, asked or written after it.
     void useReference(const char* xmin, const char* xmax, const char* ymin, const char* ymax) {
@@ -128,6 +132,14 @@ protected:
         run(command);
         EXPECT_TRUE(win.warnings.empty());
         expectPromptsThenColour(prompts);
+    }
+
+    // The kinds of what happened, each run of one kind once: "input", "table", "yesno", "line".
+    std::vector<std::string> steps() const {
+        std::vector<std::string> out;
+        for (const std::string& e : win.events)
+            if (out.empty() || out.back() != e) out.push_back(e);
+        return out;
     }
 
     // The texts of the prompts asked so far, in order.
