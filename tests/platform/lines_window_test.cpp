@@ -1,20 +1,6 @@
-#include "frame/form1.h"
-#include "frame/startup.h"
-#include "platform/qt/menu_bar.h"
-#include "platform/qt/qt_window.h"
 #include "support/program_test.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QInputDialog>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
-
-#include <cmath>
-#include <deque>
-#include <vector>
 
 class LinesWindowTest : public cg::qt::test::ProgramTest {
     Q_OBJECT
@@ -24,11 +10,6 @@ private slots:
     void aSegmentContinuingTheLastOneIsDrawnToo();
 
 private:
-    void click(const char* name) {
-        QAction* action = program_->action(name);
-        QVERIFY2(action, name);
-        action->trigger();
-    }
     QPoint pixel(double x, double y) const { return program_->pixel(x, y); }
     bool near(QPoint p, QRgb colour) { return program_->near(p, colour); }
     int count(QRgb colour) {
@@ -43,7 +24,7 @@ private:
 
 void LinesWindowTest::slopeInterceptIsDrawnWhereTheMappingPutsIt() {
     dialogs_->answers = {"0,5", "1", "5"};
-    click("mnuretta2");
+    QVERIFY(program_->click("mnuretta2"));
     QCOMPARE(dialogs_->titles(), (QStringList{"retta y=mx+q", "retta y=mx+q", "Colore"}));
     QVERIFY(program_->window.tableText().ends_with("\r\n 1) y=0,5x+1"));
     // Off the axes.
@@ -52,13 +33,13 @@ void LinesWindowTest::slopeInterceptIsDrawnWhereTheMappingPutsIt() {
 
 void LinesWindowTest::afterTheGridLinesAreDashed() {
     dialogs_->answers = {"0,5", "1", "5"};
-    click("mnuretta2");
+    QVERIFY(program_->click("mnuretta2"));
     const int solid = count(blue);
     QVERIFY(solid > 600); // about one pixel per column across the frame
 
-    click("mnuriferimentorigato");
+    QVERIFY(program_->click("mnuriferimentorigato"));
     dialogs_->answers = {"0,5", "-1,5", "3"};
-    click("mnuretta2");
+    QVERIFY(program_->click("mnuretta2"));
     const int dashed = count(green);
     // The same length of line with gaps in it.
     QVERIFY2(dashed < 0.9 * solid, qPrintable(QString("%1 of %2").arg(dashed).arg(solid)));
@@ -69,8 +50,8 @@ void LinesWindowTest::aSegmentContinuingTheLastOneIsDrawnToo() {
     // Same colour, no marks: the second segment starts where the first one ended.
     dialogs_->answers = {"-4", "2", "0", "2", "5", "0", "2", "4", "2", "5"};
     dialogs_->yes = {false, false};
-    click("mnusegmento");
-    click("mnusegmento");
+    QVERIFY(program_->click("mnusegmento"));
+    QVERIFY(program_->click("mnusegmento"));
     for (double x : {-3.0, -1.0, 1.0, 3.0})
         QVERIFY2(near(pixel(x, 2), blue), qPrintable(QString("x=%1").arg(x)));
 }
