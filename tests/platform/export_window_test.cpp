@@ -2,8 +2,7 @@
 // back (PDF with Ghostscript, SVG with Qt's renderer, PNG as it is) and compared with a window
 // drawing the same at twice the pixel ratio; written atomically; printed from the vectors.
 #include "platform/qt/qt_window.h"
-#include "support/dialogs.h"
-#include "support/program.h"
+#include "support/program_test.h"
 #include "support/scene.h"
 
 #include <QDir>
@@ -93,19 +92,17 @@ QStringList tableLines(Program& program) {
 
 } // namespace
 
-class ExportWindowTest : public QObject {
+class ExportWindowTest : public cg::qt::test::ProgramTest {
     Q_OBJECT
 
 private slots:
     void init() {
-        program_ = std::make_unique<Program>();
+        ProgramTest::init();
         cg::qt::test::drawScene(program_->window);
-        dialogs_ = std::make_unique<Dialogs>();
         dir_ = std::make_unique<QTemporaryDir>();
     }
     void cleanup() {
-        dialogs_.reset();
-        program_.reset();
+        ProgramTest::cleanup();
         dir_.reset();
     }
 
@@ -415,8 +412,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<Program> program_;
-    std::unique_ptr<Dialogs> dialogs_;
     std::unique_ptr<QTemporaryDir> dir_;
 };
 

@@ -29,7 +29,8 @@ protected:
     // pixels eight above and below it are paper.
     void expectCurve(double (*y)(double), std::initializer_list<double> xs, QRgb colour);
 
-private slots:
+protected slots:
+    // A test needing more at its start or end runs these first from its own.
     void init();
     void cleanup();
 };
