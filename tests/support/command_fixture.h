@@ -27,6 +27,7 @@ inline constexpr Colour greenColour = 0x00FF00;
 inline constexpr const char* blueAnswer = "5";
 inline constexpr Colour blueColour = 0xFF0000;
 
+// Whether both ends of the line are finite positions.
 inline bool finite(const RecordedLine& l) {
     return std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) && std::isfinite(l.y2);
 }
