@@ -15,7 +15,6 @@ using test::PrintTo;
 
 using Texts = std::vector<std::string>;
 
-
 const std::string centreX = "Scrivi ascissa centro";
 const std::string centreY = "Scrivi ordinata centro";
 const std::string colour = "Colore";
@@ -568,7 +567,7 @@ TEST_P(Equilateral, BranchesInTheirQuadrantsAndTheFociAfterTheAxes) {
         ASSERT_NE(l.x1, form.xo) << "a line from x = 0 back to the column before";
         if (l.x1 == form.xo || l.x2 == form.xo) continue;
         const double x = worldX(l.x1);
-        const double y = (form.yo - l.y1) / form.scalay;
+        const double y = worldY(l.y1);
         if (l.y1 == form.qymin || l.y1 == form.qymax) continue;
         ASSERT_NEAR(y, k / x, 1e-3 * (1 + std::fabs(y)));
         if (p.quadrantSign != 0) {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,4 +63,3 @@ inline bool oneColumnStep(const RecordedLine& l) {
 }
 
 } // namespace cg::test
-

@@ -50,7 +50,7 @@ TEST_P(Branches, OnePointPerTwipForEachBranchOnTheCurveAndNoLineBetweenThem) {
         ASSERT_LE(c, edgeHigh);
         if (c == edgeLow || c == edgeHigh) continue;
         const double u = (worldX(l.x1) - p.xc) / p.alongX;
-        const double v = ((form.yo - l.y1) / form.scalay - p.yc) / p.alongY;
+        const double v = (worldY(l.y1) - p.yc) / p.alongY;
         ASSERT_NEAR(u * u - v * v, p.rows ? 1 : -1, 1e-4 * (1 + u * u)) << k;
     }
     // The sweep covers exactly the frame's rows or columns, whatever the centre.

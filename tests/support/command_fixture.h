@@ -60,8 +60,9 @@ protected:
 
     double X(double x) const { return form.xo + form.scalax * x; }
     double Y(double y) const { return form.yo - form.scalay * y; }
-    // The world abscissa of a twip abscissa.
+    // The world abscissa and ordinate of a twip abscissa and ordinate.
     double worldX(double X) const { return (X - form.xo) / form.scalax; }
+    double worldY(double Y) const { return (form.yo - Y) / form.scalay; }
     // Where the plotters put a world ordinate: mapped, then clamped to the frame.
     double clampedY(double y) const { return form.clampY(Y(y)); }
 
