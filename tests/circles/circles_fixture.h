@@ -20,6 +20,17 @@ struct Oval {
     double xc, yc, a, b;
 };
 
+// A command of the circles' or the ellipses' that ends with its notice.
+struct FailureCase {
+    const char* name;
+    const char* command; // the menu name
+    std::vector<std::string> answers;
+    std::size_t prompts; // how many were shown, the colour prompt included
+    bool colourAsked;
+    std::string entry = "";     // what the table holds after the header
+    std::vector<bool> yes = {}; // the answers to the questions, if it asks any
+};
+
 class CirclesTest : public CommandTest {
 protected:
     // The screen point of the oval at t degrees, clamped to the frame, pi taken as 3.1415.

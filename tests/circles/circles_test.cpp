@@ -232,16 +232,6 @@ TEST_F(CirclesTest, FromTheCentreTheEntryComesBeforeTheQuestion) {
 
 // --- failures ----------------------------------------------------------------------------------
 
-struct FailureCase {
-    const char* name;
-    const char* command; // the menu name
-    std::vector<std::string> answers;
-    std::size_t prompts; // how many were shown, the colour prompt included
-    bool colourAsked;
-    std::string entry = ""; // what the table holds after the header
-    std::vector<bool> yes = {};
-};
-
 constexpr const char* aligned = "Sono stati immessi dati errati\r\no i punti sono allineati";
 
 class CircleFailures : public CirclesTest, public ::testing::WithParamInterface<FailureCase> {};

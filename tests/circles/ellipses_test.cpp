@@ -267,15 +267,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- failures ------------------------------------------------------------------------------------
 
-struct FailureCase {
-    const char* name;
-    const char* command; // the menu name
-    std::vector<std::string> answers;
-    std::size_t prompts; // how many were shown, the colour prompt included
-    bool colourAsked;
-    std::string entry = ""; // what the table holds after the header
-};
-
 class EllipseFailures : public CirclesTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(EllipseFailures, EndWithTheNoticeKeepingWhatWasWritten) {
