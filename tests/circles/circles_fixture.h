@@ -15,13 +15,20 @@
 
 namespace cg::test {
 
-inline constexpr Colour blue = 0xFF0000;
-inline constexpr Colour green = 0x00FF00;
-inline constexpr const char* greenAnswer = "3";
-
 // A circle or an ellipse as the plotters draw it: centre and the two semiaxes, world units.
 struct Oval {
     double xc, yc, a, b;
+};
+
+// A command of the circles' or the ellipses' that ends with its notice.
+struct FailureCase {
+    const char* name;
+    const char* command; // the menu name
+    std::vector<std::string> answers;
+    std::size_t prompts; // how many were shown, the colour prompt included
+    bool colourAsked;
+    std::string entry = "";     // what the table holds after the header
+    std::vector<bool> yes = {}; // the answers to the questions, if it asks any
 };
 
 class CirclesTest : public CommandTest {
@@ -48,20 +55,6 @@ protected:
             ASSERT_EQ(l.width, 1);
         }
     }
-
-    // The mark punti draws: two lines crossing at the point.
-    void expectMark(std::size_t start, double x, double y, Colour colour) const {
-        ASSERT_GE(win.lines.size(), start + 2);
-        expectLine(win.lines[start], X(x) - 50, Y(y), X(x) + 50, Y(y));
-        expectLine(win.lines[start + 1], X(x), Y(y) - 50, X(x), Y(y) + 50);
-        EXPECT_EQ(win.lines[start].colour, colour);
-    }
 };
-
-// The answers of a command, queued in order.
-inline void queue(ScriptedWindow& win, const std::vector<std::string>& answers) {
-    for (const auto& a : answers)
-        win.answers.push_back(a);
-}
 
 } // namespace cg::test

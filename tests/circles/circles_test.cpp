@@ -8,28 +8,17 @@
 #include <string>
 #include <vector>
 
-namespace cg {
+namespace cg::test {
 namespace {
 
-using test::blue;
-using test::CirclesTest;
-using test::expectLine;
-using test::finite;
-using test::header;
-using test::Oval;
 using test::PrintTo;
-using test::plotted;
-using test::queue;
-using test::RecordedLine;
-using test::redAnswer;
-using test::redColour;
 
 // --- circonf ---------------------------------------------------------------------------------
 
 TEST_F(CirclesTest, CirconfIs361PointsADegreeApartFromADotThenAxesAndFrame) {
-    circonf(form, 1.0, Value("2"), Value("3"), blue);
+    circonf(form, 1.0, Value("2"), Value("3"), blueColour);
     ASSERT_EQ(win.lines.size(), 361u + 6u);
-    expectOval(0, {1, 2, 3, 3}, blue);
+    expectOval(0, {1, 2, 3, 3}, blueColour);
     // The first point lies right of the centre; a quarter turn on, Y has grown (downward).
     expectLine(win.lines[0], X(4), Y(2), X(4), Y(2));
     EXPECT_NEAR(win.lines[90].x1, X(1), 1.0);
@@ -46,10 +35,10 @@ TEST_F(CirclesTest, CirconfIs361PointsADegreeApartFromADotThenAxesAndFrame) {
 }
 
 TEST_F(CirclesTest, CirconfLargerThanTheFrameRunsAlongItsEdges) {
-    circonf(form, 0.0, 0.0, 8.0, blue);
+    circonf(form, 0.0, 0.0, 8.0, blueColour);
     const auto line = plotted(win.lines);
     ASSERT_EQ(line.size(), 361u);
-    expectOval(0, {0, 0, 8, 8}, blue);
+    expectOval(0, {0, 0, 8, 8}, blueColour);
     int onTop = 0, onBottom = 0;
     for (const auto& l : line) {
         ASSERT_GE(l.x1, form.qxmin);
@@ -65,12 +54,12 @@ TEST_F(CirclesTest, CirconfLargerThanTheFrameRunsAlongItsEdges) {
 }
 
 TEST_F(CirclesTest, CirconfFailsBeforeDrawingOnAValueThatIsNoNumberOrOverflows) {
-    EXPECT_THROW(circonf(form, Value("x"), 0.0, 1.0, blue), Failure);
-    EXPECT_THROW(circonf(form, 0.0, 0.0, Value(""), blue), Failure);
-    EXPECT_THROW(circonf(form, Value("1E307"), 0.0, 1.0, blue), Failure);
+    EXPECT_THROW(circonf(form, Value("x"), 0.0, 1.0, blueColour), Failure);
+    EXPECT_THROW(circonf(form, 0.0, 0.0, Value(""), blueColour), Failure);
+    EXPECT_THROW(circonf(form, Value("1E307"), 0.0, 1.0, blueColour), Failure);
     EXPECT_TRUE(win.lines.empty());
     // A radius far beyond the frame is finite and lies on its edges.
-    circonf(form, 0.0, 0.0, Value("1E300"), blue);
+    circonf(form, 0.0, 0.0, Value("1E300"), blueColour);
     const auto line = plotted(win.lines);
     ASSERT_EQ(line.size(), 361u);
     EXPECT_TRUE(std::all_of(line.begin(), line.end(), finite));
@@ -94,7 +83,7 @@ class Circles : public CirclesTest, public ::testing::WithParamInterface<CircleC
 
 TEST_P(Circles, WriteTheEntryMarkAndPlotInTheGivenOrder) {
     const auto& p = GetParam();
-    queue(win, p.answers);
+    answer(p.answers);
     win.yesNo = {p.marks};
     run(p.command);
     EXPECT_TRUE(win.warnings.empty());
@@ -113,7 +102,7 @@ TEST_P(Circles, WriteTheEntryMarkAndPlotInTheGivenOrder) {
                                                        win.lines.begin() + long(k) + 10000);
         const double Xm = tangent[5000].x1;
         EXPECT_NEAR(tangent[5000].y1,
-                    std::clamp(Y(p.m * (Xm - form.xo) / form.scalax + p.q), form.qymin, form.qymax),
+                    std::clamp(Y(p.m * worldX(Xm) + p.q), form.qymin, form.qymax),
                     1e-2);
         k += 10000 + 6;
     }
@@ -221,27 +210,21 @@ INSTANTIATE_TEST_SUITE_P(
                    "    tangente: y=0x+1",
                    {1, 3, 2, 2},
                    {}}),
-    test::byName);
+    byName);
 
 TEST_F(CirclesTest, ThroughPointsTheMarksComeBeforeTheEntryAndTheCircleAfterIt) {
-    queue(win, {"0", "0", "4", "0", "-1", redAnswer});
+    answer({"0", "0", "4", "0", "-1", redAnswer});
     win.yesNo = {true};
     run("mnucirconferenza4");
-    std::vector<std::string> order;
-    for (const auto& e : win.events)
-        if (order.empty() || order.back() != e) order.push_back(e);
     // Prompts, colour, question, marks and tangent, the four lines, then the circle.
-    EXPECT_EQ(order, (std::vector<std::string>{"input", "yesno", "line", "table", "line"}));
+    EXPECT_EQ(steps(), (std::vector<std::string>{"input", "yesno", "line", "table", "line"}));
 }
 
 TEST_F(CirclesTest, FromTheCentreTheEntryComesBeforeTheQuestion) {
-    queue(win, {"1", "2", "3", redAnswer});
+    answer({"1", "2", "3", redAnswer});
     win.yesNo = {true};
     run("mnucirconferenza1");
-    std::vector<std::string> order;
-    for (const auto& e : win.events)
-        if (order.empty() || order.back() != e) order.push_back(e);
-    EXPECT_EQ(order, (std::vector<std::string>{"input", "table", "yesno", "line"}));
+    EXPECT_EQ(steps(), (std::vector<std::string>{"input", "table", "yesno", "line"}));
     ASSERT_EQ(win.questions.size(), 1u);
     EXPECT_EQ(win.questions[0].prompt, "Vuoi disegnare anche il centro ?");
     EXPECT_EQ(win.questions[0].title, "Avviso di scelta");
@@ -249,37 +232,24 @@ TEST_F(CirclesTest, FromTheCentreTheEntryComesBeforeTheQuestion) {
 
 // --- failures ----------------------------------------------------------------------------------
 
-struct FailureCase {
-    const char* name;
-    const char* command; // the menu name
-    std::vector<std::string> answers;
-    std::size_t prompts; // how many were shown, the colour prompt included
-    bool colourAsked;
-    std::string entry = ""; // what the table holds after the header
-    std::vector<bool> yes = {};
-};
-
 constexpr const char* aligned = "Sono stati immessi dati errati\r\no i punti sono allineati";
 
 class CircleFailures : public CirclesTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(CircleFailures, EndWithTheirNoticeKeepingWhatWasWritten) {
     const auto& p = GetParam();
-    queue(win, p.answers);
+    answer(p.answers);
     win.yesNo = {p.yes.begin(), p.yes.end()};
     run(p.command);
+    expectEndedWithOneWarning(p.entry);
     ASSERT_EQ(win.warnings.size(), 1u);
     EXPECT_EQ(win.warnings[0].prompt, std::string(p.command) == "mnucirconferenza3"
                                           ? aligned
                                           : "Sono stati immessi dati errati");
     EXPECT_EQ(win.warnings[0].title, "Avviso di errore");
     EXPECT_EQ(win.beeps, 1);
-    EXPECT_EQ(win.unanswered, 0);
     ASSERT_EQ(win.prompts.size(), p.prompts);
     EXPECT_EQ(win.prompts.back().title == "Colore", p.colourAsked);
-    EXPECT_EQ(tableAfterHeader(), p.entry);
-    EXPECT_EQ(form.contatore, p.entry.empty() ? 0 : 1);
-    EXPECT_TRUE(std::all_of(win.lines.begin(), win.lines.end(), finite));
     if (p.yes.empty()) {
         EXPECT_TRUE(win.lines.empty());
     }
@@ -337,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"1", "2", "1", "2", "3", redAnswer},
                     6,
                     true}),
-    test::byName);
+    byName);
 
 TEST_F(CirclesTest, EveryPromptHasItsTextAndTitleAtTheFixedPlace) {
     struct Expected {
@@ -380,12 +350,7 @@ TEST_F(CirclesTest, EveryPromptHasItsTextAndTitleAtTheFixedPlace) {
         "Vuoi disegnare anche i punti, il centro e la tangente ?"};
     for (std::size_t c = 0; c < all.size(); ++c) {
         SCOPED_TRACE(all[c].command);
-        win.prompts.clear();
-        win.questions.clear();
-        queue(win, all[c].answers);
-        run(all[c].command);
-        EXPECT_TRUE(win.warnings.empty());
-        expectPromptsThenColour(all[c].prompts);
+        expectAsked(all[c].command, all[c].answers, all[c].prompts);
         ASSERT_EQ(win.questions.size(), 1u);
         EXPECT_EQ(win.questions[0].prompt, questions[c]);
         EXPECT_EQ(win.questions[0].title, "Avviso di scelta");
@@ -393,4 +358,4 @@ TEST_F(CirclesTest, EveryPromptHasItsTextAndTitleAtTheFixedPlace) {
 }
 
 } // namespace
-} // namespace cg
+} // namespace cg::test

@@ -7,42 +7,28 @@
 #include <string>
 #include <vector>
 
-namespace cg {
+namespace cg::test {
 namespace {
 
-using test::blue;
-using test::CirclesTest;
-using test::expectLine;
-using test::finite;
-using test::green;
-using test::greenAnswer;
-using test::Oval;
 using test::PrintTo;
-using test::queue;
-using test::RecordedLine;
-using test::redAnswer;
-using test::redColour;
 
 // --- elliss ------------------------------------------------------------------------------------
 
 TEST_F(CirclesTest, EllissPlotsThenClosesTheEntryAsksAndLeavesTheWidthAt1) {
     win.yesNo = {true, true};
-    elliss(form, Value("1"), 1.0, Value("5"), 3.0, 4.0, blue);
-    expectOval(0, {1, 1, 5, 3}, blue);
-    expectMark(361, 1, 1, blue);
-    expectMark(363, -3, 1, blue);
-    expectMark(365, 5, 1, blue);
+    elliss(form, Value("1"), 1.0, Value("5"), 3.0, 4.0, blueColour);
+    expectOval(0, {1, 1, 5, 3}, blueColour);
+    expectMark(361, 1, 1, blueColour);
+    expectMark(363, -3, 1, blueColour);
+    expectMark(365, 5, 1, blueColour);
     ASSERT_EQ(win.lines.size(), 361u + 6 + 6);
     EXPECT_EQ(win.lines.back().width, 2); // the frame, redrawn last
     EXPECT_EQ(win.lineWidth, 1);
-    EXPECT_EQ(win.table, std::string(test::header) + "\r\n     distanza focale f=4,");
+    EXPECT_EQ(win.table, std::string(header) + "\r\n     distanza focale f=4,");
     ASSERT_EQ(win.questions.size(), 2u);
     EXPECT_EQ(win.questions[0].prompt, "Vuoi disegnare anche il centro ?");
     EXPECT_EQ(win.questions[1].prompt, "Vuoi disegnare anche i fuochi ?");
-    std::vector<std::string> order;
-    for (const auto& e : win.events)
-        if (order.empty() || order.back() != e) order.push_back(e);
-    EXPECT_EQ(order,
+    EXPECT_EQ(steps(),
               (std::vector<std::string>{"line", "table", "yesno", "line", "yesno", "line"}));
 }
 
@@ -58,10 +44,10 @@ class EllissFoci : public CirclesTest, public ::testing::WithParamInterface<Foci
 TEST_P(EllissFoci, LieOnTheLongerAxis) {
     const auto& p = GetParam();
     win.yesNo = {false, true};
-    elliss(form, 1.0, -1.0, p.a, p.b, p.fff, blue);
-    expectOval(0, {1, -1, p.a, p.b}, blue);
-    expectMark(361, p.x1, p.y1, blue);
-    expectMark(363, p.x2, p.y2, blue);
+    elliss(form, 1.0, -1.0, p.a, p.b, p.fff, blueColour);
+    expectOval(0, {1, -1, p.a, p.b}, blueColour);
+    expectMark(361, p.x1, p.y1, blueColour);
+    expectMark(363, p.x2, p.y2, blueColour);
     EXPECT_EQ(win.table.substr(win.table.rfind("\r\n")),
               std::string("\r\n     distanza focale f=") + p.focalText);
 }
@@ -75,12 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FociCase{"TallTypedNegative", 3, -5, 4, 1, -5, 1, 3, "4,"},
                       FociCase{"EqualSemiaxesOnTheCentre", 2, 2, 0, 1, -1, 1, -1, ","},
                       FociCase{"FocalDistanceBelowOne", 1, 0.6, 0.8, 0.2, -1, 1.8, -1, ",8"}),
-    test::byName);
+    byName);
 
 TEST_F(CirclesTest, EllissWithACentreThatIsNoNumberDrawsAndWritesNothing) {
-    EXPECT_THROW(elliss(form, Value(""), 0.0, 5.0, 3.0, 4.0, blue), Failure);
+    EXPECT_THROW(elliss(form, Value(""), 0.0, 5.0, 3.0, 4.0, blueColour), Failure);
     EXPECT_TRUE(win.lines.empty());
-    EXPECT_EQ(win.table, test::header);
+    EXPECT_EQ(win.table, header);
     EXPECT_TRUE(win.questions.empty());
 }
 
@@ -95,7 +81,7 @@ struct EllipseCase {
     Oval ellipse;
     std::vector<std::pair<double, double>> plotterMarks; // centre and foci, in the curve's colour
     std::vector<std::pair<double, double>> ownMarks = {}; // the command's points, after the axes
-    Colour ownColour = green;
+    Colour ownColour = greenColour;
     std::vector<double> directrices = {}; // abscissas (F(-+c,0)) or ordinates (F(0,-+c))
     bool vertical = false;                // directrices horizontal, foci on the vertical
 };
@@ -104,7 +90,7 @@ class Ellipses : public CirclesTest, public ::testing::WithParamInterface<Ellips
 
 TEST_P(Ellipses, WriteTheEntryPlotAndMark) {
     const auto& p = GetParam();
-    queue(win, p.answers);
+    answer(p.answers);
     win.yesNo = {p.yes.begin(), p.yes.end()};
     run(p.command);
     EXPECT_TRUE(win.warnings.empty());
@@ -236,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {0, 0, 6, std::sqrt(27.0)},
                     {{-3, 0}, {3, 0}},
                     {},
-                    green,
+                    greenColour,
                     {-12, 12}},
         EllipseCase{"FociOnTheVertical",
                     "mnuellisse6",
@@ -248,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {1, 0, std::sqrt(27.0), 6},
                     {{1, -3}, {1, 3}},
                     {},
-                    green,
+                    greenColour,
                     {-12, 12},
                     true},
         EllipseCase{"FociAndDirectricesInside",
@@ -261,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {0, 0, 6, std::sqrt(20.0)},
                     {},
                     {},
-                    green,
+                    greenColour,
                     {-9, 9}},
         // d = f: a segment along the foci's axis, the directrices through its ends.
         EllipseCase{"DirectrixAtTheFocus",
@@ -274,35 +260,24 @@ INSTANTIATE_TEST_SUITE_P(
                     {0, 0, 0, 2},
                     {},
                     {},
-                    green,
+                    greenColour,
                     {-2, 2},
                     true}),
-    test::byName);
+    byName);
 
 // --- failures ------------------------------------------------------------------------------------
-
-struct FailureCase {
-    const char* name;
-    const char* command; // the menu name
-    std::vector<std::string> answers;
-    std::size_t prompts; // how many were shown, the colour prompt included
-    bool colourAsked;
-    std::string entry = ""; // what the table holds after the header
-};
 
 class EllipseFailures : public CirclesTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(EllipseFailures, EndWithTheNoticeKeepingWhatWasWritten) {
     const auto& p = GetParam();
-    queue(win, p.answers);
+    answer(p.answers);
     run(p.command);
+    expectEndedWithOneWarning(p.entry);
     ASSERT_EQ(win.warnings.size(), 1u);
     EXPECT_EQ(win.warnings[0].prompt, "Sono stati immessi dati errati");
-    EXPECT_EQ(win.unanswered, 0);
     ASSERT_EQ(win.prompts.size(), p.prompts);
     EXPECT_EQ(win.prompts.back().title == "Colore", p.colourAsked);
-    EXPECT_EQ(tableAfterHeader(), p.entry);
-    EXPECT_EQ(form.contatore, p.entry.empty() ? 0 : 1);
     EXPECT_TRUE(win.questions.empty());
     EXPECT_TRUE(win.lines.empty());
 }
@@ -416,19 +391,19 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     "\r\n 1) Ellisse di dist.foc.=4; dist.dir.=9 e di centro C(;0)\r\n"
                     "     semiassi a=4,47 e b=6"}),
-    test::byName);
+    byName);
 
 TEST_F(CirclesTest, EllipsesPointsAndDirectricesMayTakeASecondColour) {
-    queue(win, {"0", "0", "4", "9", redAnswer, greenAnswer});
+    answer({"0", "0", "4", "9", redAnswer, greenAnswer});
     win.yesNo = {false, false, true};
     run("mnuellisse5");
-    EXPECT_EQ(form.colorefig, green);
+    EXPECT_EQ(form.colorefig, greenColour);
     ASSERT_EQ(win.questions.size(), 3u);
     EXPECT_EQ(win.questions[2].prompt, "Vuoi disegnare le direttrici ?");
     EXPECT_EQ(win.prompts.back().title, "Colore");
 
     win.questions.clear();
-    queue(win, {"0", "0", "4", "9", redAnswer});
+    answer({"0", "0", "4", "9", redAnswer});
     win.yesNo = {false, false, false};
     run("mnuellisse6");
     ASSERT_EQ(win.questions.size(), 3u);
@@ -500,12 +475,7 @@ TEST_F(CirclesTest, EveryEllipsePromptHasItsTextAndTitle) {
     };
     for (const Expected& e : all) {
         SCOPED_TRACE(e.command);
-        win.prompts.clear();
-        win.questions.clear();
-        queue(win, e.answers);
-        run(e.command);
-        EXPECT_TRUE(win.warnings.empty());
-        expectPromptsThenColour(e.prompts);
+        expectAsked(e.command, e.answers, e.prompts);
         ASSERT_EQ(win.questions.size(), *e.question ? 3u : 2u);
         if (*e.question) {
             EXPECT_EQ(win.questions[2].prompt, e.question);
@@ -528,7 +498,7 @@ TEST_F(CirclesTest, EllipsesAndCirclesNeverHandTheWindowAnythingNonFinite) {
     };
     for (const auto& [command, answers] : absurd) {
         SCOPED_TRACE(command);
-        queue(win, answers);
+        answer(answers);
         win.yesNo = {true, true, true, true};
         run(command);
         win.answers.clear();
@@ -574,4 +544,4 @@ TEST_F(CirclesTest, AnyAnswersEndCleanlyAndDrawOnlyFiniteLines) {
 }
 
 } // namespace
-} // namespace cg
+} // namespace cg::test

@@ -8,23 +8,12 @@
 #include <string>
 #include <vector>
 
-namespace cg {
+namespace cg::test {
 namespace {
 
-using test::finite;
-using test::header;
-using test::HyperbolasTest;
-using test::oneColumnStep;
-using test::oneRowStep;
-using test::plotted;
-using test::RecordedLine;
-using test::redAnswer;
-using test::redColour;
+using test::PrintTo;
 
 using Texts = std::vector<std::string>;
-
-constexpr const char* blueAnswer = "5";
-constexpr Colour blueColour = 0xFF0000;
 
 const std::string centreX = "Scrivi ascissa centro";
 const std::string centreY = "Scrivi ordinata centro";
@@ -46,10 +35,6 @@ Texts withPlotterQuestions(Texts before, const Texts& after = {}) {
 
 class Commands : public HyperbolasTest {
 protected:
-    void answer(const Texts& texts) {
-        for (const std::string& t : texts)
-            win.answers.push_back(t);
-    }
     void yes(std::initializer_list<bool> answers) { win.yesNo = answers; }
 
     // The lines drawn before the plotter's first question: its two branches.
@@ -581,8 +566,8 @@ TEST_P(Equilateral, BranchesInTheirQuadrantsAndTheFociAfterTheAxes) {
     for (const RecordedLine& l : line) {
         ASSERT_NE(l.x1, form.xo) << "a line from x = 0 back to the column before";
         if (l.x1 == form.xo || l.x2 == form.xo) continue;
-        const double x = (l.x1 - form.xo) / form.scalax;
-        const double y = (form.yo - l.y1) / form.scalay;
+        const double x = worldX(l.x1);
+        const double y = worldY(l.y1);
         if (l.y1 == form.qymin || l.y1 == form.qymax) continue;
         ASSERT_NEAR(y, k / x, 1e-3 * (1 + std::fabs(y)));
         if (p.quadrantSign != 0) {
@@ -707,4 +692,4 @@ INSTANTIATE_TEST_SUITE_P(
     byName);
 
 } // namespace
-} // namespace cg
+} // namespace cg::test

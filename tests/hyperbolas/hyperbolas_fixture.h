@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,21 +63,3 @@ inline bool oneColumnStep(const RecordedLine& l) {
 }
 
 } // namespace cg::test
-
-namespace cg {
-namespace {
-
-// The cases of the parameterised tests are named: by their name in failure messages and in
-// the test names.
-template <class Case>
-requires requires(const Case& c) {
-    c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-inline constexpr auto byName = [](const auto& info) { return std::string(info.param.name); };
-
-} // namespace
-} // namespace cg

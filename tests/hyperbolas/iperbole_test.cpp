@@ -7,17 +7,10 @@
 #include <string>
 #include <vector>
 
-namespace cg {
+namespace cg::test {
 namespace {
 
-using test::finite;
-using test::HyperbolasTest;
-using test::oneColumnStep;
-using test::oneRowStep;
-using test::plotted;
-using test::RecordedLine;
-
-constexpr Colour blue = 0xFF0000;
+using test::PrintTo;
 
 using Plotter = void (*)(Form1&, const Value&, const Value&, const Value&, const Value&,
                          const Value&, Colour);
@@ -37,7 +30,7 @@ class Branches : public HyperbolasTest, public ::testing::WithParamInterface<Bra
 
 TEST_P(Branches, OnePointPerTwipForEachBranchOnTheCurveAndNoLineBetweenThem) {
     const BranchCase& p = GetParam();
-    p.plotter(form, p.xc, p.yc, p.alongX, p.alongY, 1.0, blue);
+    p.plotter(form, p.xc, p.yc, p.alongX, p.alongY, 1.0, blueColour);
     const auto line = plotted(win.lines);
     const std::size_t perBranch = p.rows ? 7000 : 10000; // the frame's rows or columns, less one
     ASSERT_EQ(line.size(), 2 * perBranch);
@@ -56,8 +49,8 @@ TEST_P(Branches, OnePointPerTwipForEachBranchOnTheCurveAndNoLineBetweenThem) {
         ASSERT_GE(c, edgeLow);
         ASSERT_LE(c, edgeHigh);
         if (c == edgeLow || c == edgeHigh) continue;
-        const double u = ((l.x1 - form.xo) / form.scalax - p.xc) / p.alongX;
-        const double v = ((form.yo - l.y1) / form.scalay - p.yc) / p.alongY;
+        const double u = (worldX(l.x1) - p.xc) / p.alongX;
+        const double v = (worldY(l.y1) - p.yc) / p.alongY;
         ASSERT_NEAR(u * u - v * v, p.rows ? 1 : -1, 1e-4 * (1 + u * u)) << k;
     }
     // The sweep covers exactly the frame's rows or columns, whatever the centre.
@@ -97,7 +90,7 @@ class AfterTheBranches : public HyperbolasTest, public ::testing::WithParamInter
 TEST_P(AfterTheBranches, FocalLineThenCentreAsymptotesAndFociAsAskedThenTheAxes) {
     const AfterCase& p = GetParam();
     win.yesNo = {true, true, true};
-    p.plotter(form, p.xc, p.yc, p.alongX, p.alongY, p.fff, blue);
+    p.plotter(form, p.xc, p.yc, p.alongX, p.alongY, p.fff, blueColour);
     ASSERT_EQ(win.questions.size(), 3u);
     EXPECT_EQ(win.questions[0].prompt, "Vuoi disegnare anche il centro ?");
     EXPECT_EQ(win.questions[1].prompt, "Vuoi disegnare gli asintoti ?");
@@ -105,9 +98,9 @@ TEST_P(AfterTheBranches, FocalLineThenCentreAsymptotesAndFociAsAskedThenTheAxes)
     for (const auto& q : win.questions)
         EXPECT_EQ(q.title, "Avviso di scelta");
     EXPECT_EQ(tableLines(), p.table);
-    EXPECT_TRUE(marked(p.xc, p.yc, blue));
-    EXPECT_TRUE(marked(p.focus1x, p.focus1y, blue));
-    EXPECT_TRUE(marked(p.focus2x, p.focus2y, blue));
+    EXPECT_TRUE(marked(p.xc, p.yc, blueColour));
+    EXPECT_TRUE(marked(p.focus1x, p.focus1y, blueColour));
+    EXPECT_TRUE(marked(p.focus2x, p.focus2y, blueColour));
 
     // Each asymptote is written, then drawn across the frame, before the next is written.
     std::vector<std::size_t> writes;
@@ -200,26 +193,26 @@ INSTANTIATE_TEST_SUITE_P(
 // --- failures ----------------------------------------------------------------------------
 
 TEST_F(HyperbolasTest, AZeroDivisorFailsAtTheFirstPointBeforeAnythingIsDrawn) {
-    EXPECT_THROW(iperbole(form, 0.0, 0.0, 2.0, 0.0, 1.0, blue), Failure);
-    EXPECT_THROW(iperbolefy(form, 0.0, 0.0, 0.0, 2.0, 1.0, blue), Failure);
-    EXPECT_THROW(iperbole(form, 0.0, 0.0, 0.0, 0.0, 1.0, blue), Failure);
+    EXPECT_THROW(iperbole(form, 0.0, 0.0, 2.0, 0.0, 1.0, blueColour), Failure);
+    EXPECT_THROW(iperbolefy(form, 0.0, 0.0, 0.0, 2.0, 1.0, blueColour), Failure);
+    EXPECT_THROW(iperbole(form, 0.0, 0.0, 0.0, 0.0, 1.0, blueColour), Failure);
     EXPECT_TRUE(win.lines.empty());
     EXPECT_TRUE(tableLines().empty());
 }
 
 TEST_F(HyperbolasTest, ATextThatIsNoNumberFailsWhereItIsFirstUsed) {
-    EXPECT_THROW(iperbole(form, Value("abc"), 0.0, 2.0, 1.0, 1.0, blue), Failure);
-    EXPECT_THROW(iperbolefy(form, 0.0, Value(""), 2.0, 1.0, 1.0, blue), Failure);
+    EXPECT_THROW(iperbole(form, Value("abc"), 0.0, 2.0, 1.0, 1.0, blueColour), Failure);
+    EXPECT_THROW(iperbolefy(form, 0.0, Value(""), 2.0, 1.0, 1.0, blueColour), Failure);
     EXPECT_TRUE(win.lines.empty());
     // The focal distance is first used in the table, after both branches.
-    EXPECT_THROW(iperbole(form, 0.0, 0.0, 2.0, 1.0, Value("x"), blue), Failure);
+    EXPECT_THROW(iperbole(form, 0.0, 0.0, 2.0, 1.0, Value("x"), blueColour), Failure);
     EXPECT_EQ(plotted(win.lines).size(), 14000u);
     EXPECT_TRUE(win.questions.empty());
 }
 
 TEST_F(HyperbolasTest, AZeroTransverseAlongXDrawsTheCentreColumnAndFailsAtTheAsymptotes) {
     win.yesNo = {false, true};
-    EXPECT_THROW(iperbole(form, 1.0, 0.0, 0.0, 1.0, 1.0, blue), Failure);
+    EXPECT_THROW(iperbole(form, 1.0, 0.0, 0.0, 1.0, 1.0, blueColour), Failure);
     const auto line = plotted(win.lines);
     ASSERT_EQ(line.size(), 14000u);
     for (const auto& l : line)
@@ -230,7 +223,7 @@ TEST_F(HyperbolasTest, AZeroTransverseAlongXDrawsTheCentreColumnAndFailsAtTheAsy
 
 TEST_F(HyperbolasTest, AZeroTransverseAlongYDrawsTheCentreRowAndAsymptotesAlongIt) {
     win.yesNo = {false, true, false};
-    iperbolefy(form, 0.0, 2.0, 1.0, 0.0, 1.0, blue);
+    iperbolefy(form, 0.0, 2.0, 1.0, 0.0, 1.0, blueColour);
     const auto line = plotted(win.lines);
     ASSERT_GE(line.size(), 20000u);
     for (std::size_t k = 0; k < 20000; ++k)
@@ -253,7 +246,7 @@ class FarCentre : public HyperbolasTest, public ::testing::WithParamInterface<Fa
 
 TEST_P(FarCentre, TheSweepEndsAndNothingNonFiniteIsDrawn) {
     const FarCase& p = GetParam();
-    const auto draw = [&] { p.plotter(form, p.centre, p.centre, 2.0, 1.0, 1.0, blue); };
+    const auto draw = [&] { p.plotter(form, p.centre, p.centre, 2.0, 1.0, 1.0, blueColour); };
     if (p.draws)
         draw();
     else
@@ -276,4 +269,4 @@ INSTANTIATE_TEST_SUITE_P(
     byName);
 
 } // namespace
-} // namespace cg
+} // namespace cg::test

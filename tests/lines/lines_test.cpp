@@ -7,20 +7,10 @@
 #include <string>
 #include <vector>
 
-namespace cg {
+namespace cg::test {
 namespace {
 
-using test::expectLine;
-using test::finite;
-using test::FrameCase;
-using test::header;
-using test::plotted;
-using test::LinesTest;
-using test::RecordedLine;
-using test::redAnswer;
-using test::redColour;
-
-constexpr Colour blue = 0xFF0000;
+using test::PrintTo;
 
 // --- retta -------------------------------------------------------------------------------
 
@@ -29,7 +19,7 @@ class RettaFrames : public LinesTest, public ::testing::WithParamInterface<Frame
 TEST_P(RettaFrames, OneShortLinePerTwipBackToThePreviousPositionThenAxesAndFrame) {
     GetParam().setFrame(form);
     win.lines.clear();
-    retta(form, Value("0,5"), 1.0, blue);
+    retta(form, Value("0,5"), 1.0, blueColour);
     const auto all = win.lines;
     const auto line = plotted(all);
     ASSERT_EQ(line.size(), GetParam().lines);
@@ -39,22 +29,22 @@ TEST_P(RettaFrames, OneShortLinePerTwipBackToThePreviousPositionThenAxesAndFrame
         EXPECT_EQ(all[k].width, 2);
     }
     const double l = form.qxmin, r = form.qxmax;
-    const auto yAt = [&](double X) { return Y((X - form.xo) / form.scalax * 0.5 + 1); };
+    const auto yAt = [&](double X) { return Y(worldX(X) * 0.5 + 1); };
     expectLine(line.front(), l + 1, yAt(l + 1), l, yAt(l));
     expectLine(line.back(), r, yAt(r), r - 1, yAt(r - 1));
     for (std::size_t k = 1; k < line.size(); ++k) {
         ASSERT_EQ(line[k].x2, line[k - 1].x1);
         ASSERT_EQ(line[k].y2, line[k - 1].y1);
     }
-    EXPECT_EQ(line[0].colour, blue);
+    EXPECT_EQ(line[0].colour, blueColour);
     EXPECT_EQ(win.lineWidth, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, RettaFrames, test::bothFrames,
-                         test::byName);
+INSTANTIATE_TEST_SUITE_P(Lines, RettaFrames, bothFrames,
+                         byName);
 
 TEST_F(LinesTest, RettaAboveTheFrameRunsAlongTheTopEdgeBeforeItIsRedrawn) {
-    retta(form, 0.0, 10.0, blue);
+    retta(form, 0.0, 10.0, blueColour);
     const auto line = plotted(win.lines);
     ASSERT_EQ(line.size(), 10000u);
     for (const auto& l : line) {
@@ -67,7 +57,7 @@ TEST_F(LinesTest, RettaAboveTheFrameRunsAlongTheTopEdgeBeforeItIsRedrawn) {
 }
 
 TEST_F(LinesTest, RettaClampsOrdinatesToBothEdgesButNeverAbscissas) {
-    retta(form, 10.0, 0.0, blue);
+    retta(form, 10.0, 0.0, blueColour);
     const auto line = plotted(win.lines);
     float lowest = 1e9f, highest = -1e9f, left = 1e9f, right = -1e9f;
     for (const auto& l : line) {
@@ -85,25 +75,20 @@ TEST_F(LinesTest, RettaClampsOrdinatesToBothEdgesButNeverAbscissas) {
 }
 
 TEST_F(LinesTest, RettaFailsOnATextThatIsNoNumberBeforeDrawing) {
-    EXPECT_THROW(retta(form, Value("abc"), 0.0, blue), Failure);
-    EXPECT_THROW(retta(form, 1.0, Value(""), blue), Failure);
+    EXPECT_THROW(retta(form, Value("abc"), 0.0, blueColour), Failure);
+    EXPECT_THROW(retta(form, 1.0, Value(""), blueColour), Failure);
     // An ordinate too large for a double ends the plot instead of drawing an infinity.
-    EXPECT_THROW(retta(form, Value("1E307"), 0.0, blue), Failure);
+    EXPECT_THROW(retta(form, Value("1E307"), 0.0, blueColour), Failure);
     EXPECT_TRUE(win.lines.empty());
 }
 
 TEST_F(LinesTest, RettaEndsOnAReferenceFarFromTheOrigin) {
     // The origin lies some 1E16 twips off the frame, where adding one twip to a double no
     // longer moves it.
-    win.answer({"1E12", "1000000000001", "-6,5", "6,5"});
-    newReference(form);
+    useReference("1E12", "1000000000001", "-6,5", "6,5");
     ASSERT_GT(std::fabs(form.xo), 1e15);
-    win.lines.clear();
-    retta(form, 0.0, 0.0, blue);
-    const auto line = plotted(win.lines);
-    EXPECT_GT(line.size(), 9000u);
-    EXPECT_LE(line.size(), 10000u);
-    EXPECT_TRUE(std::all_of(line.begin(), line.end(), finite));
+    retta(form, 0.0, 0.0, blueColour);
+    expectSweptToTheEnd(plotted(win.lines));
 }
 
 // --- x=c ----------------------------------------------------------------------------------
@@ -113,9 +98,6 @@ struct AbscissaCase {
     const char* c;
     bool accepted;
 };
-void PrintTo(const AbscissaCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class VerticalLine : public LinesTest, public ::testing::WithParamInterface<AbscissaCase> {};
 
@@ -152,12 +134,10 @@ INSTANTIATE_TEST_SUITE_P(Lines, VerticalLine,
                                            AbscissaCase{"Empty", "", false},
                                            AbscissaCase{"Letters", "abc", false},
                                            AbscissaCase{"HugeExponent", "1E400", false}),
-                         test::byName);
+                         byName);
 
 TEST_F(LinesTest, VerticalLineRightBoundIsSinglePrecisionInTextAndTest) {
-    win.answer({"0", "0,123456789", "-6,5", "6,5"});
-    newReference(form);
-    win.prompts.clear();
+    useReference("0", "0,123456789", "-6,5", "6,5");
     // 0,12345679 lies beyond the right edge in double precision, within it in single.
     win.answer({"0,12345679", redAnswer, "0,1234568"});
     run("mnuretta1");
@@ -169,10 +149,7 @@ TEST_F(LinesTest, VerticalLineRightBoundIsSinglePrecisionInTextAndTest) {
 }
 
 TEST_F(LinesTest, VerticalLineInAMirroredReferenceTakesAnAbscissaBetweenTheEdges) {
-    win.answer({"9", "-9", "-6,5", "6,5"});
-    newReference(form);
-    win.prompts.clear();
-    win.lines.clear();
+    useReference("9", "-9", "-6,5", "6,5");
     win.answer({"2", redAnswer, "9,5"});
     run("mnuretta1");
     EXPECT_EQ(win.prompts[0].prompt, "Scrivi c compreso tra  9 e -9");
@@ -215,9 +192,7 @@ TEST_F(LinesTest, VerticalLineTakenOnlyWithinTheFrameWhereEdgesLosePrecision) {
 }
 
 TEST_F(LinesTest, VerticalLineLeftBoundKeepsFifteenDigits) {
-    win.answer({"-0,123456789012", "1", "-6,5", "6,5"});
-    newReference(form);
-    win.prompts.clear();
+    useReference("-0,123456789012", "1", "-6,5", "6,5");
     run("mnuretta1");
     ASSERT_EQ(win.prompts.size(), 1u);
     EXPECT_EQ(win.prompts[0].prompt, "Scrivi c compreso tra -.123456789012 e  1");
@@ -239,9 +214,7 @@ TEST_F(LinesTest, SlopeInterceptWritesTheAnswersAsTypedAndPlotsThem) {
 TEST_F(LinesTest, SlopeInterceptGoesBackToTheSlopeWhenTheInterceptIsEmpty) {
     win.answer({"1", "", "3", "4", redAnswer});
     run("mnuretta2");
-    std::vector<std::string> asked;
-    for (const auto& p : win.prompts)
-        asked.push_back(p.prompt);
+    const std::vector<std::string> asked = promptTexts();
     ASSERT_EQ(asked.size(), 5u);
     EXPECT_EQ(asked[0], asked[2]);
     EXPECT_EQ(asked[1], asked[3]);
@@ -284,21 +257,13 @@ struct GoBackCase {
     std::vector<std::string> asked; // the prompts in the order they came
     const char* entry;
 };
-void PrintTo(const GoBackCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class GeneralEquationGoBack : public LinesTest, public ::testing::WithParamInterface<GoBackCase> {};
 
 TEST_P(GeneralEquationGoBack, EmptyAnswersGoBackAndAZeroBIsAskedAgain) {
-    for (const auto& a : GetParam().answers)
-        win.answers.push_back(a);
+    answer(GetParam().answers);
     run("mnuretta3");
-    std::vector<std::string> asked;
-    for (const auto& p : win.prompts)
-        asked.push_back(p.prompt);
-    asked.pop_back(); // the colour
-    EXPECT_EQ(asked, GetParam().asked);
+    EXPECT_EQ(promptTextsBeforeColour(), GetParam().asked);
     EXPECT_TRUE(win.warnings.empty());
     EXPECT_EQ(tableAfterHeader().substr(0, std::string(GetParam().entry).size()), GetParam().entry);
 }
@@ -324,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, GeneralEquationGoBack,
                                                       {"1", "2", "", "", "7", "8", "9", redAnswer},
                                                       {"a=", "b=", "c=", "b=", "a=", "b=", "c="},
                                                       "\r\n 1) 7x+8y+9=0"}),
-                         test::byName);
+                         byName);
 
 TEST_F(LinesTest, GeneralEquationWithAEmptyEndsAtOnce) {
     run("mnuretta3");
@@ -348,8 +313,8 @@ TEST_F(LinesTest, ParallelWithMarksDrawsPointAndGivenLineBeforeTheEntry) {
     ASSERT_EQ(win.lines.size(), given + 10000 + 6);
     expectLine(win.lines[0], X(1) - 50, Y(2), X(1) + 50, Y(2));
     const double xAt = win.lines[2 + 5000].x1;
-    EXPECT_NEAR(win.lines[2 + 5000].y1, Y(3 * (xAt - form.xo) / form.scalax), 1e-2);
-    EXPECT_NEAR(win.lines[given + 5000].y1, Y(3 * (xAt - form.xo) / form.scalax - 1), 1e-2);
+    EXPECT_NEAR(win.lines[2 + 5000].y1, Y(3 * worldX(xAt)), 1e-2);
+    EXPECT_NEAR(win.lines[given + 5000].y1, Y(3 * worldX(xAt) - 1), 1e-2);
 
     std::size_t linesBeforeEntry = 0;
     for (const auto& e : win.events) {
@@ -378,9 +343,6 @@ struct ThroughPointGoBack {
     const char* name;
     const char* command; // the menu name
 };
-void PrintTo(const ThroughPointGoBack& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class PointSlopeGoBack : public LinesTest,
                          public ::testing::WithParamInterface<ThroughPointGoBack> {};
@@ -388,13 +350,9 @@ class PointSlopeGoBack : public LinesTest,
 TEST_P(PointSlopeGoBack, EmptyAnswersGoBackOnePromptAndAnEmptyFirstEnds) {
     win.answer({"1", "2", "", "", "5", "6", "7", redAnswer});
     run(GetParam().command);
-    std::vector<std::string> asked;
-    for (const auto& p : win.prompts)
-        asked.push_back(p.prompt);
     const std::string x = "ascissa del punto=", y = "ordinata del punto=",
                       m = "Scrivi il coefficiente angolare m";
-    asked.pop_back(); // the colour
-    EXPECT_EQ(asked, (std::vector<std::string>{x, y, m, y, x, y, m}));
+    EXPECT_EQ(promptTextsBeforeColour(), (std::vector<std::string>{x, y, m, y, x, y, m}));
     EXPECT_NE(win.table.find("\r\n 1) retta per P(5;6) ed m="), std::string::npos);
     EXPECT_TRUE(win.warnings.empty());
 
@@ -410,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, PointSlopeGoBack,
                          ::testing::Values(ThroughPointGoBack{"Parallel", "mnuretta4"},
                                            ThroughPointGoBack{"Perpendicular",
                                                               "mnuretta6"}),
-                         test::byName);
+                         byName);
 
 // --- per 2 punti ----------------------------------------------------------------------------
 
@@ -451,19 +409,12 @@ struct PromptCase {
     std::vector<std::pair<std::string, std::string>> prompts; // prompt, title; then the colour
     const char* question;                                     // "" when none is asked
 };
-void PrintTo(const PromptCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class PromptTexts : public LinesTest, public ::testing::WithParamInterface<PromptCase> {};
 
 TEST_P(PromptTexts, AreAskedInOrderWithTheirTitlesAtTheFixedPlace) {
     const auto& p = GetParam();
-    for (const auto& a : p.answers)
-        win.answers.push_back(a);
-    run(p.command);
-    EXPECT_TRUE(win.warnings.empty());
-    expectPromptsThenColour(p.prompts);
+    expectAsked(p.command, p.answers, p.prompts);
     if (*p.question) {
         ASSERT_EQ(win.questions.size(), 1u);
         EXPECT_EQ(win.questions[0].prompt, p.question);
@@ -533,7 +484,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"ascissa del 2°punto=", twoPoints},
                     {"ordinata del 2° punto=", twoPoints}},
                    "Vuoi disegnare anche i punti ?"}),
-    test::byName);
+    byName);
 
 // --- bad input ------------------------------------------------------------------------------
 
@@ -544,23 +495,15 @@ struct BadInputCase {
     bool marks;        // the answer to the command's question, if it asks one
     std::string entry; // what the table holds after the header once the command has ended
 };
-void PrintTo(const BadInputCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class BadInput : public LinesTest, public ::testing::WithParamInterface<BadInputCase> {};
 
 TEST_P(BadInput, EndsWithOneWarningKeepingWhatWasWritten) {
     const auto& p = GetParam();
-    for (const auto& a : p.answers)
-        win.answers.push_back(a);
+    answer(p.answers);
     win.yesNo = {p.marks};
     run(p.command);
-    EXPECT_EQ(win.warnings.size(), 1u);
-    EXPECT_EQ(win.unanswered, 0); // every prompt asked was one the case meant to answer
-    EXPECT_EQ(tableAfterHeader(), p.entry);
-    EXPECT_EQ(form.contatore, p.entry.empty() ? 0 : 1);
-    EXPECT_TRUE(std::all_of(win.lines.begin(), win.lines.end(), finite));
+    expectEndedWithOneWarning(p.entry);
 }
 
 const std::string longText(100000, '9');
@@ -652,7 +595,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"-1E308", "0", "1E308", "1", redAnswer},
                      false,
                      "\r\n 1) retta per A(-1E308;0) e per B(1E308;1)"}),
-    test::byName);
+    byName);
 
 } // namespace
-} // namespace cg
+} // namespace cg::test

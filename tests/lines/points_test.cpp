@@ -1,14 +1,9 @@
 #include "lines_fixture.h"
 
-namespace cg {
+namespace cg::test {
 namespace {
 
-using test::expectLine;
-using test::header;
-using test::redAnswer;
-using test::redColour;
-
-using PointsTest = test::LinesTest;
+using PointsTest = LinesTest;
 
 TEST_F(PointsTest, PointAfterStartUpIsEntryOneAndACrossAtTheMappedPlace) {
     win.answer({"2", "3", redAnswer});
@@ -19,9 +14,7 @@ TEST_F(PointsTest, PointAfterStartUpIsEntryOneAndACrossAtTheMappedPlace) {
     EXPECT_TRUE(win.warnings.empty());
     // Two strokes and nothing else: no clamping, no redrawn axes.
     ASSERT_EQ(win.lines.size(), 2u);
-    const double x = X(2), y = Y(3);
-    expectLine(win.lines[0], x - 50, y, x + 50, y);
-    expectLine(win.lines[1], x, y - 50, x, y + 50);
+    expectMark(0, 2, 3, redColour);
     for (const auto& l : win.lines) {
         EXPECT_EQ(l.colour, redColour);
         EXPECT_EQ(l.width, 1);
@@ -103,4 +96,4 @@ TEST_F(PointsTest, MarksKeepTheDashStyleInForce) {
 }
 
 } // namespace
-} // namespace cg
+} // namespace cg::test

@@ -9,17 +9,10 @@
 #include <string>
 #include <vector>
 
-namespace cg {
+namespace cg::test {
 namespace {
 
-using test::finite;
-using test::header;
-using test::ParabolasTest;
-using test::plotted;
 using test::PrintTo;
-using test::RecordedLine;
-using test::redAnswer;
-using test::redColour;
 
 const std::string functionPrompt =
     "scrivi una funzione del tipo: sin(x), cos(x), tan(x), atn(x), 1/x, log(x), exp(x))";
@@ -65,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"ArgumentsSeparatedBySemicolons", "max(x;1)", -5, 1},
         ValueCase{"Comparison", "x<=1", 1, 1}, ValueCase{"Blanks", " sin( x ) ", 1, std::sin(1)},
         ValueCase{"Constant", "3", 100, 3}),
-    test::byName);
+    byName);
 
 TEST(FunctionValues, AreNoFiniteNumberWhereTheFunctionHasNoValue) {
     for (const char* text : {"log(x)", "sqrt(x)", "log(x)*2", "1/(x+1)", "exp(x)", "x^0,5"}) {
@@ -105,15 +98,6 @@ TEST(FunctionValues, TextsThatAreNoExpressionInXAreRefused) {
 
 class FunctionGraphTest : public ParabolasTest {
 protected:
-    // A reference of the user's own, with nothing drawn, asked or written after it.
-    void reference(const char* xmin, const char* xmax, const char* ymin, const char* ymax) {
-        win.answer({xmin, xmax, ymin, ymax});
-        newReference(form);
-        win.lines.clear();
-        win.events.clear();
-        win.prompts.clear();
-    }
-
     // Plots the text in red; the graph's lines, without the axes and frame redrawn after.
     std::vector<RecordedLine> graph(const std::string& text) {
         win.answer({text, redAnswer});
@@ -201,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
         GraphCase{"ItalianSine", "sen(x)", [](double x) { return std::sin(x); }},
         GraphCase{"ParsedLog", "log(x-1)",
                   [](double x) { return x > 1 ? std::log(x - 1) : noValue; }}),
-    test::byName);
+    byName);
 
 TEST_F(FunctionGraphTest, LogDrawsNothingLeftOfTheYAxisThenJoinsItFromTheXAxis) {
     const auto curve = graph("log(x)");
@@ -216,7 +200,7 @@ TEST_F(FunctionGraphTest, LogDrawsNothingLeftOfTheYAxisThenJoinsItFromTheXAxis) 
 }
 
 TEST_F(FunctionGraphTest, LogBelowTheFrameStartsOnTheBottomEdge) {
-    reference("-9", "9", "-2", "2");
+    useReference("-9", "9", "-2", "2");
     const auto curve = graph("log(x)");
     ASSERT_FALSE(curve.empty());
     expectLine(curve.front(), form.xo + 1, form.qymax, form.xo, form.yo);
@@ -237,7 +221,7 @@ TEST_F(FunctionGraphTest, ReciprocalJoinsItsBranchesFromTheBottomEdgeToTheTop) {
     expectLine(*atOrigin, form.xo + 1, form.qymin, form.xo, form.qymax);
 
     // No sweep position on x = 0: nothing fails, and one line still joins the edges.
-    reference("-9", "8,5", "-6,5", "6,5");
+    useReference("-9", "8,5", "-6,5", "6,5");
     ASSERT_NE(form.xo, std::round(form.xo));
     win.lines.clear();
     curve = graph("1/x");
@@ -266,7 +250,7 @@ class ExpOverflow : public FunctionGraphTest, public ::testing::WithParamInterfa
 // Past some abscissa either exp(x) or its twip ordinate exceeds the largest double: from there
 // every position fails and nothing more is drawn, and the command still ends with the axes.
 TEST_P(ExpOverflow, DrawsUpToTheLastFiniteOrdinateAndEndsWithTheAxes) {
-    reference("700", "720", GetParam().ymin, GetParam().ymax);
+    useReference("700", "720", GetParam().ymin, GetParam().ymax);
     const auto curve = graph("exp(x)");
     const auto mappable = [&](double X) {
         const double y = std::exp(worldX(X));
@@ -288,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
     Functions, ExpOverflow,
     ::testing::Values(OverflowCase{"ValuePastTheLargestDouble", "-8E307", "8E307"},
                       OverflowCase{"OrdinatePastTheLargestDouble", "-6,5", "6,5"}),
-    test::byName);
+    byName);
 
 TEST_F(FunctionGraphTest, AParsedExpressionWithoutValueIsJoinedLikeTheNames) {
     // sqrt(x-1) has no value left of x = 1, which falls between two positions.
@@ -299,12 +283,9 @@ TEST_F(FunctionGraphTest, AParsedExpressionWithoutValueIsJoinedLikeTheNames) {
 }
 
 TEST_F(FunctionGraphTest, SweepsAReferenceFarFromTheOriginToItsEnd) {
-    reference("1E12", "1000000000001", "-1E30", "1E30");
+    useReference("1E12", "1000000000001", "-1E30", "1E30");
     ASSERT_GT(std::fabs(form.xo), 1e15);
-    const auto curve = graph("sin(x)*1E29");
-    EXPECT_GT(curve.size(), 9000u);
-    EXPECT_LE(curve.size(), 10000u);
-    EXPECT_TRUE(std::all_of(curve.begin(), curve.end(), finite));
+    expectSweptToTheEnd(graph("sin(x)*1E29"));
 }
 
 // --- refused and empty answers --------------------------------------------------------------
@@ -335,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(Functions, FunctionRefused,
                                            RefusedCase{"WithYEquals", "y=x^2", 1},
                                            RefusedCase{"OpenParenthesis", "sin(x", 1},
                                            RefusedCase{"EmptyOrCancel", "", 0}),
-                         test::byName);
+                         byName);
 
 TEST_F(FunctionGraphTest, TheRefusalIsTheBadDataWarning) {
     win.answer({"2x+1"});
@@ -347,4 +328,4 @@ TEST_F(FunctionGraphTest, TheRefusalIsTheBadDataWarning) {
 }
 
 } // namespace
-} // namespace cg
+} // namespace cg::test

@@ -6,22 +6,10 @@
 #include <string>
 #include <vector>
 
-namespace cg {
+namespace cg::test {
 namespace {
 
-using test::expectLine;
-using test::finite;
-using test::FrameCase;
-using test::header;
-using test::ParabolasTest;
-using test::plotted;
 using test::PrintTo;
-using test::RecordedLine;
-using test::redAnswer;
-using test::redColour;
-
-constexpr Colour blue = 0xFF0000;
-constexpr const char* blueAnswer = "5";
 
 // --- parabola -------------------------------------------------------------------------------
 
@@ -30,7 +18,7 @@ class ParabolaFrames : public ParabolasTest, public ::testing::WithParamInterfac
 TEST_P(ParabolaFrames, OneLinePerTwipOnTheCurveClampedToTheFrameThenAxesAndFrame) {
     GetParam().setFrame(form);
     win.lines.clear();
-    parabola(form, Value("0,5"), -1.0, Value("-2"), blue);
+    parabola(form, Value("0,5"), -1.0, Value("-2"), blueColour);
     const auto all = win.lines;
     const auto curve = plotted(all);
     ASSERT_EQ(curve.size(), GetParam().lines);
@@ -52,7 +40,7 @@ TEST_P(ParabolaFrames, OneLinePerTwipOnTheCurveClampedToTheFrameThenAxesAndFrame
         }
         top = top || l.y1 == form.qymin;
         inside = inside || (l.y1 > form.qymin && l.y1 < form.qymax);
-        ASSERT_EQ(l.colour, blue);
+        ASSERT_EQ(l.colour, blueColour);
     }
     EXPECT_TRUE(top);    // it leaves the frame at the top on both sides
     EXPECT_TRUE(inside); // and dips into it in between
@@ -61,10 +49,10 @@ TEST_P(ParabolaFrames, OneLinePerTwipOnTheCurveClampedToTheFrameThenAxesAndFrame
     EXPECT_EQ(win.lineWidth, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Parabolas, ParabolaFrames, test::bothFrames, test::byName);
+INSTANTIATE_TEST_SUITE_P(Parabolas, ParabolaFrames, bothFrames, byName);
 
 TEST_F(ParabolasTest, ParabolaPassesThroughTheOriginAndAlongTheTopEdgeOutsideTheFrame) {
-    parabola(form, "1", "0", "0", blue);
+    parabola(form, "1", "0", "0", blueColour);
     const auto curve = plotted(win.lines);
     ASSERT_EQ(curve.size(), 10000u);
     const auto origin = std::find_if(curve.begin(), curve.end(),
@@ -77,16 +65,16 @@ TEST_F(ParabolasTest, ParabolaPassesThroughTheOriginAndAlongTheTopEdgeOutsideThe
 }
 
 TEST_F(ParabolasTest, ParabolaFailsOnATextThatIsNoNumberBeforeDrawing) {
-    EXPECT_THROW(parabola(form, Value("a"), 0.0, 0.0, blue), Failure);
-    EXPECT_THROW(parabola(form, 1.0, Value(""), 0.0, blue), Failure);
+    EXPECT_THROW(parabola(form, Value("a"), 0.0, 0.0, blueColour), Failure);
+    EXPECT_THROW(parabola(form, 1.0, Value(""), 0.0, blueColour), Failure);
     // Ordinates too large for a double end the plot instead of drawing an infinity.
-    EXPECT_THROW(parabola(form, Value("1E307"), 0.0, 0.0, blue), Failure);
+    EXPECT_THROW(parabola(form, Value("1E307"), 0.0, 0.0, blueColour), Failure);
     EXPECT_TRUE(win.lines.empty());
 }
 
 TEST_F(ParabolasTest, ParabolaCutShortByAnOverflowKeepsWhatItDrewWithoutTheAxes) {
     // y = 1E305·(x + 9) maps to a finite ordinate up to x = -5,66 or so, not beyond.
-    EXPECT_THROW(parabola(form, 0.0, Value("1E305"), Value("9E305"), blue), Failure);
+    EXPECT_THROW(parabola(form, 0.0, Value("1E305"), Value("9E305"), blueColour), Failure);
     const auto curve = plotted(win.lines);
     EXPECT_EQ(curve.size(), win.lines.size()); // no axes or frame redrawn
     EXPECT_GT(curve.size(), 1800u);
@@ -97,15 +85,10 @@ TEST_F(ParabolasTest, ParabolaCutShortByAnOverflowKeepsWhatItDrewWithoutTheAxes)
 TEST_F(ParabolasTest, ParabolaEndsOnAReferenceFarFromTheOrigin) {
     // The origin lies some 1E16 twips off the frame, where adding one twip to a double no
     // longer moves it.
-    win.answer({"1E12", "1000000000001", "-1E30", "1E30"});
-    newReference(form);
+    useReference("1E12", "1000000000001", "-1E30", "1E30");
     ASSERT_GT(std::fabs(form.xo), 1e15);
-    win.lines.clear();
-    parabola(form, 0.0, 0.0, 0.0, blue);
-    const auto curve = plotted(win.lines);
-    EXPECT_GT(curve.size(), 9000u);
-    EXPECT_LE(curve.size(), 10000u);
-    EXPECT_TRUE(std::all_of(curve.begin(), curve.end(), finite));
+    parabola(form, 0.0, 0.0, 0.0, blueColour);
+    expectSweptToTheEnd(plotted(win.lines));
 }
 
 // --- the five commands: entries, order of steps, curves -------------------------------------
@@ -124,7 +107,7 @@ class ParabolaCommands : public ParabolasTest, public ::testing::WithParamInterf
 
 TEST_P(ParabolaCommands, WriteTheEntryInTheirOrderAndDrawTheCurve) {
     const auto& p = GetParam();
-    win.answers.assign(p.answers.begin(), p.answers.end());
+    answer(p.answers);
     win.yesNo.assign(p.yes.begin(), p.yes.end());
     run(p.command);
     EXPECT_TRUE(win.warnings.empty());
@@ -253,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     1,
                     1}),
-    test::byName);
+    byName);
 
 struct MarkCase {
     const char* name;
@@ -266,16 +249,14 @@ class ParabolaMarks : public ParabolasTest, public ::testing::WithParamInterface
 
 TEST_P(ParabolaMarks, MarkTheFocusAndDrawTheDirectrixBeforeTheCurve) {
     const auto& p = GetParam();
-    win.answers.assign(p.answers.begin(), p.answers.end());
+    answer(p.answers);
     win.yesNo = {true};
     run(p.command);
     ASSERT_EQ(win.questions.size(), 1u);
     EXPECT_EQ(win.questions[0].prompt, focusQuestion);
     // The cross, the directrix with its axes and frame, then the curve with its own.
     ASSERT_EQ(win.lines.size(), 2u + 10006u + 10006u);
-    expectLine(win.lines[0], X(p.xf) - 50, Y(p.yf), X(p.xf) + 50, Y(p.yf));
-    expectLine(win.lines[1], X(p.xf), Y(p.yf) - 50, X(p.xf), Y(p.yf) + 50);
-    EXPECT_EQ(win.lines[0].colour, redColour);
+    expectMark(0, p.xf, p.yf, redColour);
     for (std::size_t k = 2; k < 2 + 10000; ++k)
         ASSERT_NEAR(win.lines[k].y1, Y(p.d), 1e-2);
 }
@@ -287,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarkCase{"Coefficients", "mnuparabola1", {"1", "0", "0", redAnswer}, 0, 0.25, -0.25},
         // The focus and the directrix as typed.
         MarkCase{"FocusDirectrix", "mnuparabola2", {"1", "2", "0,5", redAnswer}, 1, 2, 0.5}),
-    test::byName);
+    byName);
 
 TEST_F(ParabolasTest, TwoPointsTangentMarksBeforeTheEntryAndTheFocusAfterTheCurve) {
     win.answer({"0", "0", "1", "1", "0", redAnswer});
@@ -316,15 +297,15 @@ TEST_F(ParabolasTest, ThreePointsMarksInThePreviousColourThenAsksItsOwn) {
     expectLine(win.lines[4], X(2) - 50, Y(4), X(2) + 50, Y(4));
     EXPECT_EQ(win.lines[6].colour, redColour);
 
-    // Then in the red just chosen, while this figure is blue.
+    // Then in the red just chosen, while this figure is blueColour.
     win.lines.clear();
     win.answer({"0", "1", "1", "3", "2", "7", blueAnswer});
     win.yesNo = {true, false};
     run("mnuparabola5");
     for (std::size_t k = 0; k < 6; ++k)
         EXPECT_EQ(win.lines[k].colour, redColour) << k;
-    EXPECT_EQ(win.lines[6].colour, blue);
-    EXPECT_EQ(form.colorefig, blue);
+    EXPECT_EQ(win.lines[6].colour, blueColour);
+    EXPECT_EQ(form.colorefig, blueColour);
 }
 
 // --- empty answers to the two commands that go back -----------------------------------------
@@ -340,12 +321,9 @@ struct GoBackCase {
 class ParabolaGoBack : public ParabolasTest, public ::testing::WithParamInterface<GoBackCase> {};
 
 TEST_P(ParabolaGoBack, AnEmptyLaterAnswerGoesBackOnePrompt) {
-    win.answers.assign(GetParam().answers.begin(), GetParam().answers.end());
+    answer(GetParam().answers);
     run(GetParam().command);
-    auto asked = promptTexts();
-    ASSERT_FALSE(asked.empty());
-    asked.pop_back(); // the colour
-    EXPECT_EQ(asked, GetParam().asked);
+    EXPECT_EQ(promptTextsBeforeColour(), GetParam().asked);
     EXPECT_TRUE(win.warnings.empty());
     const std::string entry = GetParam().entry;
     EXPECT_EQ(tableAfterHeader().substr(0, entry.size()), entry);
@@ -373,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"0", "1", "", "2", "-1", redAnswer},
                                  {fx, fy, fd, fy, fd},
                                  "\r\n 1) parabola con F(0;2) e dir.y=-1"}),
-    test::byName);
+    byName);
 
 // --- every prompt's text ----------------------------------------------------------------------
 
@@ -389,19 +367,10 @@ class ParabolaPrompts : public ParabolasTest, public ::testing::WithParamInterfa
 
 TEST_P(ParabolaPrompts, AreAskedInOrderWithTheirTitleAtTheFixedPlace) {
     const auto& p = GetParam();
-    win.answers.assign(p.answers.begin(), p.answers.end());
+    answer(p.answers);
     run(p.command);
     EXPECT_TRUE(win.warnings.empty());
-    ASSERT_EQ(win.prompts.size(), p.prompts.size() + 1);
-    for (std::size_t k = 0; k < p.prompts.size(); ++k) {
-        EXPECT_EQ(win.prompts[k].prompt, p.prompts[k]) << k;
-        EXPECT_EQ(win.prompts[k].title, p.title) << k;
-        EXPECT_EQ(win.prompts[k].defaultText, "");
-        ASSERT_TRUE(win.prompts[k].position.has_value());
-        EXPECT_EQ(win.prompts[k].position->x, 6000);
-        EXPECT_EQ(win.prompts[k].position->y, 6000);
-    }
-    EXPECT_EQ(win.prompts.back().title, "Colore");
+    expectPromptsThenColour(p.prompts, p.title);
 }
 
 const std::string x1 = "ascissa del 1°punto=", y1 = "ordinata del 1° punto=",
@@ -436,7 +405,7 @@ INSTANTIATE_TEST_SUITE_P(
                           {"0", "0", "1", "1", "2", "4", redAnswer},
                           "Parabola per tre punti",
                           {x1, y1, x2, y2, "ascissa del 3°punto=", "ordinata del 3° punto="}}),
-    test::byName);
+    byName);
 
 // --- degenerate and bad data ----------------------------------------------------------------
 
@@ -452,17 +421,13 @@ class ParabolaFailures : public ParabolasTest, public ::testing::WithParamInterf
 
 TEST_P(ParabolaFailures, EndWithOneWarningKeepingWhatWasWritten) {
     const auto& p = GetParam();
-    win.answers.assign(p.answers.begin(), p.answers.end());
+    answer(p.answers);
     win.yesNo = {true, true};
     run(p.command);
-    EXPECT_EQ(win.warnings.size(), 1u);
-    EXPECT_EQ(win.unanswered, 0); // every prompt asked was one the case meant to answer
+    expectEndedWithOneWarning(p.entry);
     EXPECT_EQ(std::count_if(win.prompts.begin(), win.prompts.end(),
                             [](const auto& q) { return q.title == "Colore"; }),
               p.colourAsked ? 1 : 0);
-    EXPECT_EQ(tableAfterHeader(), p.entry);
-    EXPECT_EQ(form.contatore, p.entry.empty() ? 0 : 1);
-    EXPECT_TRUE(std::all_of(win.lines.begin(), win.lines.end(), finite));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -511,7 +476,7 @@ INSTANTIATE_TEST_SUITE_P(
             "ThreePointsCollinear", "mnuparabola5", {"0", "0", "1", "1", "2", "2"}, false, ""},
         FailureCase{
             "ThreePointsLetters", "mnuparabola5", {"0", "0", "1", "uno", "2", "4"}, false, ""}),
-    test::byName);
+    byName);
 
 TEST_F(ParabolasTest, DegenerateThreePointsAskNoQuestionAndDrawNothing) {
     win.answer({"0", "0", "1", "1", "2", "2"});
@@ -523,4 +488,4 @@ TEST_F(ParabolasTest, DegenerateThreePointsAskNoQuestionAndDrawNothing) {
 }
 
 } // namespace
-} // namespace cg
+} // namespace cg::test

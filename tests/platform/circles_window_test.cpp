@@ -1,5 +1,4 @@
-#include "support/dialogs.h"
-#include "support/program.h"
+#include "support/program_test.h"
 
 #include <QImage>
 #include <QTest>
@@ -7,16 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 #include <vector>
 
 namespace {
-
-constexpr QRgb blue = 0xFF0000FF;
-constexpr QRgb green = 0xFF00FF00;
-constexpr QRgb white = 0xFFFFFFFF;
-
-using cg::qt::test::Dialogs;
 
 // A curve of the plotters in world units: centre and the semiaxes along x and y.
 struct Oval {
@@ -25,12 +17,9 @@ struct Oval {
 
 } // namespace
 
-class CirclesWindowTest : public QObject {
+class CirclesWindowTest : public cg::qt::test::ProgramTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void aCircleAndAnEllipseLieAtTheirRadiusAndSemiaxes();
 
 private:
@@ -80,20 +69,7 @@ private:
             }
         }
     }
-
-    std::unique_ptr<cg::qt::test::Program> program_;
-    std::unique_ptr<Dialogs> dialogs_;
 };
-
-void CirclesWindowTest::init() {
-    program_ = std::make_unique<cg::qt::test::Program>();
-    dialogs_ = std::make_unique<Dialogs>();
-}
-
-void CirclesWindowTest::cleanup() {
-    dialogs_.reset();
-    program_.reset();
-}
 
 void CirclesWindowTest::aCircleAndAnEllipseLieAtTheirRadiusAndSemiaxes() {
     // A blue circle without its centre, then a green ellipse with its foci.

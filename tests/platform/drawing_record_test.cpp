@@ -11,21 +11,16 @@
 using cg::qt::Surface;
 using cg::qt::test::drawScene;
 using cg::qt::test::pixelsApart;
+using cg::qt::test::plainPixels;
 
 namespace {
 
 const QSize windowSize(792, 501);
 
-QImage plain(const QImage& image) {
-    QImage i = image.convertToFormat(QImage::Format_RGB32);
-    i.setDevicePixelRatio(1);
-    return i;
-}
-
 QImage live(qreal scale, void (*draw)(Surface&)) {
     Surface s(windowSize, scale, Qt::white, Qt::black);
     draw(s);
-    return plain(s.image());
+    return plainPixels(s.image());
 }
 
 void scene(Surface& s) {
@@ -55,7 +50,7 @@ private slots:
         QFETCH(qreal, replayedAt);
         Surface s(windowSize, drawnAt, Qt::white, Qt::black);
         drawScene(s);
-        const QImage back = plain(s.imageAt(replayedAt));
+        const QImage back = plainPixels(s.imageAt(replayedAt));
         const QImage expected = live(replayedAt, scene);
         QCOMPARE(back.size(), expected.size());
         QCOMPARE(pixelsApart(expected, back, 0, 0), 0);
@@ -103,7 +98,7 @@ private slots:
         QVERIFY(s.drawing().bytes() < drawn / 100);
         s.line(150, 150, 1500, 150, 0x0000FF);
         QCOMPARE(s.drawing().pieces(), 1u);
-        const QImage back = plain(s.imageAt(1));
+        const QImage back = plainPixels(s.imageAt(1));
         QCOMPARE(back.pixel(50, 10), QColor(Qt::red).rgb());
         QCOMPARE(back.pixel(50, 200), QColor(Qt::white).rgb());
     }
@@ -143,10 +138,10 @@ private slots:
         };
         Surface s(windowSize, 1, Qt::white, Qt::black);
         draw(s);
-        QCOMPARE(pixelsApart(plain(s.image()), plain(s.imageAt(1)), 0, 0), 0);
+        QCOMPARE(pixelsApart(plainPixels(s.image()), plainPixels(s.imageAt(1)), 0, 0), 0);
         Surface at2(windowSize, 2, Qt::white, Qt::black);
         draw(at2);
-        QCOMPARE(pixelsApart(plain(at2.image()), plain(s.imageAt(2)), 0, 0), 0);
+        QCOMPARE(pixelsApart(plainPixels(at2.image()), plainPixels(s.imageAt(2)), 0, 0), 0);
     }
 
     // Memory follows what is drawn: a curve swept twip by twip costs two bytes a point, and a

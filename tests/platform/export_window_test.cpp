@@ -2,8 +2,7 @@
 // back (PDF with Ghostscript, SVG with Qt's renderer, PNG as it is) and compared with a window
 // drawing the same at twice the pixel ratio; written atomically; printed from the vectors.
 #include "platform/qt/qt_window.h"
-#include "support/dialogs.h"
-#include "support/program.h"
+#include "support/program_test.h"
 #include "support/scene.h"
 
 #include <QDir>
@@ -26,6 +25,7 @@ using cg::Window;
 using cg::qt::test::Dialogs;
 using cg::qt::test::FileAnswer;
 using cg::qt::test::pixelsApart;
+using cg::qt::test::plainPixels;
 using cg::qt::test::Program;
 
 namespace {
@@ -33,12 +33,6 @@ namespace {
 const QString pdfFilter = "Documento PDF, vettoriale, con la tabella (*.pdf)";
 const QString svgFilter = "Disegno SVG, vettoriale (*.svg)";
 const QString png2xFilter = "Immagine PNG 2x (*.png)";
-
-QImage plain(const QImage& image) {
-    QImage i = image.convertToFormat(QImage::Format_RGB32);
-    i.setDevicePixelRatio(1);
-    return i;
-}
 
 QStringList entries(const QString& dir) {
     return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -68,7 +62,16 @@ QImage pageOf(const QString& pdf, int dpi) {
     }
     QImageReader reader(png);
     reader.setAllocationLimit(0); // a page at 600 dpi is past the default limit
-    return plain(reader.read());
+    return plainPixels(reader.read());
+}
+
+// A printer of the pages to the PDF file at that many dots per inch.
+std::unique_ptr<QPrinter> pdfPrinter(const QString& pdf, int dpi) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
+    printer->setResolution(dpi);
+    return printer;
 }
 
 // The text Ghostscript finds in the PDF, without blanks, so that spacing does not matter.
@@ -89,19 +92,17 @@ QStringList tableLines(Program& program) {
 
 } // namespace
 
-class ExportWindowTest : public QObject {
+class ExportWindowTest : public cg::qt::test::ProgramTest {
     Q_OBJECT
 
 private slots:
     void init() {
-        program_ = std::make_unique<Program>();
+        ProgramTest::init();
         cg::qt::test::drawScene(program_->window);
-        dialogs_ = std::make_unique<Dialogs>();
         dir_ = std::make_unique<QTemporaryDir>();
     }
     void cleanup() {
-        dialogs_.reset();
-        program_.reset();
+        ProgramTest::cleanup();
         dir_.reset();
     }
 
@@ -135,10 +136,10 @@ private slots:
 
         Program twice(2);
         cg::qt::test::drawScene(twice.window);
-        const QImage expected = plain(twice.mainImage());
+        const QImage expected = plainPixels(twice.mainImage());
         QImage back;
         if (file.endsWith(".png")) {
-            back = plain(QImage(path));
+            back = plainPixels(QImage(path));
             QCOMPARE(QImage(path).dotsPerMeterX(), qRound(2 * 96 / 0.0254));
         } else if (file.endsWith(".svg")) {
             QSvgRenderer svg(path);
@@ -172,7 +173,7 @@ private slots:
             QVERIFY(pixelsApart(expected, back, 128, 1) <= 200);
         }
         // A drawing without the scene is far from it: the comparisons see the lines.
-        const QImage bare = plain(Program(2).mainImage());
+        const QImage bare = plainPixels(Program(2).mainImage());
         QVERIFY(inkApart(expected, bare, 1) > 20000);
         QVERIFY(pixelsApart(expected, bare, 128, 1) > 20000);
     }
@@ -322,14 +323,11 @@ private slots:
         // Printed, the picture is an image on the page, where the window shows it.
         if (ghostscript().isEmpty()) QSKIP("Ghostscript is not installed to read the page back");
         const QString pdf = dir_->filePath("stampa.pdf");
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setResolution(96);
-        QVERIFY(program_->window.printClientArea(printer));
+        const auto printer = pdfPrinter(pdf, 96);
+        QVERIFY(program_->window.printClientArea(*printer));
         QVERIFY(readAll(pdf).contains("/Subtype /Image"));
         const QImage page = pageOf(pdf, 96);
-        const QPoint origin = printer.pageLayout().paintRectPixels(96).topLeft();
+        const QPoint origin = printer->pageLayout().paintRectPixels(96).topLeft();
         auto greenAt = [&](QPoint at) { // within the colour conversion of the page
             const QColor c = page.pixelColor(origin + at);
             return c.red() < 8 && c.green() > 247 && c.blue() < 8;
@@ -343,11 +341,7 @@ private slots:
     void printedSharpAtThePrintersResolution() {
         if (ghostscript().isEmpty()) QSKIP("Ghostscript is not installed to read the page back");
         const QString pdf = dir_->filePath("stampa.pdf");
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setResolution(600);
-        QVERIFY(program_->window.printClientArea(printer));
+        QVERIFY(program_->window.printClientArea(*pdfPrinter(pdf, 600)));
         const QImage page = pageOf(pdf, 600);
         QVERIFY(!page.isNull());
 
@@ -418,8 +412,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<Program> program_;
-    std::unique_ptr<Dialogs> dialogs_;
     std::unique_ptr<QTemporaryDir> dir_;
 };
 

@@ -1,43 +1,15 @@
-#include "support/dialogs.h"
-#include "support/program.h"
+#include "support/program_test.h"
 
 #include <QTest>
 
 #include <cmath>
-#include <memory>
 
-namespace {
-
-constexpr QRgb blue = 0xFF0000FF;
-
-using cg::qt::test::Dialogs;
-using cg::qt::test::Program;
-
-} // namespace
-
-class HyperbolasWindowTest : public QObject {
+class HyperbolasWindowTest : public cg::qt::test::ProgramTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void bothBranchesLieOnTheCurveWithNothingBetweenThem_data();
     void bothBranchesLieOnTheCurveWithNothingBetweenThem();
-
-private:
-    std::unique_ptr<Program> program_;
-    std::unique_ptr<Dialogs> dialogs_;
 };
-
-void HyperbolasWindowTest::init() {
-    program_ = std::make_unique<Program>();
-    dialogs_ = std::make_unique<Dialogs>();
-}
-
-void HyperbolasWindowTest::cleanup() {
-    dialogs_.reset();
-    program_.reset();
-}
 
 void HyperbolasWindowTest::bothBranchesLieOnTheCurveWithNothingBetweenThem_data() {
     QTest::addColumn<bool>("aTransverse");

@@ -1,97 +1,45 @@
-#include "frame/form1.h"
-#include "frame/startup.h"
-#include "platform/qt/menu_bar.h"
-#include "platform/qt/qt_window.h"
-#include "support/dialogs.h"
-#include "support/program.h"
+#include "support/program_test.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QInputDialog>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
-#include <cmath>
-#include <deque>
-#include <memory>
-#include <vector>
-
-namespace {
-
-constexpr QRgb blue = 0xFF0000FF;
-constexpr QRgb green = 0xFF00FF00;
-constexpr QRgb white = 0xFFFFFFFF;
-
-using cg::qt::test::Dialogs;
-
-} // namespace
-
-class LinesWindowTest : public QObject {
+class LinesWindowTest : public cg::qt::test::ProgramTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void slopeInterceptIsDrawnWhereTheMappingPutsIt();
     void afterTheGridLinesAreDashed();
     void aSegmentContinuingTheLastOneIsDrawnToo();
 
 private:
-    void click(const char* name) {
-        QAction* action = program_->window.mainWindow().menus().action(name);
-        QVERIFY2(action, name);
-        action->trigger();
-    }
-    const QImage& image() { return program_->window.surface(cg::WindowId::Main).image(); }
     QPoint pixel(double x, double y) const { return program_->pixel(x, y); }
     bool near(QPoint p, QRgb colour) { return program_->near(p, colour); }
     int count(QRgb colour) {
-        const QImage& i = image();
+        const QImage& i = program_->mainImage();
         int n = 0;
         for (int y = 0; y < i.height(); ++y)
             for (int x = 0; x < i.width(); ++x)
                 n += i.pixel(x, y) == colour;
         return n;
     }
-
-    std::unique_ptr<cg::qt::test::Program> program_;
-    std::unique_ptr<Dialogs> dialogs_;
 };
-
-void LinesWindowTest::init() {
-    program_ = std::make_unique<cg::qt::test::Program>();
-    dialogs_ = std::make_unique<Dialogs>();
-}
-
-void LinesWindowTest::cleanup() {
-    dialogs_.reset();
-    program_.reset();
-}
 
 void LinesWindowTest::slopeInterceptIsDrawnWhereTheMappingPutsIt() {
     dialogs_->answers = {"0,5", "1", "5"};
-    click("mnuretta2");
+    QVERIFY(program_->click("mnuretta2"));
     QCOMPARE(dialogs_->titles(), (QStringList{"retta y=mx+q", "retta y=mx+q", "Colore"}));
     QVERIFY(program_->window.tableText().ends_with("\r\n 1) y=0,5x+1"));
-    for (double x : {-8.0, -5.5, -3.0, 3.0, 7.5}) { // off the axes
-        const QPoint on = pixel(x, 0.5 * x + 1);
-        QVERIFY2(near(on, blue), qPrintable(QString("x=%1").arg(x)));
-        QCOMPARE(image().pixel(on + QPoint(0, 8)), white);
-        QCOMPARE(image().pixel(on - QPoint(0, 8)), white);
-    }
+    // Off the axes.
+    expectCurve([](double x) { return 0.5 * x + 1; }, {-8.0, -5.5, -3.0, 3.0, 7.5}, blue);
 }
 
 void LinesWindowTest::afterTheGridLinesAreDashed() {
     dialogs_->answers = {"0,5", "1", "5"};
-    click("mnuretta2");
+    QVERIFY(program_->click("mnuretta2"));
     const int solid = count(blue);
     QVERIFY(solid > 600); // about one pixel per column across the frame
 
-    click("mnuriferimentorigato");
+    QVERIFY(program_->click("mnuriferimentorigato"));
     dialogs_->answers = {"0,5", "-1,5", "3"};
-    click("mnuretta2");
+    QVERIFY(program_->click("mnuretta2"));
     const int dashed = count(green);
     // The same length of line with gaps in it.
     QVERIFY2(dashed < 0.9 * solid, qPrintable(QString("%1 of %2").arg(dashed).arg(solid)));
@@ -102,8 +50,8 @@ void LinesWindowTest::aSegmentContinuingTheLastOneIsDrawnToo() {
     // Same colour, no marks: the second segment starts where the first one ended.
     dialogs_->answers = {"-4", "2", "0", "2", "5", "0", "2", "4", "2", "5"};
     dialogs_->yes = {false, false};
-    click("mnusegmento");
-    click("mnusegmento");
+    QVERIFY(program_->click("mnusegmento"));
+    QVERIFY(program_->click("mnusegmento"));
     for (double x : {-3.0, -1.0, 1.0, 3.0})
         QVERIFY2(near(pixel(x, 2), blue), qPrintable(QString("x=%1").arg(x)));
 }

@@ -1,55 +1,15 @@
-#include "support/dialogs.h"
-#include "support/program.h"
+#include "support/program_test.h"
 
 #include <QTest>
 
 #include <cmath>
-#include <memory>
 
-namespace {
-
-constexpr QRgb blue = 0xFF0000FF;
-constexpr QRgb green = 0xFF00FF00;
-constexpr QRgb white = 0xFFFFFFFF;
-
-using cg::qt::test::Dialogs;
-using cg::qt::test::Program;
-
-} // namespace
-
-class ParabolasWindowTest : public QObject {
+class ParabolasWindowTest : public cg::qt::test::ProgramTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void aParabolaFromItsCoefficientsLiesOnItsCurve();
     void aParsedFunctionLiesOnItsCurve();
-
-private:
-    // Each x: the curve's pixel is in the colour, and the pixels well above and below are not.
-    void expectCurve(double (*y)(double), std::initializer_list<double> xs, QRgb colour) {
-        for (double x : xs) {
-            const QPoint on = program_->pixel(x, y(x));
-            QVERIFY2(program_->near(on, colour), qPrintable(QString("x=%1").arg(x)));
-            QCOMPARE(program_->mainImage().pixel(on + QPoint(0, 8)), white);
-            QCOMPARE(program_->mainImage().pixel(on - QPoint(0, 8)), white);
-        }
-    }
-
-    std::unique_ptr<Program> program_;
-    std::unique_ptr<Dialogs> dialogs_;
 };
-
-void ParabolasWindowTest::init() {
-    program_ = std::make_unique<Program>();
-    dialogs_ = std::make_unique<Dialogs>();
-}
-
-void ParabolasWindowTest::cleanup() {
-    dialogs_.reset();
-    program_.reset();
-}
 
 void ParabolasWindowTest::aParabolaFromItsCoefficientsLiesOnItsCurve() {
     dialogs_->answers = {"0,1", "0", "-5", "5"};

@@ -1,43 +1,33 @@
 #include "frame/form1.h"
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/qt_window.h"
-#include "support/dialogs.h"
-#include "support/program.h"
+#include "support/program_test.h"
 
 #include <QAction>
 #include <QTest>
 
 #include <cmath>
-#include <memory>
 #include <utility>
 #include <vector>
 
 namespace {
 
-constexpr QRgb blue = 0xFF0000FF;
-constexpr QRgb green = 0xFF00FF00;
-constexpr QRgb white = 0xFFFFFFFF;
-
 const char* const drawingItems[] = {"mnudisegnapoligono", "mnusimmassex",    "mnusimmassey",
                                     "mnusimmorigine",     "mnutraslato",     "mnurototraslato",
                                     "mnumultiplatra",     "mnumultiplaroto"};
 
-using cg::qt::test::Dialogs;
 using World = std::pair<double, double>;
 
 } // namespace
 
-class PolygonsWindowTest : public QObject {
+class PolygonsWindowTest : public cg::qt::test::ProgramTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void theDrawingItemsWaitForAWholePolygon();
     void aPolygonAndItsRototranslatedCopyLieWhereTheMappingPutsThem();
 
 private:
-    QAction* action(const char* name) { return program_->window.mainWindow().menus().action(name); }
+    QAction* action(const char* name) { return program_->action(name); }
     const QImage& image() { return program_->mainImage(); }
     // The pixel a world point lands on.
     QPoint pixel(World p) const {
@@ -45,12 +35,7 @@ private:
                 int(std::lround((program_->form.yo - program_->form.scalay * p.second) / 15))};
     }
     // Whether the colour is within one pixel of the world point.
-    bool near(World p, QRgb colour) {
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                if (image().pixel(pixel(p) + QPoint(dx, dy)) == colour) return true;
-        return false;
-    }
+    bool near(World p, QRgb colour) { return program_->near(pixel(p), colour); }
     // The outline through the vertices: each vertex and the middle of each side in the colour.
     void expectOutline(const std::vector<World>& v, QRgb colour) {
         for (std::size_t k = 0; k < v.size(); ++k) {
@@ -60,20 +45,7 @@ private:
             QVERIFY2(near(middle, colour), qPrintable(QString("side %1").arg(k + 1)));
         }
     }
-
-    std::unique_ptr<cg::qt::test::Program> program_;
-    std::unique_ptr<Dialogs> dialogs_;
 };
-
-void PolygonsWindowTest::init() {
-    program_ = std::make_unique<cg::qt::test::Program>();
-    dialogs_ = std::make_unique<Dialogs>();
-}
-
-void PolygonsWindowTest::cleanup() {
-    dialogs_.reset();
-    program_.reset();
-}
 
 void PolygonsWindowTest::theDrawingItemsWaitForAWholePolygon() {
     for (const char* name : drawingItems) {

@@ -4,14 +4,10 @@
 #include <string>
 #include <vector>
 
-namespace cg {
+namespace cg::test {
 namespace {
 
-using test::Point;
-using test::PolygonsTest;
 using test::PrintTo;
-using test::redAnswer;
-using test::Typed;
 
 struct Asked {
     const char* prompt;
@@ -61,8 +57,7 @@ class Copies : public PolygonsTest, public ::testing::WithParamInterface<CopyCas
 TEST_P(Copies, ListAndDrawTheCopyOfTheTypedPolygon) {
     const CopyCase& c = GetParam();
     type(c.polygon);
-    for (const std::string& a : c.answers)
-        win.answer({a});
+    answer(c.answers);
     win.answer({redAnswer});
     run(c.command);
 
@@ -231,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {figures, rotoPrompts[0], rotoPrompts[1], rotoPrompts[2]},
                  "\r\n 1) disegna poligono rototraslazione multipla",
                  {}}),
-    test::byName);
+    byName);
 
 TEST_F(PolygonsTest, ASymmetryAfterATranslationMirrorsTheTypedPolygon) {
     type(quadrilateral);
@@ -300,8 +295,7 @@ class BadAnswer : public PolygonsTest, public ::testing::WithParamInterface<BadC
 TEST_P(BadAnswer, EndsSilentlyAtItsPrompt) {
     const BadCase& c = GetParam();
     type(quadrilateral);
-    for (const std::string& a : c.answers)
-        win.answer({a});
+    answer(c.answers);
     run(c.command);
     EXPECT_EQ(win.prompts.size(), c.asked);
     for (const auto& p : win.prompts)
@@ -337,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"TurnedCopiesVerticalLetters", "mnumultiplaroto", {"2", "1", "uno"}, 3},
         BadCase{"TurnedCopiesAngleBeyondSinglePrecision", "mnumultiplaroto",
                 {"2", "1", "1", "1E39"}, 4}),
-    test::byName);
+    byName);
 
 } // namespace
-} // namespace cg
+} // namespace cg::test

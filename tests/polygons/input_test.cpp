@@ -4,18 +4,10 @@
 #include <string>
 #include <vector>
 
-namespace cg {
+namespace cg::test {
 namespace {
 
-using test::drawingItems;
-using test::expectLine;
-using test::header;
-using test::Point;
-using test::PolygonsTest;
 using test::PrintTo;
-using test::redAnswer;
-using test::redColour;
-using test::Typed;
 
 // --- a complete input, then "&Disegna poligono" ------------------------------------------
 
@@ -118,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "\r\n     V1(0;0)\r\n     V2(20;0)\r\n     V3(20;-10)\r\n     V4(5;1)"
                  "\r\n     V5(4;2)\r\n     V6(3;3)\r\n     V7(2;4)\r\n     V8(1;5)"
                  "\r\n     V9(-30;5)\r\n     V10(-1;0,5)"}),
-    test::byName);
+    byName);
 
 TEST_F(PolygonsTest, VertexPromptsAndTitlesHaveTwoBlanksBeforeTheNumber) {
     win.answer({"10"});
@@ -168,8 +160,7 @@ const std::vector<EarlyEndCase> earlyEnds = {
 class EarlyEnd : public PolygonsTest, public ::testing::WithParamInterface<EarlyEndCase> {
 protected:
     void input() {
-        for (const std::string& a : GetParam().answers)
-            win.answer({a});
+        answer(GetParam().answers);
         run("mnuinputvertici");
         EXPECT_EQ(win.prompts.size(), GetParam().asked);
         EXPECT_TRUE(win.answers.empty()); // every answer given was asked for
@@ -204,7 +195,7 @@ TEST_P(EarlyEnd, AfterAPolygonEndsSilentlyLeavingItWholeAndTheItemsEnabled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Polygons, EarlyEnd, ::testing::ValuesIn(earlyEnds),
-                         test::byName);
+                         byName);
 
 // --- drawing failures --------------------------------------------------------------------
 
@@ -245,4 +236,4 @@ TEST_F(PolygonsTest, BeforeAnyPolygonTheCopiesReadNoVertexAndDrawNothing) {
 }
 
 } // namespace
-} // namespace cg
+} // namespace cg::test

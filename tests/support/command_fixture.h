@@ -19,9 +19,18 @@
 
 namespace cg::test {
 
-// The colour prompt's answer for red, and its value.
+// The colour prompt's answers for red, green and blue, and their values.
 inline constexpr const char* redAnswer = "2";
 inline constexpr Colour redColour = 0x0000FF;
+inline constexpr const char* greenAnswer = "3";
+inline constexpr Colour greenColour = 0x00FF00;
+inline constexpr const char* blueAnswer = "5";
+inline constexpr Colour blueColour = 0xFF0000;
+
+// Whether both ends of the line are finite positions.
+inline bool finite(const RecordedLine& l) {
+    return std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) && std::isfinite(l.y2);
+}
 
 class CommandTest : public ::testing::Test {
 protected:
@@ -38,6 +47,11 @@ protected:
         runMenuItem(form, *item);
     }
 
+    // Queues the answers, in order, after those already queued.
+    void answer(const std::vector<std::string>& texts) {
+        win.answers.insert(win.answers.end(), texts.begin(), texts.end());
+    }
+
     std::string tableAfterHeader() const {
         const std::string h = header;
         EXPECT_EQ(win.table.compare(0, h.size(), h), 0) << win.table;
@@ -46,6 +60,40 @@ protected:
 
     double X(double x) const { return form.xo + form.scalax * x; }
     double Y(double y) const { return form.yo - form.scalay * y; }
+    // The world abscissa and ordinate of a twip abscissa and ordinate.
+    double worldX(double X) const { return (X - form.xo) / form.scalax; }
+    double worldY(double Y) const { return (form.yo - Y) / form.scalay; }
+    // Where the plotters put a world ordinate: mapped, then clamped to the frame.
+    double clampedY(double y) const { return form.clampY(Y(y)); }
+
+    // A reference of the user's own, with nothing drawn, asked or written after it.
+    void useReference(const char* xmin, const char* xmax, const char* ymin, const char* ymax) {
+        win.answer({xmin, xmax, ymin, ymax});
+        newReference(form);
+        win.lines.clear();
+        win.events.clear();
+        win.prompts.clear();
+    }
+
+    // The mark punti draws at the world point, from line `start`: two lines crossing there,
+    // 100 twips long.
+    void expectMark(std::size_t start, double x, double y, Colour colour) const {
+        ASSERT_GE(win.lines.size(), start + 2);
+        expectLine(win.lines[start], X(x) - 50, Y(y), X(x) + 50, Y(y));
+        expectLine(win.lines[start + 1], X(x), Y(y) - 50, X(x), Y(y) + 50);
+        EXPECT_EQ(win.lines[start].colour, colour);
+    }
+
+    // The command ended with one warning, having asked only prompts the test answered; the
+    // table keeps the entry it had written, counted once if there is one; whatever it drew
+    // is finite.
+    void expectEndedWithOneWarning(const std::string& entry) const {
+        EXPECT_EQ(win.warnings.size(), 1u);
+        EXPECT_EQ(win.unanswered, 0);
+        EXPECT_EQ(tableAfterHeader(), entry);
+        EXPECT_EQ(form.contatore, entry.empty() ? 0 : 1);
+        EXPECT_TRUE(std::all_of(win.lines.begin(), win.lines.end(), finite));
+    }
 
     // The prompts asked so far were these (text, title), in order, each at chiedi's place with
     // no default text, and then the colour prompt.
@@ -67,11 +115,50 @@ protected:
         }
     }
 
+    // The same, every prompt but the colour under one title.
+    void expectPromptsThenColour(const std::vector<std::string>& texts,
+                                 const std::string& title) const {
+        std::vector<std::pair<std::string, std::string>> prompts;
+        for (const std::string& t : texts)
+            prompts.emplace_back(t, title);
+        expectPromptsThenColour(prompts);
+    }
+
+    // Runs the command on the answers, what earlier ones asked forgotten, and expects no
+    // warning and these prompts (text, title), then the colour prompt.
+    void expectAsked(std::string_view command, const std::vector<std::string>& answers,
+                     const std::vector<std::pair<std::string, std::string>>& prompts) {
+        win.prompts.clear();
+        win.questions.clear();
+        answer(answers);
+        run(command);
+        EXPECT_TRUE(win.warnings.empty());
+        expectPromptsThenColour(prompts);
+    }
+
+    // The kinds of what happened, each run of one kind once: "input", "table", "yesno", "line".
+    std::vector<std::string> steps() const {
+        std::vector<std::string> out;
+        for (const std::string& e : win.events)
+            if (out.empty() || out.back() != e) out.push_back(e);
+        return out;
+    }
+
     // The texts of the prompts asked so far, in order.
     std::vector<std::string> promptTexts() const {
         std::vector<std::string> out;
         for (const RecordedPrompt& p : win.prompts)
             out.push_back(p.prompt);
+        return out;
+    }
+
+    // The texts of the prompts asked so far, in order, the last one, the colour prompt, left out.
+    std::vector<std::string> promptTextsBeforeColour() const {
+        std::vector<std::string> out = promptTexts();
+        EXPECT_FALSE(out.empty());
+        if (out.empty()) return out;
+        EXPECT_EQ(win.prompts.back().title, "Colore");
+        out.pop_back();
         return out;
     }
 };
@@ -86,8 +173,12 @@ struct FrameCase {
 inline const auto bothFrames = ::testing::Values(FrameCase{"Large", useLargeFrame, 10000},
                                                  FrameCase{"Small", useSmallFrame, 5700});
 
-inline bool finite(const RecordedLine& l) {
-    return std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) && std::isfinite(l.y2);
+// A sweep of a plotter that ran to its end across the large frame, however far the origin:
+// nearly one line per twip, none of them beyond the doubles.
+inline void expectSweptToTheEnd(const std::vector<RecordedLine>& curve) {
+    EXPECT_GT(curve.size(), 9000u);
+    EXPECT_LE(curve.size(), 10000u);
+    EXPECT_TRUE(std::all_of(curve.begin(), curve.end(), finite));
 }
 
 // The lines a plotter drew at width 1, without the axes and frame that soloassi redraws after.

@@ -26,11 +26,14 @@ struct Program {
         window.run(startButton, OnFailure::Silent);
     }
 
+    // The menu item of that name; none if there is no such item.
+    QAction* action(const char* name) { return window.mainWindow().menus().action(name); }
+
     // Clicks the menu item, the way the menu bar does.
     bool click(const char* name) {
-        QAction* action = window.mainWindow().menus().action(name);
-        if (!action) return false;
-        action->trigger();
+        QAction* item = action(name);
+        if (!item) return false;
+        item->trigger();
         return true;
     }
 

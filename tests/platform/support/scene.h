@@ -75,6 +75,24 @@ template <class Target> void drawScene(Target& t) {
     t.setLineWidth(1);
 }
 
+// The image as plain RGB32 pixels at pixel ratio 1, to compare pixel for pixel.
+inline QImage plainPixels(const QImage& image) {
+    QImage i = image.convertToFormat(QImage::Format_RGB32);
+    i.setDevicePixelRatio(1);
+    return i;
+}
+
+// Whether a pixel of the image within `radius` of (x, y) in both directions passes the test.
+template <class Test> bool anyWithin(const QImage& in, int x, int y, int radius, Test test) {
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const int u = x + dx, v = y + dy;
+            if (u >= 0 && v >= 0 && u < in.width() && v < in.height() && test(in.pixel(u, v)))
+                return true;
+        }
+    return false;
+}
+
 // Pixels of `actual` that differ from `expected` by more than `tolerance` in a channel, with
 // no pixel within `radius` of the same place in the other image close enough either: what
 // antialiasing or a rounding of half a pixel cannot explain. Both images the same size.
@@ -88,14 +106,7 @@ inline int pixelsApart(const QImage& expectedImage, const QImage& actualImage, i
                std::abs(qBlue(p) - qBlue(q)) <= tolerance;
     };
     auto nearby = [&](const QImage& in, int x, int y, QRgb colour) {
-        for (int dy = -radius; dy <= radius; ++dy)
-            for (int dx = -radius; dx <= radius; ++dx) {
-                const int u = x + dx, v = y + dy;
-                if (u >= 0 && v >= 0 && u < in.width() && v < in.height() &&
-                    close(in.pixel(u, v), colour))
-                    return true;
-            }
-        return false;
+        return anyWithin(in, x, y, radius, [&](QRgb p) { return close(p, colour); });
     };
     int apart = 0;
     for (int y = 0; y < e.height(); ++y)
@@ -116,13 +127,7 @@ inline int inkApart(const QImage& expectedImage, const QImage& actualImage, int 
     const QImage a = actualImage.convertToFormat(QImage::Format_RGB32);
     auto inked = [](QRgb p) { return std::min({qRed(p), qGreen(p), qBlue(p)}) < 200; };
     auto inkNear = [&](const QImage& in, int x, int y) {
-        for (int dy = -radius; dy <= radius; ++dy)
-            for (int dx = -radius; dx <= radius; ++dx) {
-                const int u = x + dx, v = y + dy;
-                if (u >= 0 && v >= 0 && u < in.width() && v < in.height() && inked(in.pixel(u, v)))
-                    return true;
-            }
-        return false;
+        return anyWithin(in, x, y, radius, inked);
     };
     int apart = 0;
     for (int y = 0; y < e.height(); ++y)
