@@ -2,6 +2,7 @@
 
 #include "platform/qt/surface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -16,19 +17,28 @@ constexpr std::uint8_t whole = 0x81;    // the point follows as two floats
 constexpr double narrowest = -126, widest = 127;
 constexpr double gridPerTwip = 16;
 
-// Down onto the grid; every finite float from 2^20 up lies on it already.
+// The most bytes one point takes.
+constexpr std::size_t pointBytes = 1 + 2 * sizeof(float);
+
+// Down onto the grid. Every finite float from 2^20 up lies on it already; below that the
+// value in sixteenths lies within 2^24, so flooring by conversion is exact and spares the
+// library call that every point of a plot would cost. A value already on the grid, -0
+// included, stays as it is.
 float onGrid(float v) {
-    return std::isfinite(v) ? float(std::floor(double(v) * gridPerTwip) / gridPerTwip) : v;
+    if (!(std::fabs(v) < 0x1p20f)) return v; // large, infinite or NaN
+    const double d = double(v) * gridPerTwip;
+    const double t = double(std::int32_t(d));
+    if (t == d) return v;
+    return float((t > d ? t - 1 : t) / gridPerTwip);
 }
 
 bool fits(double step, double low, double high) {
     return low <= step && step <= high; // false for NaN
 }
 
-template <class T> void putRaw(std::vector<std::uint8_t>& bytes, T v) {
-    std::uint8_t b[sizeof v];
-    std::memcpy(b, &v, sizeof v);
-    bytes.insert(bytes.end(), b, b + sizeof v);
+template <class T> std::uint8_t* putRaw(std::uint8_t* at, T v) {
+    std::memcpy(at, &v, sizeof v);
+    return at + sizeof v;
 }
 
 template <class T> T getRaw(const std::uint8_t*& at) {
@@ -60,25 +70,42 @@ void DrawingRecord::begin(Kind kind, const Pen& pen) {
     pieces_.push_back({std::uint32_t(bytes_.size()), 0, penIndex(pen), kind});
 }
 
-void DrawingRecord::put(cg::TwipPoint p) {
+std::uint8_t* DrawingRecord::encode(cg::TwipPoint p, bool step, std::uint8_t* at) {
     const cg::TwipPoint q{onGrid(p.x), onGrid(p.y)};
-    Piece& piece = pieces_.back();
     const double dx = (double(q.x) - last_.x) * gridPerTwip,
                  dy = (double(q.y) - last_.y) * gridPerTwip;
-    if (piece.count > 0 && fits(dx, narrowest, widest) && fits(dy, narrowest, widest)) {
-        bytes_.push_back(std::uint8_t(std::int8_t(dx)));
-        bytes_.push_back(std::uint8_t(std::int8_t(dy)));
-    } else if (piece.count > 0 && fits(dx, INT16_MIN, INT16_MAX) &&
-               fits(dy, INT16_MIN, INT16_MAX)) {
-        bytes_.push_back(wideStep);
-        putRaw(bytes_, std::int16_t(dx));
-        putRaw(bytes_, std::int16_t(dy));
+    if (step && fits(dx, narrowest, widest) && fits(dy, narrowest, widest)) {
+        *at++ = std::uint8_t(std::int8_t(dx));
+        *at++ = std::uint8_t(std::int8_t(dy));
+    } else if (step && fits(dx, INT16_MIN, INT16_MAX) && fits(dy, INT16_MIN, INT16_MAX)) {
+        *at++ = wideStep;
+        at = putRaw(at, std::int16_t(dx));
+        at = putRaw(at, std::int16_t(dy));
     } else {
-        bytes_.push_back(whole);
-        putRaw(bytes_, q.x);
-        putRaw(bytes_, q.y);
+        *at++ = whole;
+        at = putRaw(at, q.x);
+        at = putRaw(at, q.y);
     }
     last_ = q;
+    return at;
+}
+
+void DrawingRecord::makeRoom(std::size_t more) {
+    // Grown by a quarter at a time, so that the memory held stays within a quarter of what
+    // is drawn, however many curves there are.
+    if (bytes_.capacity() - bytes_.size() < more)
+        bytes_.reserve(std::max(bytes_.size() + more, bytes_.capacity() + bytes_.capacity() / 4));
+}
+
+void DrawingRecord::store(const std::uint8_t* from, const std::uint8_t* to) {
+    makeRoom(std::size_t(to - from));
+    bytes_.insert(bytes_.end(), from, to);
+}
+
+void DrawingRecord::put(cg::TwipPoint p) {
+    Piece& piece = pieces_.back();
+    std::uint8_t encoded[pointBytes];
+    store(encoded, encode(p, piece.count > 0, encoded));
     ++piece.count;
     ++points_;
 }
@@ -158,8 +185,21 @@ void DrawingRecord::polyline(std::span<const cg::TwipPoint> points,
     if (points.empty() || full() || points.size() > std::numeric_limits<std::uint32_t>::max() / 16)
         return;
     begin(Kind::Polyline, {colour, width, style});
-    for (const cg::TwipPoint& p : points)
-        put(p);
+    // Room for the common case at once, two bytes a point after the first.
+    makeRoom(pointBytes + 2 * points.size());
+    // Encoded a block at a time on the stack and stored with one copy per block: a curve has
+    // thousands of points.
+    constexpr std::size_t block = 512;
+    std::uint8_t encoded[block * pointBytes];
+    for (std::size_t from = 0; from < points.size(); from += block) {
+        const std::size_t to = std::min(points.size(), from + block);
+        std::uint8_t* at = encoded;
+        for (std::size_t i = from; i < to; ++i)
+            at = encode(points[i], i > 0, at);
+        store(encoded, at);
+    }
+    pieces_.back().count = std::uint32_t(points.size());
+    points_ += points.size();
 }
 
 void DrawingRecord::clear() {
