@@ -92,14 +92,17 @@ std::uint8_t* DrawingRecord::encode(cg::TwipPoint p, bool step, std::uint8_t* at
 
 void DrawingRecord::makeRoom(std::size_t more) {
     // Grown by a quarter at a time, so that the memory held stays within a quarter of what
-    // is drawn, however many curves there are.
-    if (bytes_.capacity() - bytes_.size() < more)
-        bytes_.reserve(std::max(bytes_.size() + more, bytes_.capacity() + bytes_.capacity() / 4));
+    // is drawn, however many curves there are. A byte array grows in place where it can
+    // (its allocation is reallocated; a large one is moved by the system without a copy):
+    // growing often costs little, where a vector would copy the whole drawing every time.
+    const qsizetype n = qsizetype(more);
+    if (bytes_.capacity() - bytes_.size() < n)
+        bytes_.reserve(std::max(bytes_.size() + n, bytes_.capacity() + bytes_.capacity() / 4));
 }
 
 void DrawingRecord::store(const std::uint8_t* from, const std::uint8_t* to) {
     makeRoom(std::size_t(to - from));
-    bytes_.insert(bytes_.end(), from, to);
+    bytes_.append(reinterpret_cast<const char*>(from), to - from);
 }
 
 void DrawingRecord::put(cg::TwipPoint p) {
@@ -113,7 +116,7 @@ void DrawingRecord::put(cg::TwipPoint p) {
 std::vector<cg::TwipPoint> DrawingRecord::decode(const Piece& piece) const {
     std::vector<cg::TwipPoint> points;
     points.reserve(piece.count);
-    const std::uint8_t* at = bytes_.data() + piece.offset;
+    const auto* at = reinterpret_cast<const std::uint8_t*>(bytes_.constData()) + piece.offset;
     cg::TwipPoint p{};
     auto step = [&](double dx, double dy) {
         // Exact: both ends lie on the grid.
@@ -137,7 +140,7 @@ std::vector<cg::TwipPoint> DrawingRecord::decode(const Piece& piece) const {
 
 bool DrawingRecord::full() const {
     // The offsets are 32 bits: four billion bytes, some two million curves.
-    return bytes_.size() > std::numeric_limits<std::uint32_t>::max() - 1024;
+    return std::size_t(bytes_.size()) > std::numeric_limits<std::uint32_t>::max() - 1024;
 }
 
 void DrawingRecord::line(float x1, float y1, float x2, float y2, std::optional<cg::Colour> colour,
@@ -204,7 +207,7 @@ void DrawingRecord::polyline(std::span<const cg::TwipPoint> points,
 
 void DrawingRecord::clear() {
     // The memory goes too: a cleared drawing holds nothing.
-    bytes_ = std::vector<std::uint8_t>();
+    bytes_ = QByteArray();
     pieces_ = std::vector<Piece>();
     pens_ = std::vector<Pen>();
     points_ = 0;
@@ -212,7 +215,7 @@ void DrawingRecord::clear() {
 }
 
 std::size_t DrawingRecord::bytes() const {
-    return sizeof *this + bytes_.capacity() + pieces_.capacity() * sizeof(Piece) +
+    return sizeof *this + std::size_t(bytes_.capacity()) + pieces_.capacity() * sizeof(Piece) +
            pens_.capacity() * sizeof(Pen);
 }
 

@@ -16,6 +16,8 @@
 
 #include "platform/window.h"
 
+#include <QByteArray>
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -72,7 +74,7 @@ private:
     void put(cg::TwipPoint p); // onto the last piece
     std::vector<cg::TwipPoint> decode(const Piece& piece) const;
 
-    std::vector<std::uint8_t> bytes_;
+    QByteArray bytes_;
     std::vector<Piece> pieces_;
     std::vector<Pen> pens_; // the few distinct pens in use
     std::size_t points_ = 0;
