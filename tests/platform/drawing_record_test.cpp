@@ -140,6 +140,10 @@ private slots:
             s.line(7000.0001f, 100, 7000.0001f, 7000, std::nullopt);
             const cg::TwipPoint far[] = {{-1e30f, -1e30f}, {5000, 5000}, {1e6f, 5000.3f}};
             s.polyline(far, 0xFF00);
+            // Back and forth across 2^20 twips, where the record keeps its points otherwise.
+            const cg::TwipPoint across[] = {
+                {1048000, 3000}, {1000, 3000}, {1048577, 3000}, {1500, 3500}, {1049000, 4000}};
+            s.polyline(across, 0xFF);
         };
         Surface s(windowSize, 1, Qt::white, Qt::black);
         draw(s);

@@ -32,8 +32,22 @@ float onGrid(float v) {
     return float((t > d ? t - 1 : t) / gridPerTwip);
 }
 
-bool fits(double step, double low, double high) {
+template <class Step> bool fits(Step step, double low, double high) {
     return low <= step && step <= high; // false for NaN
+}
+
+// Below 2^20 twips either way, where a point's grid coordinates, in sixteenths of a twip, lie
+// within 2^24: there they are whole numbers held exactly, and a plot's common step is worked
+// out in integers. False for any other point.
+bool gridOf(cg::TwipPoint p, std::int32_t& x, std::int32_t& y) {
+    if (!(std::fabs(p.x) < 0x1p20f && std::fabs(p.y) < 0x1p20f)) return false;
+    auto down = [](double d) {
+        const auto t = std::int32_t(d);
+        return double(t) > d ? t - 1 : t;
+    };
+    x = down(double(p.x) * gridPerTwip);
+    y = down(double(p.y) * gridPerTwip);
+    return true;
 }
 
 template <class T> std::uint8_t* putRaw(std::uint8_t* at, T v) {
@@ -70,10 +84,13 @@ void DrawingRecord::begin(Kind kind, const Pen& pen) {
     pieces_.push_back({std::uint32_t(bytes_.size()), 0, penIndex(pen), kind});
 }
 
-std::uint8_t* DrawingRecord::encode(cg::TwipPoint p, bool step, std::uint8_t* at) {
-    const cg::TwipPoint q{onGrid(p.x), onGrid(p.y)};
-    const double dx = (double(q.x) - last_.x) * gridPerTwip,
-                 dy = (double(q.y) - last_.y) * gridPerTwip;
+// The point at those grid coordinates; -0 comes back as 0, the same in any step from it.
+cg::TwipPoint onTheGrid(std::int32_t x, std::int32_t y) {
+    return {float(x / gridPerTwip), float(y / gridPerTwip)};
+}
+
+template <class Step>
+std::uint8_t* putPoint(cg::TwipPoint p, Step dx, Step dy, bool step, std::uint8_t* at) {
     if (step && fits(dx, narrowest, widest) && fits(dy, narrowest, widest)) {
         *at++ = std::uint8_t(std::int8_t(dx));
         *at++ = std::uint8_t(std::int8_t(dy));
@@ -83,9 +100,16 @@ std::uint8_t* DrawingRecord::encode(cg::TwipPoint p, bool step, std::uint8_t* at
         at = putRaw(at, std::int16_t(dy));
     } else {
         *at++ = whole;
-        at = putRaw(at, q.x);
-        at = putRaw(at, q.y);
+        at = putRaw(at, onGrid(p.x));
+        at = putRaw(at, onGrid(p.y));
     }
+    return at;
+}
+
+std::uint8_t* DrawingRecord::encode(cg::TwipPoint p, bool step, std::uint8_t* at) {
+    const cg::TwipPoint q{onGrid(p.x), onGrid(p.y)};
+    at = putPoint(p, (double(q.x) - last_.x) * gridPerTwip, (double(q.y) - last_.y) * gridPerTwip,
+                  step, at);
     last_ = q;
     return at;
 }
@@ -194,13 +218,28 @@ void DrawingRecord::polyline(std::span<const cg::TwipPoint> points,
     // thousands of points.
     constexpr std::size_t block = 512;
     std::uint8_t encoded[block * pointBytes];
+    // The last point's grid coordinates while it lies where they are whole numbers: then the
+    // step to a next one there is their difference, the same number encode works out.
+    bool near = false;
+    std::int32_t lastX = 0, lastY = 0;
     for (std::size_t from = 0; from < points.size(); from += block) {
         const std::size_t to = std::min(points.size(), from + block);
         std::uint8_t* at = encoded;
-        for (std::size_t i = from; i < to; ++i)
-            at = encode(points[i], i > 0, at);
+        for (std::size_t i = from; i < to; ++i) {
+            std::int32_t x, y;
+            if (near && gridOf(points[i], x, y)) {
+                at = putPoint(points[i], x - lastX, y - lastY, true, at);
+                lastX = x;
+                lastY = y;
+            } else {
+                if (near) last_ = onTheGrid(lastX, lastY);
+                at = encode(points[i], i > 0, at);
+                near = gridOf(last_, lastX, lastY);
+            }
+        }
         store(encoded, at);
     }
+    if (near) last_ = onTheGrid(lastX, lastY);
     pieces_.back().count = std::uint32_t(points.size());
     points_ += points.size();
 }
