@@ -179,7 +179,7 @@ private slots:
         for (std::size_t i = 1; i < zigzag.size(); ++i)
             s.line(zigzag[i - 1].x + 3000, zigzag[i - 1].y, zigzag[i].x + 3000, zigzag[i].y,
                    0xFF0000);
-        QCOMPARE(pixelsApart(plain(s.image()), plain(s.imageAt(scale)), 0, 0), 0);
+        QCOMPARE(pixelsApart(s.image(), s.imageAt(scale), 0, 0), 0);
     }
 
     // Memory follows what is drawn: a curve swept twip by twip costs two bytes a point, and a
