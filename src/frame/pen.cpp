@@ -1,12 +1,17 @@
 #include "frame/pen.h"
 
+#include <algorithm>
+
 namespace cg {
 
 Pen::Pen(Form1& f, Colour colour, First first)
     : f_(f)
     , colour_(colour)
     , first_(first) {
-    run_.reserve(1024);
+    // A sweep has one point per twip across the frame: room for the longest at once, so that
+    // a run is never copied as it grows.
+    const double longest = std::max({0.0, f.qxmax - f.qxmin, f.qymax - f.qymin});
+    run_.reserve(std::size_t(longest) + 2);
 }
 
 Pen::~Pen() {

@@ -135,6 +135,10 @@ private slots:
             s.line(7000.0001f, 100, 7000.0001f, 7000, std::nullopt);
             const cg::TwipPoint far[] = {{-1e30f, -1e30f}, {5000, 5000}, {1e6f, 5000.3f}};
             s.polyline(far, 0xFF00);
+            // Back and forth across 2^20 twips, where the record keeps its points otherwise.
+            const cg::TwipPoint across[] = {
+                {1048000, 3000}, {1000, 3000}, {1048577, 3000}, {1500, 3500}, {1049000, 4000}};
+            s.polyline(across, 0xFF);
         };
         Surface s(windowSize, 1, Qt::white, Qt::black);
         draw(s);
@@ -142,6 +146,35 @@ private slots:
         Surface at2(windowSize, 2, Qt::white, Qt::black);
         draw(at2);
         QCOMPARE(pixelsApart(plainPixels(at2.image()), plainPixels(s.imageAt(2)), 0, 0), 0);
+    }
+
+    // Points on the edge where a line's pixel snapping moves on and a hair before it, on
+    // both sides of zero, handed over as a polyline and as lines: each replays onto the
+    // pixel it was drawn on, so the record rounds down onto its grid, never to the nearest
+    // point or towards zero.
+    void pointsBesidePixelEdgesReplayAsDrawn_data() {
+        QTest::addColumn<qreal>("scale");
+        for (const qreal scale : {1.0, 1.25, 1.5, 2.0, 3.0})
+            QTest::newRow(qPrintable(QString::number(scale))) << scale;
+    }
+    void pointsBesidePixelEdgesReplayAsDrawn() {
+        QFETCH(qreal, scale);
+        // The n-th edge in twips, for a width-1 line: exact on the record's grid.
+        auto edge = [scale](int n) { return float(15 * (n - scale / 2) / scale); };
+        // Long lines between points just off the top left corner and points on the surface:
+        // a corner point a pixel off turns the whole line.
+        std::vector<cg::TwipPoint> zigzag;
+        for (int n = 0; n <= 40; ++n)
+            for (const float hair : {0.f, 1.f / 64, 1.f / 32, 3.f / 64, 1.f / 16}) {
+                zigzag.push_back({edge(-1 - n % 3) - hair, edge(-1 - n % 2) - hair});
+                zigzag.push_back({edge(100 + 7 * n) - hair, edge(250 - 5 * n) - hair});
+            }
+        Surface s(windowSize, scale, Qt::white, Qt::black);
+        s.polyline(zigzag, 0xFF);
+        for (std::size_t i = 1; i < zigzag.size(); ++i)
+            s.line(zigzag[i - 1].x + 3000, zigzag[i - 1].y, zigzag[i].x + 3000, zigzag[i].y,
+                   0xFF0000);
+        QCOMPARE(pixelsApart(s.image(), s.imageAt(scale), 0, 0), 0);
     }
 
     // Memory follows what is drawn: a curve swept twip by twip costs two bytes a point, and a

@@ -2,6 +2,7 @@
 
 #include "platform/qt/surface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -16,19 +17,42 @@ constexpr std::uint8_t whole = 0x81;    // the point follows as two floats
 constexpr double narrowest = -126, widest = 127;
 constexpr double gridPerTwip = 16;
 
-// Down onto the grid; every finite float from 2^20 up lies on it already.
+// The most bytes one point takes.
+constexpr std::size_t pointBytes = 1 + 2 * sizeof(float);
+
+// Down onto the grid. Every finite float from 2^20 up lies on it already; below that the
+// value in sixteenths lies within 2^24, so flooring by conversion is exact and spares the
+// library call that every point of a plot would cost. A value already on the grid, -0
+// included, stays as it is.
 float onGrid(float v) {
-    return std::isfinite(v) ? float(std::floor(double(v) * gridPerTwip) / gridPerTwip) : v;
+    if (!(std::fabs(v) < 0x1p20f)) return v; // large, infinite or NaN
+    const double d = double(v) * gridPerTwip;
+    const double t = double(std::int32_t(d));
+    if (t == d) return v;
+    return float((t > d ? t - 1 : t) / gridPerTwip);
 }
 
-bool fits(double step, double low, double high) {
+template <class Step> bool fits(Step step, double low, double high) {
     return low <= step && step <= high; // false for NaN
 }
 
-template <class T> void putRaw(std::vector<std::uint8_t>& bytes, T v) {
-    std::uint8_t b[sizeof v];
-    std::memcpy(b, &v, sizeof v);
-    bytes.insert(bytes.end(), b, b + sizeof v);
+// Below 2^20 twips either way, where a point's grid coordinates, in sixteenths of a twip, lie
+// within 2^24: there they are whole numbers held exactly, and a plot's common step is worked
+// out in integers. False for any other point.
+bool gridOf(cg::TwipPoint p, std::int32_t& x, std::int32_t& y) {
+    if (!(std::fabs(p.x) < 0x1p20f && std::fabs(p.y) < 0x1p20f)) return false;
+    auto down = [](double d) {
+        const auto t = std::int32_t(d);
+        return double(t) > d ? t - 1 : t;
+    };
+    x = down(double(p.x) * gridPerTwip);
+    y = down(double(p.y) * gridPerTwip);
+    return true;
+}
+
+template <class T> std::uint8_t* putRaw(std::uint8_t* at, T v) {
+    std::memcpy(at, &v, sizeof v);
+    return at + sizeof v;
 }
 
 template <class T> T getRaw(const std::uint8_t*& at) {
@@ -60,25 +84,55 @@ void DrawingRecord::begin(Kind kind, const Pen& pen) {
     pieces_.push_back({std::uint32_t(bytes_.size()), 0, penIndex(pen), kind});
 }
 
-void DrawingRecord::put(cg::TwipPoint p) {
-    const cg::TwipPoint q{onGrid(p.x), onGrid(p.y)};
-    Piece& piece = pieces_.back();
-    const double dx = (double(q.x) - last_.x) * gridPerTwip,
-                 dy = (double(q.y) - last_.y) * gridPerTwip;
-    if (piece.count > 0 && fits(dx, narrowest, widest) && fits(dy, narrowest, widest)) {
-        bytes_.push_back(std::uint8_t(std::int8_t(dx)));
-        bytes_.push_back(std::uint8_t(std::int8_t(dy)));
-    } else if (piece.count > 0 && fits(dx, INT16_MIN, INT16_MAX) &&
-               fits(dy, INT16_MIN, INT16_MAX)) {
-        bytes_.push_back(wideStep);
-        putRaw(bytes_, std::int16_t(dx));
-        putRaw(bytes_, std::int16_t(dy));
+// The point at those grid coordinates; -0 comes back as 0, the same in any step from it.
+cg::TwipPoint onTheGrid(std::int32_t x, std::int32_t y) {
+    return {float(x / gridPerTwip), float(y / gridPerTwip)};
+}
+
+template <class Step>
+std::uint8_t* putPoint(cg::TwipPoint p, Step dx, Step dy, bool step, std::uint8_t* at) {
+    if (step && fits(dx, narrowest, widest) && fits(dy, narrowest, widest)) {
+        *at++ = std::uint8_t(std::int8_t(dx));
+        *at++ = std::uint8_t(std::int8_t(dy));
+    } else if (step && fits(dx, INT16_MIN, INT16_MAX) && fits(dy, INT16_MIN, INT16_MAX)) {
+        *at++ = wideStep;
+        at = putRaw(at, std::int16_t(dx));
+        at = putRaw(at, std::int16_t(dy));
     } else {
-        bytes_.push_back(whole);
-        putRaw(bytes_, q.x);
-        putRaw(bytes_, q.y);
+        *at++ = whole;
+        at = putRaw(at, onGrid(p.x));
+        at = putRaw(at, onGrid(p.y));
     }
+    return at;
+}
+
+std::uint8_t* DrawingRecord::encode(cg::TwipPoint p, bool step, std::uint8_t* at) {
+    const cg::TwipPoint q{onGrid(p.x), onGrid(p.y)};
+    at = putPoint(p, (double(q.x) - last_.x) * gridPerTwip, (double(q.y) - last_.y) * gridPerTwip,
+                  step, at);
     last_ = q;
+    return at;
+}
+
+void DrawingRecord::makeRoom(std::size_t more) {
+    // Grown by a quarter at a time, so that the memory held stays within a quarter of what
+    // is drawn, however many curves there are. A byte array grows in place where it can
+    // (its allocation is reallocated; a large one is moved by the system without a copy):
+    // growing often costs little, where a vector would copy the whole drawing every time.
+    const qsizetype n = qsizetype(more);
+    if (bytes_.capacity() - bytes_.size() < n)
+        bytes_.reserve(std::max(bytes_.size() + n, bytes_.capacity() + bytes_.capacity() / 4));
+}
+
+void DrawingRecord::store(const std::uint8_t* from, const std::uint8_t* to) {
+    makeRoom(std::size_t(to - from));
+    bytes_.append(reinterpret_cast<const char*>(from), to - from);
+}
+
+void DrawingRecord::put(cg::TwipPoint p) {
+    Piece& piece = pieces_.back();
+    std::uint8_t encoded[pointBytes];
+    store(encoded, encode(p, piece.count > 0, encoded));
     ++piece.count;
     ++points_;
 }
@@ -86,7 +140,7 @@ void DrawingRecord::put(cg::TwipPoint p) {
 std::vector<cg::TwipPoint> DrawingRecord::decode(const Piece& piece) const {
     std::vector<cg::TwipPoint> points;
     points.reserve(piece.count);
-    const std::uint8_t* at = bytes_.data() + piece.offset;
+    const auto* at = reinterpret_cast<const std::uint8_t*>(bytes_.constData()) + piece.offset;
     cg::TwipPoint p{};
     auto step = [&](double dx, double dy) {
         // Exact: both ends lie on the grid.
@@ -110,7 +164,7 @@ std::vector<cg::TwipPoint> DrawingRecord::decode(const Piece& piece) const {
 
 bool DrawingRecord::full() const {
     // The offsets are 32 bits: four billion bytes, some two million curves.
-    return bytes_.size() > std::numeric_limits<std::uint32_t>::max() - 1024;
+    return std::size_t(bytes_.size()) > std::numeric_limits<std::uint32_t>::max() - 1024;
 }
 
 void DrawingRecord::line(float x1, float y1, float x2, float y2, std::optional<cg::Colour> colour,
@@ -158,13 +212,41 @@ void DrawingRecord::polyline(std::span<const cg::TwipPoint> points,
     if (points.empty() || full() || points.size() > std::numeric_limits<std::uint32_t>::max() / 16)
         return;
     begin(Kind::Polyline, {colour, width, style});
-    for (const cg::TwipPoint& p : points)
-        put(p);
+    // Room for the common case at once, two bytes a point after the first.
+    makeRoom(pointBytes + 2 * points.size());
+    // Encoded a block at a time on the stack and stored with one copy per block: a curve has
+    // thousands of points.
+    constexpr std::size_t block = 512;
+    std::uint8_t encoded[block * pointBytes];
+    // The last point's grid coordinates while it lies where they are whole numbers: then the
+    // step to a next one there is their difference, the same number encode works out.
+    bool near = false;
+    std::int32_t lastX = 0, lastY = 0;
+    for (std::size_t from = 0; from < points.size(); from += block) {
+        const std::size_t to = std::min(points.size(), from + block);
+        std::uint8_t* at = encoded;
+        for (std::size_t i = from; i < to; ++i) {
+            std::int32_t x, y;
+            if (near && gridOf(points[i], x, y)) {
+                at = putPoint(points[i], x - lastX, y - lastY, true, at);
+                lastX = x;
+                lastY = y;
+            } else {
+                if (near) last_ = onTheGrid(lastX, lastY);
+                at = encode(points[i], i > 0, at);
+                near = gridOf(last_, lastX, lastY);
+            }
+        }
+        store(encoded, at);
+    }
+    if (near) last_ = onTheGrid(lastX, lastY);
+    pieces_.back().count = std::uint32_t(points.size());
+    points_ += points.size();
 }
 
 void DrawingRecord::clear() {
     // The memory goes too: a cleared drawing holds nothing.
-    bytes_ = std::vector<std::uint8_t>();
+    bytes_ = QByteArray();
     pieces_ = std::vector<Piece>();
     pens_ = std::vector<Pen>();
     points_ = 0;
@@ -172,7 +254,7 @@ void DrawingRecord::clear() {
 }
 
 std::size_t DrawingRecord::bytes() const {
-    return sizeof *this + bytes_.capacity() + pieces_.capacity() * sizeof(Piece) +
+    return sizeof *this + std::size_t(bytes_.capacity()) + pieces_.capacity() * sizeof(Piece) +
            pens_.capacity() * sizeof(Pen);
 }
 

@@ -16,6 +16,8 @@
 
 #include "platform/window.h"
 
+#include <QByteArray>
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -64,10 +66,15 @@ private:
     bool full() const;
     std::uint16_t penIndex(const Pen& pen);
     void begin(Kind kind, const Pen& pen);
+    // Writes the point at `at`, as a step from the last one where `step` allows, and returns
+    // the end of what it wrote.
+    std::uint8_t* encode(cg::TwipPoint p, bool step, std::uint8_t* at);
+    void makeRoom(std::size_t more); // in bytes_, for that many more bytes
+    void store(const std::uint8_t* from, const std::uint8_t* to);
     void put(cg::TwipPoint p); // onto the last piece
     std::vector<cg::TwipPoint> decode(const Piece& piece) const;
 
-    std::vector<std::uint8_t> bytes_;
+    QByteArray bytes_;
     std::vector<Piece> pieces_;
     std::vector<Pen> pens_; // the few distinct pens in use
     std::size_t points_ = 0;

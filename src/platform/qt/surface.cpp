@@ -90,6 +90,42 @@ bool clipSegment(Segment& s, const Bounds& b) {
     return true;
 }
 
+// The snapping of the device points: a pen of the device width covers whole device pixels.
+struct Snap {
+    double half, halfWidth;
+    Snap(double dpr, int deviceWidth)
+        : half(dpr / 2)
+        , halfWidth(double(deviceWidth) / 2) {}
+    double operator()(double d) const {
+        // The points are inside the safe range, well within an integer's: flooring by
+        // conversion spares the library call std::floor costs on every point of a plot.
+        const double v = d + half - halfWidth + 0.5;
+        const double t = double(std::int64_t(v));
+        return (t > v ? t - 1 : t) + halfWidth;
+    }
+};
+
+// Appends to the run the snapped device points of points[from], points[from + 1], ... up to
+// the first one outside the bounds, each unless it lands where the one before did; returns
+// the index of that first one outside, or the end. Points are in twips, `k` device pixels a
+// twip; the run holds at least one point. The inner loop of every plot: one pass, the
+// constants in registers.
+std::size_t appendInside(std::span<const cg::TwipPoint> points, std::size_t from, const Bounds& b,
+                         double k, const Snap& snap, std::vector<QPointF>& run) {
+    QPointF last = run.back();
+    std::size_t i = from;
+    for (; i < points.size(); ++i) {
+        const double x = points[i].x * k, y = points[i].y * k;
+        if (!b.contain(x, y)) break;
+        const QPointF p(snap(x), snap(y));
+        // Snapped points are exact: no fuzzy comparison needed.
+        if (p.x() == last.x() && p.y() == last.y()) continue;
+        run.push_back(p);
+        last = p;
+    }
+    return i;
+}
+
 // Whether each segment of the run is horizontal or vertical and turns a right angle at the
 // next one. A wide pen along such a run, with its square caps and mitred corners, covers
 // exactly the rectangles of its segments.
@@ -147,14 +183,7 @@ int Surface::deviceWidth(int width) const {
 // Points are snapped so that a pen of the current width covers whole device pixels: a width-1
 // line at a whole logical pixel fills exactly that pixel, at any device pixel ratio.
 QPointF Surface::toDevice(double x, double y) const {
-    const double w = deviceWidth_;
-    // The points are inside the safe range, well within an integer's: flooring by conversion
-    // spares the library call std::floor costs on every point of a plot.
-    auto floor = [](double d) {
-        const double t = double(std::int64_t(d));
-        return t > d ? t - 1 : t;
-    };
-    auto snap = [&](double d) { return floor(d + dpr_ / 2 - w / 2 + 0.5) + w / 2; };
+    const Snap snap(dpr_, deviceWidth_);
     return {snap(x), snap(y)};
 }
 
@@ -231,18 +260,22 @@ void Surface::polyline(std::span<const cg::TwipPoint> points, std::optional<cg::
     bool joined = false;
     double x0 = points[0].x * k, y0 = points[0].y * k;
     bool inside0 = b.contain(x0, y0);
-    for (std::size_t i = 1; i < points.size(); ++i) {
+    for (std::size_t i = 1; i < points.size();) {
         const double x1 = points[i].x * k, y1 = points[i].y * k;
         const bool inside1 = b.contain(x1, y1);
         if (inside0 && inside1 && joined) {
-            // The common case, all of a plot on the surface: the next point of the run.
-            append(toDevice(x1, y1));
-        } else {
-            joined = addSegment(x0, y0, x1, y1, joined);
+            // The common case, all of a plot on the surface: the next points of the run, up
+            // to the first one outside.
+            i = appendInside(points, i, b, k, Snap{dpr_, deviceWidth_}, pending_);
+            x0 = points[i - 1].x * k;
+            y0 = points[i - 1].y * k;
+            continue;
         }
+        joined = addSegment(x0, y0, x1, y1, joined);
         x0 = x1;
         y0 = y1;
         inside0 = inside1;
+        ++i;
     }
     paintPending();
 }
