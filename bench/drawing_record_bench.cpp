@@ -1,6 +1,6 @@
 // What keeping the drawing as vectors costs: the memory a curve takes in the record, and
 // replaying it onto a 4x image (as a PNG export does) against drawing it live at 4x.
-#include "platform/qt/surface.h"
+#include "qt/surface.h"
 
 #include <QGuiApplication>
 

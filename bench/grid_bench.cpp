@@ -2,9 +2,10 @@
 // reference to ones so dense that grid lines and ticks lie closer than a device pixel, at
 // device pixel ratios 1 and 2.
 #include "frame/form1.h"
+#include "commands/reference_commands.h"
 #include "frame/reference.h"
-#include "frame/startup.h"
-#include "platform/qt/qt_window.h"
+#include "commands/startup.h"
+#include "qt/qt_window.h"
 
 #include <QApplication>
 

@@ -4,8 +4,8 @@
 #include "offscreen_main.h"
 
 #include "frame/form1.h"
-#include "frame/startup.h"
-#include "platform/qt/qt_window.h"
+#include "commands/startup.h"
+#include "qt/qt_window.h"
 
 #include <QApplication>
 #include <QImage>

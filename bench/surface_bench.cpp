@@ -2,7 +2,7 @@
 // image ready for the screen: as the pen hands it over (one polyline, either way round) and as
 // single lines (in a row, backward, apart). Only lines in a row are joined into one run; lines
 // drawn backward or apart are painted one by one.
-#include "platform/qt/surface.h"
+#include "qt/surface.h"
 
 #include <QGuiApplication>
 

@@ -1,8 +1,8 @@
 // Appending to the results table through the real main window: a long lesson writes a thousand
 // entries or more, each one line break and a numbered text, as `entry` writes them.
 #include "frame/form1.h"
-#include "frame/startup.h"
-#include "platform/qt/qt_window.h"
+#include "commands/startup.h"
+#include "qt/qt_window.h"
 
 #include "offscreen_main.h"
 

@@ -1,7 +1,7 @@
 #include "frame/form1.h"
-#include "frame/startup.h"
-#include "platform/qt/application.h"
-#include "platform/qt/qt_window.h"
+#include "commands/startup.h"
+#include "qt/application.h"
+#include "qt/qt_window.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -2,7 +2,7 @@
 // table and runs a row's procedure when its item is clicked.
 #pragma once
 
-#include "frame/command.h"
+#include "commands/runner.h"
 
 #include <span>
 #include <string_view>

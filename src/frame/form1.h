@@ -3,7 +3,7 @@
 
 #include "frame/failure.h"
 #include "frame/value.h"
-#include "platform/window.h"
+#include "frame/window.h"
 
 #include <array>
 #include <cstdint>

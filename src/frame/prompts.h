@@ -33,9 +33,4 @@ void entryLine(Form1& f, std::initializer_list<std::string_view> pieces);
 // Asks one of the eight colours until the answer is 1 to 8; black after a bad answer.
 Colour color(Form1& f);
 
-// Table commands.
-void showTableCmd(Form1& f);
-void hideTableCmd(Form1& f);
-void clearTable(Form1& f);
-
 } // namespace cg

@@ -10,26 +10,6 @@ namespace cg {
 
 namespace {
 
-// Walks i from start towards limit by step, with the limit and step taken once and i grown by
-// repeated addition, as a counted loop does: the drift decides whether a position lying on
-// a frame edge is reached.
-//
-// Two guards keep extreme references from running for hours. Positions closer than half a
-// twip merge into one band on screen, so then only every k-th one is drawn (each still at a
-// whole unit). Positions far outside the window cannot be seen, so the walk jumps over them to
-// the first one near it.
-template <class Pass> void stepLoop(double start, double limit, double step, Pass pass) {
-    constexpr double minStep = 0.5;
-    constexpr double nearLow = -12000, nearHigh = 24000; // a window's width around the window
-    if (!(step != 0) || !std::isfinite(start) || !std::isfinite(step)) return;
-    if (std::fabs(step) < minStep) step *= std::ceil(minStep / std::fabs(step));
-    double i = start;
-    if (step > 0 && i < nearLow) i += std::floor((nearLow - i) / step) * step;
-    if (step < 0 && i > nearHigh) i += std::floor((nearHigh - i) / step) * step;
-    for (; step > 0 ? i <= limit : i >= limit; i += step)
-        pass(i);
-}
-
 bool xAxisInside(const Form1& f) {
     return f.qymin <= f.yo && f.yo <= f.qymax;
 }
@@ -103,71 +83,6 @@ void taratura(Form1& f) {
     stepLoop(f.xo, f.qxmin, -f.scalax, xTick);
     stepLoop(f.yo, f.qymax, f.scalay, yTick);
     stepLoop(f.yo, f.qymin, -f.scalay, yTick);
-}
-
-void newReference(Form1& f) {
-    f.rifdato = false;
-    f.win.clear();
-    f.win.setTableText("");
-    riferiment(f);
-}
-
-namespace {
-void changeFrame(Form1& f, const FrameEdges& edges) {
-    f.setFrame(edges);
-    f.rifdato = true;
-    f.win.clear();
-    f.win.setTableText("");
-    riferiment(f);
-}
-} // namespace
-
-void useLargeFrame(Form1& f) {
-    changeFrame(f, largeFrame);
-    f.win.setEnabled("mnupiccolo", true);
-    f.win.setEnabled("mnugrande", false);
-}
-
-void useSmallFrame(Form1& f) {
-    changeFrame(f, smallFrame);
-    f.win.setEnabled("mnugrande", true);
-    f.win.setEnabled("mnupiccolo", false);
-}
-
-void drawAxes(Form1& f) {
-    soloassi(f);
-}
-
-void drawTicked(Form1& f) {
-    soloassi(f);
-    taratura(f);
-}
-
-void drawGrid(Form1& f) {
-    f.win.setLineWidth(1);
-    f.win.setLineStyle(LineStyle::Dot);
-    const auto vertical = [&f](double i) {
-        if (f.qxmin <= i && i <= f.qxmax) f.line(i, f.qymin, i, f.qymax);
-    };
-    const auto horizontal = [&f](double i) {
-        if (f.qymin <= i && i <= f.qymax) f.line(f.qxmin, i, f.qxmax, i);
-    };
-    stepLoop(f.xo, f.qxmax, f.scalax, vertical);
-    stepLoop(f.xo, f.qxmin, -f.scalax, vertical);
-    stepLoop(f.yo, f.qymax, f.scalay, horizontal);
-    stepLoop(f.yo, f.qymin, -f.scalay, horizontal);
-    f.win.setLineStyle(LineStyle::Dash);
-    soloassi(f);
-}
-
-void eraseDrawing(Form1& f) {
-    f.win.clear();
-}
-
-void clearGraphs(Form1& f) {
-    f.win.clear();
-    soloassi(f);
-    taratura(f);
 }
 
 } // namespace cg

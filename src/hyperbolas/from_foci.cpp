@@ -1,7 +1,7 @@
 #include "hyperbolas/hyperbolas.h"
 #include "hyperbolas/shared.h"
 
-#include "frame/command.h"
+#include "commands/runner.h"
 #include "frame/numbers.h"
 #include "frame/pen.h"
 #include "frame/prompt_list.h"

@@ -1,5 +1,5 @@
 #include "commands/menu.h"
-#include "frame/command.h"
+#include "commands/runner.h"
 #include "support/named_cases.h"
 #include "support/started_form.h"
 

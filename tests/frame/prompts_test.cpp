@@ -1,5 +1,6 @@
 #include "frame/prompts.h"
 
+#include "commands/table_commands.h"
 #include "frame/reference.h"
 #include "support/named_cases.h"
 #include "support/started_form.h"

@@ -1,3 +1,4 @@
+#include "commands/reference_commands.h"
 #include "frame/reference.h"
 
 #include "frame/prompts.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "commands/menu.h"
+#include "commands/reference_commands.h"
 #include "frame/reference.h"
 #include "support/named_cases.h"
 #include "support/started_form.h"

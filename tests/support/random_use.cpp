@@ -1,7 +1,7 @@
 #include "support/random_use.h"
 
 #include "frame/form1.h"
-#include "frame/startup.h"
+#include "commands/startup.h"
 #include "support/fuzz_run.h"
 
 #include <algorithm>

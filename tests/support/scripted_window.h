@@ -2,7 +2,7 @@
 // commands can be driven and checked without a screen.
 #pragma once
 
-#include "platform/window.h"
+#include "frame/window.h"
 
 #include <cstddef>
 #include <deque>

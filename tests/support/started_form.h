@@ -2,7 +2,7 @@
 #pragma once
 
 #include "frame/form1.h"
-#include "frame/startup.h"
+#include "commands/startup.h"
 #include "support/scripted_window.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,86 @@
+#include "commands/startup.h"
+
+#include "frame/reference.h"
+
+#include <array>
+#include <string_view>
+
+namespace cg {
+
+namespace {
+
+void loadStartScreen(Form1& f) {
+    f.win.setCaption(labels::startTitle, "Conigrafo");
+    f.win.setCaption(labels::startAuthor, "di Dolvarte");
+    f.win.boxOutline(WindowId::Start, 200, 200, 10000, 7000);
+}
+
+void showHelpWindow(Form1& f) {
+    if (!f.helpLoaded) {
+        f.win.setCaption(labels::helpText, helpText());
+        f.helpLoaded = true;
+    }
+    f.win.show(WindowId::Help);
+}
+
+} // namespace
+
+void form1Load(Form1& f) {
+    f.win.hide(WindowId::Main);
+    loadStartScreen(f);
+    f.win.show(WindowId::Start);
+    f.setFrame(largeFrame);
+    f.xmin = -9;
+    f.xmax = 9;
+    f.ymin = -6.5;
+    f.ymax = 6.5;
+    f.rifdato = true;
+    riferiment(f);
+}
+
+std::string helpText() {
+    static constexpr std::array<std::string_view, 6> lines = {
+        "1) Tutti gli argomenti di studio si trovano nei menu e nei sottomenu",
+        "2) Si hanno a disposizione due quadri, uno piccolo ed uno grande (menu File)",
+        "3) Si può cambiare riferimento assegnando ascisse minima e masima e ordinate minima e "
+        "massima",
+        "4) Si può nascondere o mostrare la tabella dei calcoli (menu File)",
+        "5) Si può scrivere e cancellare nella tabella",
+        // What the function prompt reads beyond its seven examples.
+        "6) In Funzioni si scrive solo l'espressione in x, senza y=, con * in ogni prodotto "
+        "(2*x+1, non 2x+1) e ^ per le potenze (x^2); i decimali con la virgola o il punto "
+        "(2,5*sen(x)); funzioni: sin o sen, cos, tan o tg, atn, sqrt, abs, log (naturale), exp; "
+        "costanti pi ed e",
+    };
+    std::string text;
+    for (std::string_view line : lines) {
+        if (!text.empty()) text += "\r\n\r\n";
+        text += line;
+    }
+    return text;
+}
+
+void startButton(Form1& f) {
+    f.win.hide(WindowId::Start);
+    f.win.show(WindowId::Main);
+}
+
+void startHelpButton(Form1& f) {
+    f.win.hide(WindowId::Start);
+    showHelpWindow(f);
+}
+
+void startExitButton(Form1& f) {
+    f.win.quit();
+}
+
+void helpBackButton(Form1& f) {
+    f.win.hide(WindowId::Help);
+    f.win.show(WindowId::Start);
+}
+
+void showHelp(Form1& f) {
+    showHelpWindow(f);
+}
+
+} // namespace cg

@@ -1,0 +1,238 @@
+#include "qt/drawing_export.h"
+
+#include "qt/picture_files.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImageWriter>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPicture>
+#include <QPrinter>
+#include <QStringList>
+#include <QSvgGenerator>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace cg::qt {
+
+namespace {
+
+constexpr int twipsPerInch = 1440;
+// Around the PDF page's content, and between the drawing and the table's text, in twips.
+constexpr double pageMargin = 720, textGap = 360;
+// PDF readers refuse pages over 200 inches a side.
+constexpr double largestPage = 200.0 * twipsPerInch;
+
+// Vectors are laid out on the pixel grid of a high-density screen, half a pixel (1/192 inch).
+// The surface joins a curve's points where they fall on distinct pixels, and a dash pattern
+// runs along those steps, so the dash phase along a curve belongs to a pixel grid; on this one
+// the file looks as the drawing does on such a screen, and the steps stay below what paper
+// shows beside a line's own width.
+constexpr qreal vectorScale = 2;
+
+// Paints the area on a painter whose units are twips.
+void paintInTwips(QPainter& painter, const ClientArea& area) {
+    painter.save();
+    painter.scale(twipsPerPixel / vectorScale, twipsPerPixel / vectorScale);
+    paintClientArea(painter, area, vectorScale);
+    painter.restore();
+}
+
+int dotsPerMeter(int scale) {
+    return qRound(96 / 0.0254 * scale);
+}
+
+// Widgets paint in logical pixels; `over` lies on the drawing at the widgets' own places.
+// Rendered straight onto a printer a widget becomes a bitmap; recorded as a picture first and
+// played onto it, its text stays text and its lines stay lines.
+void paintOver(QPainter& painter, std::span<QWidget* const> over, qreal scale) {
+    painter.save();
+    painter.scale(scale, scale);
+    for (QWidget* w : over) {
+        if (!w || w->isHidden()) continue;
+        QPicture recorded;
+        QPainter recorder(&recorded);
+        w->render(&recorder, QPoint(), QRegion(),
+                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        recorder.end();
+        // A picture plays back scaled from its own resolution to the device's; the painter's
+        // scale already does that.
+        const qreal played = qreal(painter.device()->logicalDpiX()) / recorded.logicalDpiX();
+        painter.save();
+        painter.translate(w->pos());
+        painter.scale(1 / played, 1 / played);
+        painter.drawPicture(0, 0, recorded);
+        painter.restore();
+    }
+    painter.restore();
+}
+
+// Points, not pixels: on a page a font given in pixels would take the page's tiny ones.
+QFont inPoints(QFont font) {
+    if (font.pointSizeF() <= 0) font.setPointSizeF(font.pixelSize() * 72.0 / 96);
+    return font;
+}
+
+struct Choice {
+    const char* filter;
+    cg::Window::DrawingFormat format;
+    int scale;
+    const char* suffix;
+};
+using Format = cg::Window::DrawingFormat;
+const Choice choices[] = {
+    {"Documento PDF, vettoriale, con la tabella (*.pdf)", Format::Pdf, 1, "pdf"},
+    {"Disegno SVG, vettoriale (*.svg)", Format::Svg, 1, "svg"},
+    {"Immagine PNG 1x (*.png)", Format::Png, 1, "png"},
+    {"Immagine PNG 2x (*.png)", Format::Png, 2, "png"},
+    {"Immagine PNG 4x (*.png)", Format::Png, 4, "png"},
+};
+
+} // namespace
+
+void paintClientArea(QPainter& painter, const ClientArea& area, qreal scale) {
+    area.surface.paintDrawing(painter, scale);
+    paintOver(painter, area.over, scale);
+}
+
+bool exportPng(const ClientArea& area, int scale, const QString& path) {
+    QImage image = area.surface.imageAt(scale).convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(1);
+    {
+        QPainter painter(&image);
+        paintOver(painter, area.over, scale);
+    }
+    image.setDotsPerMeterX(dotsPerMeter(scale));
+    image.setDotsPerMeterY(dotsPerMeter(scale));
+    return writeAtomically(
+        path, [&](QIODevice& file) { return QImageWriter(&file, "PNG").write(image); });
+}
+
+bool exportSvg(const ClientArea& area, const QString& path) {
+    return writeAtomically(path, [&](QIODevice& file) {
+        const QSize twips = area.surface.logicalSize() * twipsPerPixel;
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setSize(twips);
+        svg.setViewBox(QRect(QPoint(0, 0), twips));
+        svg.setResolution(twipsPerInch);
+        svg.setTitle("Conigrafo");
+        QPainter painter;
+        if (!painter.begin(&svg)) return false;
+        paintInTwips(painter, area);
+        return painter.end();
+    });
+}
+
+bool exportPdf(const ClientArea& area, const QString& tableText, const QFont& tableFont,
+               const QString& path) {
+    return writeAtomically(path, [&](QIODevice& file) {
+        QPdfWriter pdf(&file);
+        pdf.setResolution(twipsPerInch);
+        pdf.setCreator("Conigrafo");
+        pdf.setTitle("Conigrafo");
+        const QFont font = inPoints(tableFont);
+        const QFontMetricsF metrics(font, &pdf);
+        const QStringList lines = tableText.split('\n');
+        double widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        const QSizeF drawing = QSizeF(area.surface.logicalSize()) * twipsPerPixel;
+        const double lineHeight = metrics.lineSpacing();
+        const double width =
+            std::min(largestPage, std::max(drawing.width(), widest) + 2 * pageMargin);
+        const double height = std::min(largestPage, 2 * pageMargin + drawing.height() + textGap +
+                                                        double(lines.size()) * lineHeight);
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        if (!pdf.setPageSize(QPageSize(QSizeF(width, height) / twipsPerInch, QPageSize::Inch,
+                                       QString(), QPageSize::ExactMatch)))
+            return false;
+
+        QPainter painter;
+        if (!painter.begin(&pdf)) return false;
+        painter.save();
+        painter.translate(pageMargin, pageMargin);
+        paintInTwips(painter, area);
+        painter.restore();
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        double y = pageMargin + drawing.height() + textGap;
+        for (const QString& line : lines) {
+            if (y + lineHeight > height - pageMargin && y > pageMargin) {
+                if (!pdf.newPage()) return false;
+                y = pageMargin;
+            }
+            painter.drawText(QPointF(pageMargin, y + metrics.ascent()), line);
+            y += lineHeight;
+        }
+        return painter.end();
+    });
+}
+
+bool printClientArea(QPrinter& printer, const ClientArea& area) {
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    const qreal dotsPerPixel = printer.resolution() / 96.0;
+    const QSizeF size = QSizeF(area.surface.logicalSize()) * dotsPerPixel;
+    const QSizeF room = printer.pageRect(QPrinter::DevicePixel).size();
+    const qreal fit = std::min({1.0, room.width() / size.width(), room.height() / size.height()});
+    painter.scale(fit, fit);
+    paintClientArea(painter, area, dotsPerPixel);
+    return painter.end();
+}
+
+std::optional<cg::Window::ExportTarget> chooseExportTarget(
+    QWidget* parent, ExportDialogState& state,
+    const std::function<bool(const QString& question, const QString& title)>& replace) {
+    const QString title = "Esporta disegno";
+    QFileDialog dialog(parent, title, state.folder.isEmpty() ? QDir::homePath() : state.folder);
+    // Qt's own dialog on every desktop, asking in Italian before a file is replaced.
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setLabelText(QFileDialog::LookIn, "Cerca in:");
+    dialog.setLabelText(QFileDialog::FileName, "Nome del file:");
+    dialog.setLabelText(QFileDialog::FileType, "Tipo di file:");
+    dialog.setLabelText(QFileDialog::Accept, "Esporta");
+    dialog.setLabelText(QFileDialog::Reject, "Annulla");
+    QStringList filters;
+    for (const Choice& c : choices)
+        filters << c.filter;
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.value(state.choice, filters.front()));
+    dialog.selectFile("disegno");
+
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        const int picked = std::max(0, int(filters.indexOf(dialog.selectedNameFilter())));
+        QString path = dialog.selectedFiles().front();
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        int choice = picked;
+        if (suffix != choices[picked].suffix) {
+            const auto named = std::find_if(std::begin(choices), std::end(choices),
+                                            [&](const Choice& c) { return suffix == c.suffix; });
+            if (named != std::end(choices))
+                choice = int(named - std::begin(choices));
+            else
+                path += QString(".") + choices[picked].suffix;
+        }
+        state.folder = QFileInfo(path).absolutePath();
+        state.choice = picked;
+        if (QFileInfo::exists(path) &&
+            !replace(
+                QString("Il file \"%1\" esiste già. Sostituirlo?").arg(QFileInfo(path).fileName()),
+                title))
+            continue;
+        return cg::Window::ExportTarget{path.toStdString(), choices[choice].format,
+                                        choices[choice].scale};
+    }
+}
+
+} // namespace cg::qt

@@ -1,0 +1,177 @@
+#include "qt/picture_files.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <algorithm>
+#include <array>
+#include <csignal>
+#include <cstdlib>
+
+namespace cg::qt {
+
+namespace {
+
+// Far more than any screen or camera picture, far less than what a crafted header can claim.
+constexpr qint64 maxPicturePixels = 100'000'000;
+// What the largest accepted picture needs once decoded at four bytes a pixel, in megabytes.
+constexpr int decodeLimitMegabytes = int(maxPicturePixels * 4 / (1024 * 1024)) + 1;
+
+// Qt's bitmap reader stops quietly at the end of a short file and hands back the image with
+// the missing rows never written, so an uncompressed bitmap is checked to hold every row its
+// header claims. Compressed bitmaps are left to the reader.
+bool bitmapHoldsItsRows(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    std::array<char, 54> h{};
+    const qint64 got = file.read(h.data(), qint64(h.size()));
+    if (got < 26) return false;
+    auto u16 = [&](int at) { return qint64(qFromLittleEndian<quint16>(h.data() + at)); };
+    auto u32 = [&](int at) { return qint64(qFromLittleEndian<quint32>(h.data() + at)); };
+    auto i32 = [&](int at) { return qint64(qFromLittleEndian<qint32>(h.data() + at)); };
+
+    const qint64 headerSize = u32(14);
+    const bool os2 = headerSize == 12; // the old OS/2 header
+    qint64 width = 0, height = 0, bits = 0, compression = 0, coloursUsed = 0;
+    if (os2) {
+        width = u16(18);
+        height = u16(20);
+        bits = u16(24);
+    } else {
+        if (got < 50) return false;
+        width = i32(18);
+        height = std::abs(i32(22));
+        bits = u16(28);
+        compression = u32(30);
+        coloursUsed = u32(46);
+    }
+    constexpr qint64 uncompressed = 0, bitFields = 3, alphaBitFields = 6;
+    if (compression != uncompressed && compression != bitFields && compression != alphaBitFields)
+        return true;
+    if (width <= 0 || bits <= 0) return false;
+
+    // The reader takes the rows from the stated offset only when it lies past the header, the
+    // colour masks and the palette; otherwise (an offset of 0, say) from right after them.
+    qint64 afterPalette = 14 + headerSize;
+    if (headerSize == 40 && compression != uncompressed && (bits == 16 || bits == 32))
+        afterPalette += 12; // the three colour masks
+    if (bits <= 8) afterPalette += (coloursUsed ? coloursUsed : qint64(1) << bits) * (os2 ? 3 : 4);
+    const qint64 rowsAt = std::max(qint64(u32(10)), afterPalette);
+    const qint64 rowBytes = (width * bits + 31) / 32 * 4;
+    return file.size() >= rowsAt + rowBytes * height;
+}
+
+} // namespace
+
+namespace {
+
+// A write past the process's file-size limit raises SIGXFSZ, whose default action ends the
+// program with the drawing unsaved. While this lives the write fails instead, like any other.
+class FileSizeSignalIgnored {
+public:
+    FileSizeSignalIgnored() : previous_(std::signal(SIGXFSZ, SIG_IGN)) {}
+    ~FileSizeSignalIgnored() {
+        if (previous_ != SIG_ERR) std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+private:
+    void (*previous_)(int);
+};
+
+} // namespace
+
+bool saveBitmap(const QImage& image, const QString& path) {
+    if (path.isEmpty() || image.isNull()) return false;
+    const FileSizeSignalIgnored writesFailQuietly;
+
+    // Qt's bitmap writer keeps 8- and 4-bit images indexed and writes every 32-bit one as
+    // 24-bit; converting first makes the file 24-bit whatever the surface holds.
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    if (rgb.isNull()) return false;
+
+    // The format is named because the user types any name: "disegno.png" or "disegno" must
+    // still hold a bitmap.
+    return writeAtomically(path,
+                           [&](QIODevice& file) { return QImageWriter(&file, "BMP").write(rgb); });
+}
+
+bool writeAtomically(const QString& path, const std::function<bool(QIODevice&)>& write) {
+    if (path.isEmpty()) return false;
+    // Writers ignore short writes, and QSaveFile only notices writes that fail outright: one
+    // large write cut short by a full disk or a file-size limit would be committed truncated.
+    // So the file is made in memory first and written in one checked piece.
+    QBuffer content;
+    if (!content.open(QIODevice::WriteOnly) || !write(content)) return false;
+    const QByteArray& bytes = content.data();
+
+    QSaveFile file(path);
+    // Writing straight into the target when no temporary can be made beside it would bring
+    // back the half-written file the temporary is there to prevent.
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(bytes) != bytes.size() || !file.flush() ||
+        file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+// An empty path yields nothing; clearing the picture box on an empty name is the caller's.
+std::optional<QImage> readPicture(const QString& path) {
+    if (path.isEmpty()) return std::nullopt;
+
+    QImageReader reader(path);
+    // The content decides: a bitmap saved as "disegno.png" must still open.
+    reader.setDecideFormatFromContent(true);
+    reader.setAllocationLimit(decodeLimitMegabytes);
+    if (!reader.canRead()) return std::nullopt;
+
+    // A header can claim any size; refuse before anything is allocated for it.
+    const QSize size = reader.size();
+    if (size.isValid()) {
+        if (size.isEmpty()) return std::nullopt;
+        if (qint64(size.width()) * size.height() > maxPicturePixels) return std::nullopt;
+    }
+    if (reader.format() == "bmp" && !bitmapHoldsItsRows(path)) return std::nullopt;
+
+    QImage image;
+    if (!reader.read(&image) || image.isNull()) return std::nullopt;
+    return image;
+}
+
+bool hasDefaultPrinter() {
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) return false;
+    return !QPrinterInfo::defaultPrinter().isNull();
+}
+
+QRect fitToPage(QSize imageSize, QSize pageSize) {
+    if (imageSize.isEmpty() || pageSize.isEmpty()) return {};
+    return QRect(QPoint(0, 0), imageSize.scaled(pageSize, Qt::KeepAspectRatio));
+}
+
+bool printImage(const QImage& image, QPrinter& printer) {
+    if (image.isNull()) return false;
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    // The painter's origin is the top-left corner of the printable area.
+    const QRect target =
+        fitToPage(image.size(), printer.pageRect(QPrinter::DevicePixel).size().toSize());
+    if (target.isEmpty()) {
+        painter.end();
+        return false;
+    }
+    painter.drawImage(target, image);
+    return painter.end();
+}
+
+} // namespace cg::qt

@@ -1,0 +1,391 @@
+#include "qt/qt_window.h"
+
+#include "commands/startup.h"
+#include "qt/menu_bar.h"
+#include "qt/picture_files.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <vector>
+
+namespace cg::qt {
+
+namespace {
+
+QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// The core writes line breaks as "\r\n"; the widgets want "\n".
+QString widgetText(std::string_view s) {
+    return text(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+qreal primaryScreenRatio() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->devicePixelRatio() : 1;
+}
+
+} // namespace
+
+QtWindow::QtWindow(qreal devicePixelRatio)
+    : dpr_(devicePixelRatio > 0 ? devicePixelRatio : primaryScreenRatio()) {
+    start_ = std::make_unique<StartWindow>(dpr_);
+    mainSurface_ = cg::qt::mainSurface(dpr_);
+    onClick(start_->startButton(), cg::startButton);
+    onClick(start_->helpButton(), cg::startHelpButton);
+    onClick(start_->exitButton(), cg::startExitButton);
+}
+
+void QtWindow::onClick(QPushButton& button, Procedure procedure) {
+    QObject::connect(&button, &QPushButton::clicked, &button,
+                     [this, procedure] { run(procedure, OnFailure::Silent); });
+}
+
+MainWindow& QtWindow::mainWindow() {
+    if (!main_) {
+        main_ = std::make_unique<MainWindow>(std::move(mainSurface_));
+        main_->menus().build(cg::menuTable(), [this](const MenuItem& item) { run(item); });
+        // Closing the main window ends the program, whatever else is shown.
+        main_->onClose([this] { quit(); });
+        QPlainTextEdit& table = main_->table();
+        table.setPlainText(tableText_);
+        table.moveCursor(QTextCursor::End);
+        tableText_.clear();
+    }
+    return *main_;
+}
+
+HelpWindow& QtWindow::helpWindow() {
+    if (!help_) {
+        help_ = std::make_unique<HelpWindow>(dpr_);
+        onClick(help_->backButton(), cg::helpBackButton);
+    }
+    return *help_;
+}
+
+bool QtWindow::isBuilt(WindowId window) const {
+    switch (window) {
+    case WindowId::Start:
+        return bool(start_);
+    case WindowId::Help:
+        return bool(help_);
+    case WindowId::Main:
+        break;
+    }
+    return bool(main_);
+}
+
+std::vector<QWidget*> QtWindow::builtWindows() const {
+    std::vector<QWidget*> built;
+    for (QWidget* w : {static_cast<QWidget*>(main_.get()), static_cast<QWidget*>(start_.get()),
+                       static_cast<QWidget*>(help_.get())})
+        if (w) built.push_back(w);
+    return built;
+}
+
+Surface& QtWindow::mainSurface() {
+    return main_ ? main_->canvas().surface() : *mainSurface_;
+}
+
+QtWindow::~QtWindow() = default;
+
+void QtWindow::run(Procedure procedure, OnFailure onFailure, std::string_view warning) {
+    if (!form_ || !procedure) return;
+    try {
+        cg::runCommand(*form_, procedure, onFailure, warning);
+    } catch (const std::exception& e) {
+        // A defect of the program, not bad data: said where a developer looks, and the
+        // program goes on with what was drawn and written so far.
+        qCritical("conigrafo: errore interno: %s", e.what());
+    }
+    updateSurfaces();
+}
+
+Surface& QtWindow::surface(WindowId window) {
+    switch (window) {
+    case WindowId::Start:
+        return start_->surface();
+    case WindowId::Help:
+        return helpWindow().surface();
+    case WindowId::Main:
+        break;
+    }
+    return mainSurface();
+}
+
+QWidget& QtWindow::widget(WindowId window) {
+    switch (window) {
+    case WindowId::Start:
+        return *start_;
+    case WindowId::Help:
+        return helpWindow();
+    case WindowId::Main:
+        break;
+    }
+    return mainWindow();
+}
+
+void QtWindow::updateSurfaces() {
+    if (main_) main_->canvas().updateDirty();
+    start_->updateDirty();
+    if (help_) help_->updateDirty();
+}
+
+QWidget* QtWindow::dialogParent() {
+    QWidget* active = QApplication::activeWindow();
+    const std::vector<QWidget*> built = builtWindows();
+    for (QWidget* w : built)
+        if (w == active) return w;
+    for (QWidget* w : built)
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+void QtWindow::line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) {
+    mainSurface().line(x1, y1, x2, y2, colour);
+}
+
+void QtWindow::polyline(std::span<const TwipPoint> points, std::optional<Colour> colour) {
+    mainSurface().polyline(points, colour);
+}
+
+void QtWindow::setLineWidth(int pixels) {
+    mainSurface().setLineWidth(pixels);
+}
+
+void QtWindow::setLineStyle(LineStyle style) {
+    mainSurface().setLineStyle(style);
+}
+
+void QtWindow::clear() {
+    mainSurface().clear();
+}
+
+void QtWindow::boxOutline(WindowId window, float x1, float y1, float x2, float y2) {
+    surface(window).boxOutline(x1, y1, x2, y2);
+}
+
+std::string QtWindow::inputBox(std::string_view prompt, std::string_view title,
+                               std::string_view defaultText,
+                               std::optional<TwipPoint> screenPosition) {
+    updateSurfaces();
+    QInputDialog box(dialogParent());
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(text(title));
+    box.setLabelText(widgetText(prompt));
+    box.setTextValue(text(defaultText));
+    box.setOkButtonText("OK");
+    box.setCancelButtonText("Annulla");
+    // Prompts are shown as written, never read as markup ("x<0", "a & b").
+    if (auto* label = box.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
+    if (screenPosition) {
+        box.adjustSize();
+        placeWithin(box, QPoint(px(screenPosition->x), px(screenPosition->y)));
+    }
+    if (box.exec() != QDialog::Accepted) return {};
+    return box.textValue().toStdString();
+}
+
+int QtWindow::messageBox(QMessageBox::Icon icon, std::string_view prompt, std::string_view title,
+                         std::initializer_list<MessageButton> buttons) {
+    updateSurfaces();
+    QMessageBox box(icon, text(title), widgetText(prompt), QMessageBox::NoButton, dialogParent());
+    box.setTextFormat(Qt::PlainText);
+    std::vector<QPushButton*> added;
+    for (const MessageButton& b : buttons)
+        added.push_back(box.addButton(b.text, b.role));
+    // Enter presses the first button; Escape, or closing the box, the last.
+    box.setDefaultButton(added.front());
+    box.setEscapeButton(added.back());
+    box.exec();
+    const auto pressed = std::find(added.begin(), added.end(), box.clickedButton());
+    return pressed == added.end() ? int(added.size()) - 1 : int(pressed - added.begin());
+}
+
+bool QtWindow::yesNoBox(std::string_view prompt, std::string_view title) {
+    return messageBox(QMessageBox::Question, prompt, title,
+                      {{"&Sì", QMessageBox::YesRole}, {"&No", QMessageBox::NoRole}}) == 0;
+}
+
+void QtWindow::okBox(std::string_view prompt, std::string_view title) {
+    messageBox(QMessageBox::Warning, prompt, title, {{"OK", QMessageBox::AcceptRole}});
+}
+
+void QtWindow::beep() {
+    QApplication::beep();
+}
+
+std::string QtWindow::tableText() {
+    // The raw text keeps what the user typed (no-break spaces included); only the block
+    // separators become line breaks.
+    QString s = main_ ? main_->table().document()->toRawText() : tableText_;
+    s.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+    return s.replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdString();
+}
+
+void QtWindow::setTableText(std::string_view t) {
+    if (!main_) {
+        tableText_ = widgetText(t);
+        return;
+    }
+    QPlainTextEdit& table = main_->table();
+    table.setPlainText(widgetText(t));
+    showTableEnd();
+}
+
+void QtWindow::appendTable(std::string_view t) {
+    // Inserted at the end rather than the whole text set again, so that an entry costs the
+    // same at the thousandth as at the first. As with a text set anew, the program's writing
+    // is not for the user to undo: switching undo off and on empties its stack.
+    if (!main_) {
+        tableText_ += widgetText(t);
+        return;
+    }
+    QTextDocument& document = *main_->table().document();
+    QTextCursor end(&document);
+    end.movePosition(QTextCursor::End);
+    document.setUndoRedoEnabled(false);
+    end.insertText(widgetText(t));
+    document.setUndoRedoEnabled(true);
+    showTableEnd();
+}
+
+void QtWindow::showTableEnd() {
+    // Keep the newest entry in view.
+    QPlainTextEdit& table = main_->table();
+    table.moveCursor(QTextCursor::End);
+    table.ensureCursorVisible();
+}
+
+void QtWindow::showTable(bool shown) {
+    mainWindow().table().setVisible(shown);
+}
+
+void QtWindow::setCaption(std::string_view control, std::string_view t) {
+    if (control == labels::startTitle)
+        start_->title().setText(widgetText(t));
+    else if (control == labels::startAuthor)
+        start_->author().setText(widgetText(t));
+    else if (control == labels::helpText)
+        helpWindow().setText(widgetText(t));
+}
+
+void QtWindow::setEnabled(std::string_view menuItem, bool enabled) {
+    if (QAction* a = mainWindow().menus().action(menuItem)) a->setEnabled(enabled);
+}
+
+void QtWindow::showPicture(bool shown) {
+    mainWindow().picture().setVisible(shown);
+}
+
+namespace {
+
+// A saved drawing carries the screen's pixel ratio as its resolution: 96 dots per inch for
+// each logical pixel's worth of device pixels.
+int dotsPerMeterAt(qreal devicePixelRatio) {
+    return qRound(96 / 0.0254 * devicePixelRatio);
+}
+
+} // namespace
+
+bool QtWindow::loadPicture(std::string_view path) {
+    QLabel& box = mainWindow().picture();
+    if (path.empty()) {
+        box.clear();
+        return true;
+    }
+    std::optional<QImage> picture = readPicture(text(path));
+    if (!picture) return false;
+    // A drawing saved from a window at this pixel ratio comes back at the size it was drawn;
+    // any other picture is shown a pixel for each logical pixel.
+    const qreal ratio = mainSurface().devicePixelRatio();
+    const bool ours = picture->dotsPerMeterX() == dotsPerMeterAt(ratio) &&
+                      picture->dotsPerMeterY() == dotsPerMeterAt(ratio);
+    picture->setDevicePixelRatio(ours ? ratio : 1);
+    box.setPixmap(QPixmap::fromImage(*picture));
+    return true;
+}
+
+bool QtWindow::saveDrawing(std::string_view path) {
+    if (path.empty()) return false;
+    QImage drawing = mainSurface().image();
+    drawing.setDotsPerMeterX(dotsPerMeterAt(drawing.devicePixelRatio()));
+    drawing.setDotsPerMeterY(dotsPerMeterAt(drawing.devicePixelRatio()));
+    return saveBitmap(drawing, text(path));
+}
+
+std::optional<Window::ExportTarget> QtWindow::askExportTarget() {
+    updateSurfaces();
+    return chooseExportTarget(dialogParent(), exportDialog_,
+                              [this](const QString& question, const QString& title) {
+                                  return yesNoBox(question.toStdString(), title.toStdString());
+                              });
+}
+
+bool QtWindow::exportDrawing(const ExportTarget& target) {
+    QWidget* const picture[] = {&mainWindow().picture()};
+    const ClientArea drawing{mainWindow().canvas().surface(), picture};
+    const QString path = text(target.path);
+    switch (target.format) {
+    case DrawingFormat::Pdf:
+        return exportPdf(drawing, widgetText(tableText()), mainWindow().table().font(), path);
+    case DrawingFormat::Svg:
+        return exportSvg(drawing, path);
+    case DrawingFormat::Png:
+        return exportPng(drawing, target.scale, path);
+    }
+    return false;
+}
+
+bool QtWindow::printClientArea(QPrinter& printer) {
+    // Everything lying on the drawing, in the order it is stacked.
+    const QList<QWidget*> over =
+        mainWindow().canvas().findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    return cg::qt::printClientArea(printer, {mainWindow().canvas().surface(), over});
+}
+
+Window::PrintResult QtWindow::printMainWindow() {
+    updateSurfaces();
+    if (!hasDefaultPrinter()) return PrintResult::NoPrinter;
+    QPrinter printer(QPrinter::HighResolution);
+    return printClientArea(printer) ? PrintResult::Printed : PrintResult::Failed;
+}
+
+void QtWindow::show(WindowId window) {
+    updateSurfaces();
+    QWidget& w = widget(window);
+    if (window == WindowId::Main)
+        mainWindow().showFirstCentred();
+    else if (window == WindowId::Help)
+        helpWindow().showPlaced();
+    else
+        w.show();
+    w.raise();
+    w.activateWindow();
+}
+
+void QtWindow::hide(WindowId window) {
+    if (isBuilt(window)) widget(window).hide();
+}
+
+void QtWindow::quit() {
+    if (quitting_) return; // closing the main window below comes back here
+    quitting_ = true;
+    for (QWidget* w : builtWindows())
+        w->close();
+    QCoreApplication::quit();
+}
+
+} // namespace cg::qt

@@ -1,0 +1,108 @@
+// The Qt layer's implementation of the core's window interface (frame/window.h): owns the
+// program's three windows and runs the menu commands through the runner.
+#pragma once
+
+#include "commands/menu.h"
+#include "commands/runner.h"
+#include "frame/form1.h"
+#include "qt/drawing_export.h"
+#include "qt/windows.h"
+#include "frame/window.h"
+
+#include <QMessageBox>
+#include <QPrinter>
+
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+namespace cg::qt {
+
+class QtWindow : public cg::Window {
+public:
+    // The windows are built hidden, at the device pixel ratio of the primary screen unless
+    // one is given. Only the start screen is built at once, so that it comes up quickly; the
+    // main and help windows are built the first time something needs them. Until then the
+    // main window's drawing and table text are kept without a window.
+    explicit QtWindow(qreal devicePixelRatio = 0);
+    ~QtWindow() override;
+
+    // The state the commands work on; needed before a button or menu item can run anything.
+    void attach(cg::Form1& form) { form_ = &form; }
+
+    // Runs one command to its end, then shows what it drew in one repaint.
+    void run(Procedure procedure, OnFailure onFailure, std::string_view warning = datiErrati);
+    void run(const MenuItem& item) { run(item.procedure, item.onFailure, item.warning); }
+
+    MainWindow& mainWindow();
+    StartWindow& startWindow() { return *start_; }
+    HelpWindow& helpWindow();
+    Surface& surface(WindowId window);
+    // Whether that window has been built yet.
+    bool isBuilt(WindowId window) const;
+    // The main window's client area on the printer, the drawing from its vectors at the
+    // printer's resolution; false when printing failed.
+    bool printClientArea(QPrinter& printer);
+
+    // cg::Window
+    void line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) override;
+    void polyline(std::span<const TwipPoint> points, std::optional<Colour> colour) override;
+    void setLineWidth(int pixels) override;
+    void setLineStyle(LineStyle style) override;
+    void clear() override;
+    void boxOutline(WindowId window, float x1, float y1, float x2, float y2) override;
+    std::string inputBox(std::string_view prompt, std::string_view title,
+                         std::string_view defaultText,
+                         std::optional<TwipPoint> screenPosition) override;
+    bool yesNoBox(std::string_view prompt, std::string_view title) override;
+    void okBox(std::string_view prompt, std::string_view title) override;
+    void beep() override;
+    std::string tableText() override;
+    void setTableText(std::string_view text) override;
+    void appendTable(std::string_view text) override;
+    void showTable(bool shown) override;
+    void setCaption(std::string_view control, std::string_view text) override;
+    void setEnabled(std::string_view menuItem, bool enabled) override;
+    void showPicture(bool shown) override;
+    bool loadPicture(std::string_view path) override;
+    bool saveDrawing(std::string_view path) override;
+    std::optional<ExportTarget> askExportTarget() override;
+    bool exportDrawing(const ExportTarget& target) override;
+    PrintResult printMainWindow() override;
+    void show(WindowId window) override;
+    void hide(WindowId window) override;
+    void quit() override;
+
+private:
+    QWidget& widget(WindowId window);
+    Surface& mainSurface();
+    // The button runs the procedure, silent on failure.
+    void onClick(QPushButton& button, Procedure procedure);
+    // The windows built so far.
+    std::vector<QWidget*> builtWindows() const;
+    // Brings every surface up to date on screen; done before a modal box opens so that the
+    // user sees what has been drawn so far.
+    void updateSurfaces();
+    QWidget* dialogParent();
+    void showTableEnd();
+    struct MessageButton {
+        const char* text;
+        QMessageBox::ButtonRole role;
+    };
+    // A modal message box; the index of the button pressed.
+    int messageBox(QMessageBox::Icon icon, std::string_view prompt, std::string_view title,
+                   std::initializer_list<MessageButton> buttons);
+
+    qreal dpr_;
+    std::unique_ptr<StartWindow> start_;
+    std::unique_ptr<MainWindow> main_;
+    std::unique_ptr<HelpWindow> help_;
+    // The main window's drawing and table text while it is not built.
+    std::unique_ptr<Surface> mainSurface_;
+    QString tableText_;
+    cg::Form1* form_ = nullptr;
+    bool quitting_ = false;
+    ExportDialogState exportDialog_;
+};
+
+} // namespace cg::qt

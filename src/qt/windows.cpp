@@ -1,0 +1,379 @@
+#include "qt/windows.h"
+
+#include "qt/application.h"
+#include "qt/menu_bar.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
+
+namespace cg::qt {
+
+namespace {
+
+QFont font(const QStringList& families, double points, bool bold) {
+    QFont f;
+    f.setFamilies(families);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+// The fonts the windows were laid out for, or the nearest look-alikes installed here.
+QFont sansSerif() {
+    return font(
+        {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Nimbus Sans", "DejaVu Sans"},
+        8.25, false);
+}
+QFont arial(double points) {
+    return font({"Arial", "Liberation Sans", "Nimbus Sans", "DejaVu Sans"}, points, true);
+}
+QFont timesNewRoman(double points) {
+    return font({"Times New Roman", "Liberation Serif", "Nimbus Roman", "DejaVu Serif"}, points,
+                true);
+}
+
+void setColours(QWidget& w, QColor background, QColor text) {
+    QPalette p = w.palette();
+    p.setColor(QPalette::Window, background);
+    p.setColor(QPalette::Base, background);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Text, text);
+    w.setPalette(p);
+    w.setAutoFillBackground(true);
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setFont(sansSerif());
+    b->setGeometry(geometry);
+    return b;
+}
+
+QLabel* label(QWidget* parent, const char* name, QRect geometry, QFont f, QColor background,
+              QColor text) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setGeometry(geometry);
+    l->setFont(f);
+    setColours(*l, background, text);
+    return l;
+}
+
+const QColor lightGreen = toQColor(0x0080FF80);
+
+// Where the help window goes on the screen.
+const QPoint helpPlace(px(3735), px(1785));
+
+// What a screen reader says of a part of a window.
+void describe(QWidget& w, const QString& name, const QString& description) {
+    if (!name.isEmpty()) w.setAccessibleName(name);
+    w.setAccessibleDescription(description);
+}
+
+// A surface view is a plain widget, which a screen reader would take for a filler: as a
+// window of its own (the start screen, the help window) it is a window, inside one (the
+// main window's drawing) a canvas.
+QAccessibleInterface* surfaceViewAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String(SurfaceView::staticMetaObject.className())) return nullptr;
+    auto* view = static_cast<SurfaceView*>(object);
+    return new QAccessibleWidget(view,
+                                 view->isWindow() ? QAccessible::Window : QAccessible::Canvas);
+}
+
+QMargins marginsOf(const QWidget& w) {
+    const QRect frame = w.frameGeometry(), inside = w.geometry();
+    return QMargins(inside.left() - frame.left(), inside.top() - frame.top(),
+                    frame.right() - inside.right(), frame.bottom() - inside.bottom());
+}
+
+// The frame a window has, or will have once shown: until then a shown window of the program
+// with a frame stands for it.
+QMargins frameMargins(const QWidget& window) {
+    if (window.isVisible() || window.windowFlags() & Qt::FramelessWindowHint)
+        return marginsOf(window);
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !marginsOf(*w).isNull()) return marginsOf(*w);
+    return {};
+}
+
+} // namespace
+
+void placeWithin(QWidget& window, QPoint place) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        window.move(place);
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const QSize size = window.size().grownBy(frameMargins(window));
+    const auto within = [](int at, int length, int low, int room) {
+        return std::max(low, std::min(at, low + room - length));
+    };
+    window.move(within(place.x(), size.width(), area.left(), area.width()),
+                within(place.y(), size.height(), area.top(), area.height()));
+}
+
+void showPlaced(QWidget& window, QPoint place, bool& placed) {
+    if (placed) {
+        window.show();
+        return;
+    }
+    placed = true;
+    placeWithin(window, place);
+    const QMargins guessed = frameMargins(window);
+    window.show();
+    if (frameMargins(window) != guessed) placeWithin(window, place);
+}
+
+QRect pxRect(double left, double top, double width, double height) {
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+SurfaceView::SurfaceView(QSize size, qreal devicePixelRatio, QColor background, QColor foreground,
+                         QWidget* parent)
+    : SurfaceView(std::make_unique<Surface>(size, devicePixelRatio, background, foreground),
+                  parent) {}
+
+SurfaceView::SurfaceView(std::unique_ptr<Surface> surface, QWidget* parent)
+    : QWidget(parent)
+    , surface_(std::move(surface)) {
+    static const bool accessible = (QAccessible::installFactory(surfaceViewAccessible), true);
+    Q_UNUSED(accessible);
+    setAttribute(Qt::WA_StaticContents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, surface_->background());
+    setPalette(p);
+    setFixedSize(surface_->logicalSize());
+}
+
+void SurfaceView::updateDirty() {
+    const QRect r = surface_->takeDirtyRect();
+    if (!r.isEmpty()) update(r);
+}
+
+void SurfaceView::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    const QImage& image = surface_->image();
+    const qreal k = surface_->devicePixelRatio();
+    const QRect drawing(QPoint(0, 0), surface_->logicalSize());
+    for (QRect r : event->region()) {
+        r &= drawing;
+        if (r.isEmpty()) continue;
+        const QRectF source(r.x() * k, r.y() * k, r.width() * k, r.height() * k);
+        p.drawImage(QRectF(r), image, source);
+    }
+    // A window grown past its drawing shows its background there.
+    for (const QRect& r : event->region() - drawing)
+        p.fillRect(r, palette().color(QPalette::Window));
+}
+
+std::unique_ptr<Surface> mainSurface(qreal devicePixelRatio) {
+    return std::make_unique<Surface>(QSize(px(11880), px(7515)), devicePixelRatio, Qt::white,
+                                     Qt::black);
+}
+
+MainWindow::MainWindow(std::unique_ptr<Surface> surface, QWidget* parent)
+    : QMainWindow(parent) {
+    setObjectName("Form1");
+    setWindowTitle("Conigrafo di Dolvarte");
+    setWindowIcon(programIcon());
+
+    canvas_ = new SurfaceView(std::move(surface), this);
+    canvas_->setObjectName("Form1.surface");
+    describe(*canvas_, "Disegno", "Il riferimento cartesiano con le figure disegnate");
+    setCentralWidget(canvas_);
+    describe(*this, {},
+             "Finestra principale: i menu dei comandi, il disegno e la tabella dei calcoli");
+
+    menus_ = new MenuBar(this);
+    menus_->setObjectName("Form1.menuBar");
+    describe(*menus_, "Barra dei menu", "Tutti i comandi, ognuno con la sua lettera di accesso");
+    setMenuBar(menus_);
+
+    // Picture1 first, so that the table lies over it: the table stays readable and editable
+    // while a picture is shown, and hiding the table uncovers the picture.
+    picture_ = new QLabel(canvas_);
+    picture_->setObjectName("Picture1");
+    picture_->setGeometry(pxRect(120, 120, 10455, 7335));
+    picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picture_->setAutoFillBackground(true);
+    describe(*picture_, "Disegno aperto", "L'immagine aperta da un file con Apri disegno");
+    picture_->hide();
+
+    table_ = new QPlainTextEdit(canvas_);
+    table_->setObjectName("txtscrivi");
+    table_->setGeometry(pxRect(6240, 300, 5560, 7000));
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont tableFont = sansSerif();
+    tableFont.setBold(true);
+    table_->setFont(tableFont);
+    QPalette tp = table_->palette();
+    tp.setColor(QPalette::Base, Qt::yellow); // 0x0000FFFF
+    tp.setColor(QPalette::Text, Qt::black);
+    table_->setPalette(tp);
+    describe(*table_, "Tabella dei calcoli",
+             "I dati e i risultati delle figure, numerati; vi si può scrivere e cancellare");
+
+    // The client area keeps its size: the drawing maps onto it twip for twip.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MainWindow::showFirstCentred() {
+    QPoint place = pos();
+    if (!placed_) {
+        adjustSize();
+        if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+            QRect r(QPoint(0, 0), size().grownBy(frameMargins(*this)));
+            r.moveCenter(s->availableGeometry().center());
+            place = r.topLeft();
+        }
+    }
+    showPlaced(*this, place, placed_);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted() && closed_) closed_();
+}
+
+StartWindow::StartWindow(qreal devicePixelRatio, QWidget* parent)
+    : SurfaceView(QSize(px(10200), px(7185)), devicePixelRatio, lightGreen, Qt::red, parent) {
+    setObjectName("Form2");
+    setWindowTitle("Conigrafo");
+    setWindowIcon(programIcon());
+    // No border, no caption, no entry in the task bar; closing it still ends the program when
+    // nothing else is shown.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_QuitOnClose, true);
+    describe(
+        *this, "Conigrafo, schermata iniziale",
+        "Inizio apre la finestra principale, Guida la guida all'uso, Exit chiude il programma");
+    placeWithin(*this, QPoint(px(870), px(1050)));
+
+    title_ = label(this, "Label2", pxRect(1800, 240, 7015, 900), arial(36), lightGreen, Qt::red);
+    title_->setAlignment(Qt::AlignCenter);
+    author_ = label(this, "Label1", pxRect(3000, 5640, 6000, 615), arial(18), lightGreen, Qt::blue);
+    author_->setAlignment(Qt::AlignCenter);
+
+    auto* image = new QLabel(this);
+    image->setObjectName("Image1");
+    const QRect imageRect = pxRect(2160, 1320, 5910, 4215);
+    image->setGeometry(imageRect);
+    image->setPixmap(startIllustration(imageRect.size(), devicePixelRatio));
+    describe(*image, "Illustrazione",
+             "Assi cartesiani con una circonferenza, un'ellisse, una parabola e una retta");
+
+    start_ = button(this, "Command1", "&Inizio", pxRect(1080, 6240, 1935, 615));
+    help_ = button(this, "Command2", "&Guida", pxRect(4200, 6240, 1935, 615));
+    exit_ = button(this, "Command3", "&Exit", pxRect(7200, 6240, 1935, 615));
+}
+
+HelpWindow::HelpWindow(qreal devicePixelRatio, QWidget* parent)
+    : SurfaceView(QSize(px(5100), px(6390)), devicePixelRatio, Qt::blue, Qt::black, parent) {
+    setObjectName("Form3");
+    setWindowTitle("Guida all'uso");
+    setWindowIcon(programIcon());
+    setWindowFlags(Qt::Window);
+    describe(*this, {}, "Le istruzioni per l'uso; Indietro, o Esc, torna alla schermata iniziale");
+    move(helpPlace);
+
+    text_ =
+        label(this, "Label1", pxRect(720, 480, 3660, 0), timesNewRoman(12), Qt::white, Qt::black);
+    text_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    text_->setLineWidth(1);
+    text_->setWordWrap(true);
+    text_->setMargin(2);
+    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    back_ = button(this, "Command1", "&Indietro", pxRect(2160, 5520, 1335, 615));
+    back_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, back_,
+            &QPushButton::click);
+}
+
+void HelpWindow::showPlaced() {
+    cg::qt::showPlaced(*this, helpPlace, placed_);
+}
+
+void HelpWindow::setText(const QString& text) {
+    text_->setText(text);
+    text_->resize(text_->width(), text_->heightForWidth(text_->width()));
+    // With the fonts at hand the text may run taller than the room above the button: the
+    // button and the window then move down rather than hide the end of the text.
+    const QRect button = pxRect(2160, 5520, 1335, 615);
+    constexpr int gap = 8;
+    const int top = std::max(button.top(), text_->geometry().bottom() + 1 + gap);
+    back_->move(button.left(), top);
+    setFixedSize(width(), px(6390) + top - button.top());
+}
+
+QPixmap startIllustration(QSize size, qreal devicePixelRatio) {
+    QPixmap pm(size * devicePixelRatio);
+    pm.setDevicePixelRatio(devicePixelRatio);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = size.width(), h = size.height();
+    const QPointF o(w / 2, h / 2);
+    const double unit = h / 9; // one world unit
+
+    p.setPen(QPen(QColor(200, 200, 200), 1, Qt::DotLine));
+    for (int i = -9; i <= 9; ++i) {
+        p.drawLine(QPointF(o.x() + i * unit, 0), QPointF(o.x() + i * unit, h));
+        p.drawLine(QPointF(0, o.y() + i * unit), QPointF(w, o.y() + i * unit));
+    }
+
+    p.setPen(QPen(Qt::red, 2));
+    p.drawLine(QPointF(6, o.y()), QPointF(w - 6, o.y()));
+    p.drawLine(QPointF(o.x(), 6), QPointF(o.x(), h - 6));
+    p.setBrush(Qt::red);
+    p.drawPolygon(
+        QPolygonF({QPointF(w - 4, o.y()), QPointF(w - 14, o.y() - 5), QPointF(w - 14, o.y() + 5)}));
+    p.drawPolygon(QPolygonF({QPointF(o.x(), 4), QPointF(o.x() - 5, 14), QPointF(o.x() + 5, 14)}));
+    p.setBrush(Qt::NoBrush);
+
+    auto at = [&](double x, double y) { return QPointF(o.x() + x * unit, o.y() - y * unit); };
+    p.setPen(QPen(Qt::blue, 2));
+    p.drawEllipse(at(-2, 1.5), 2 * unit, 2 * unit); // circle, centre (-2; 1,5), radius 2
+    p.setPen(QPen(QColor(0, 140, 0), 2));
+    p.drawEllipse(at(2.5, -2), 3 * unit, 1.5 * unit); // ellipse, semiaxes 3 and 1,5
+    p.setPen(QPen(QColor(200, 0, 200), 2));
+    QPainterPath parabola;
+    for (int i = 0; i <= 100; ++i) {
+        const double x = -4 + 8.0 * i / 100;
+        const QPointF q = at(x, 0.35 * x * x - 4);
+        if (i == 0)
+            parabola.moveTo(q);
+        else
+            parabola.lineTo(q);
+    }
+    p.drawPath(parabola);
+    p.setPen(QPen(QColor(0, 150, 200), 2));
+    p.drawLine(at(-6, -3.5), at(6, 3.5)); // a straight line through the origin
+    p.setPen(Qt::black);
+    p.setBrush(Qt::black);
+    for (QPointF q : {at(-2, 1.5), at(2.5, -2), at(0, -4)})
+        p.drawEllipse(q, 2.5, 2.5);
+    p.end();
+    return pm;
+}
+
+} // namespace cg::qt

@@ -1,0 +1,123 @@
+// The Qt layer's three windows: the main window with the plot, the results table and the
+// picture box; the start screen; the help window. Each window's drawing lives on a Surface
+// that its paint event copies to the screen.
+#pragma once
+
+#include "qt/surface.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace cg::qt {
+
+class MenuBar;
+
+// Twips to logical pixels, for positions and sizes of windows and controls.
+inline int px(double twips) {
+    return int(twips / twipsPerPixel + 0.5);
+}
+QRect pxRect(double left, double top, double width, double height);
+
+// Moves a window to its place on the screen (top-left corner, screen coordinates), or as
+// near to it as keeps the whole window, frame included, on the screen's available area. A
+// window larger than that area goes to the area's top-left corner, so that its caption and
+// menus can be reached.
+void placeWithin(QWidget& window, QPoint place);
+// Shows a window; the first time (placed false, then true) at its place as placeWithin puts
+// it, and once more when the frame, known only once shown, would leave the screen.
+void showPlaced(QWidget& window, QPoint place, bool& placed);
+
+// A widget whose background is a persistent surface of its own size.
+class SurfaceView : public QWidget {
+    Q_OBJECT
+
+public:
+    SurfaceView(QSize size, qreal devicePixelRatio, QColor background, QColor foreground,
+                QWidget* parent = nullptr);
+    // Shows a surface drawn on before the view existed.
+    explicit SurfaceView(std::unique_ptr<Surface> surface, QWidget* parent = nullptr);
+    Surface& surface() { return *surface_; }
+    // Paints what changed on the surface since the last call, in one update.
+    void updateDirty();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::unique_ptr<Surface> surface_;
+};
+
+// The main window's drawing surface, before any window shows it.
+std::unique_ptr<Surface> mainSurface(qreal devicePixelRatio);
+
+// Form1.
+class MainWindow : public QMainWindow {
+public:
+    // The window takes over a surface made by mainSurface().
+    explicit MainWindow(std::unique_ptr<Surface> surface, QWidget* parent = nullptr);
+    SurfaceView& canvas() { return *canvas_; }
+    MenuBar& menus() { return *menus_; }
+    QPlainTextEdit& table() { return *table_; }
+    QLabel& picture() { return *picture_; }
+    // Centres the window on its screen the first time it is shown.
+    void showFirstCentred();
+    // Called when the user closes the window.
+    void onClose(std::function<void()> closed) { closed_ = std::move(closed); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::function<void()> closed_;
+    SurfaceView* canvas_;
+    MenuBar* menus_;
+    QPlainTextEdit* table_;
+    QLabel* picture_;
+    bool placed_ = false;
+};
+
+// Form2.
+class StartWindow : public SurfaceView {
+public:
+    StartWindow(qreal devicePixelRatio, QWidget* parent = nullptr);
+    QLabel& title() { return *title_; }
+    QLabel& author() { return *author_; }
+    QPushButton& startButton() { return *start_; }
+    QPushButton& helpButton() { return *help_; }
+    QPushButton& exitButton() { return *exit_; }
+
+private:
+    QLabel* title_;
+    QLabel* author_;
+    QPushButton* start_;
+    QPushButton* help_;
+    QPushButton* exit_;
+};
+
+// Form3.
+class HelpWindow : public SurfaceView {
+public:
+    HelpWindow(qreal devicePixelRatio, QWidget* parent = nullptr);
+    // The help text; the label keeps its width and grows in height to fit it.
+    void setText(const QString& text);
+    QLabel& text() { return *text_; }
+    QPushButton& backButton() { return *back_; }
+    // Shows the window, the first time at its place.
+    void showPlaced();
+
+private:
+    bool placed_ = false;
+    QLabel* text_;
+    QPushButton* back_;
+};
+
+// A drawing of our own for the start screen: axes, a circle, an ellipse and a parabola.
+QPixmap startIllustration(QSize size, qreal devicePixelRatio);
+
+} // namespace cg::qt

@@ -1,0 +1,481 @@
+#include "commands/menu.h"
+#include "frame/form1.h"
+#include "commands/reference_commands.h"
+#include "frame/reference.h"
+#include "commands/startup.h"
+#include "qt/menu_bar.h"
+#include "qt/qt_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using cg::WindowId;
+using cg::qt::QtWindow;
+
+namespace {
+
+constexpr QRgb white = 0xFFFFFFFF;
+const QRgb red = QColor(Qt::red).rgb();
+const QRgb black = QColor(Qt::black).rgb();
+
+// The program as main() starts it.
+struct Program {
+    QtWindow window;
+    cg::Form1 form{window};
+    Program() {
+        window.attach(form);
+        cg::form1Load(form);
+    }
+    const QImage& mainImage() { return window.surface(WindowId::Main).image(); }
+    void start() { window.startWindow().startButton().click(); }
+};
+
+// The logical pixel a twip coordinate lands on.
+int pixel(double twips) {
+    return int(std::lround(twips / 15));
+}
+
+// Whether a pixel of that colour lies within one pixel of (x, y).
+bool near(const QImage& image, int x, int y, QRgb colour) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (image.valid(x + dx, y + dy) && image.pixel(x + dx, y + dy) == colour) return true;
+    return false;
+}
+
+// Answers each modal box as soon as it is open, for as long as it lives.
+class ModalAnswerer {
+public:
+    explicit ModalAnswerer(std::function<void(QWidget*)> answer)
+        : answer_(std::move(answer)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible() || modal == answered_) return;
+            answered_ = modal;
+            answer_(modal);
+        });
+        timer_.start(5);
+    }
+
+private:
+    std::function<void(QWidget*)> answer_;
+    QPointer<QWidget> answered_; // each box is answered once
+    QTimer timer_;
+};
+
+QStringList buttonTexts(QWidget* box) {
+    QStringList texts;
+    for (QAbstractButton* b : box->findChildren<QAbstractButton*>())
+        if (b->isVisible()) texts << b->text();
+    texts.sort();
+    return texts;
+}
+
+} // namespace
+
+class WindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startUpShowsTheStartScreenOnly() {
+        Program p;
+        // Nothing the start screen does not show is built before it.
+        QVERIFY(!p.window.isBuilt(WindowId::Main));
+        QVERIFY(!p.window.isBuilt(WindowId::Help));
+        QVERIFY(!p.window.mainWindow().isVisible());
+        QVERIFY(!p.window.helpWindow().isVisible());
+        QWidget& start = p.window.startWindow();
+        QVERIFY(start.isVisible());
+        QCOMPARE(start.objectName(), "Form2");
+        QCOMPARE(start.geometry(), QRect(58, 70, 680, 479));
+        QVERIFY(start.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(p.window.startWindow().title().text(), "Conigrafo");
+        QCOMPARE(p.window.startWindow().author().text(), "di Dolvarte");
+        for (auto [name, caption] :
+             {std::pair{"Command1", "&Inizio"}, {"Command2", "&Guida"}, {"Command3", "&Exit"}}) {
+            auto* b = start.findChild<QPushButton*>(name);
+            QVERIFY(b);
+            QCOMPARE(b->text(), caption);
+        }
+        // The red box on the light green start screen, drawn by the start-up.
+        const QImage& box = p.window.surface(WindowId::Start).image();
+        QCOMPARE(box.pixel(300, 470), QColor(0x80, 0xFF, 0x80).rgb());
+        QVERIFY(near(box, pixel(200), 300, red));
+        QVERIFY(near(box, pixel(10000), 300, red));
+        QVERIFY(near(box, 300, pixel(7000), red));
+    }
+
+    // Frame edges and axes where the mapping puts them, drawn on the still hidden window.
+    void theReferenceIsDrawnAtStartUp() {
+        Program p;
+        const QImage& image = p.mainImage();
+        QCOMPARE(image.size(), QSize(792, 501));
+        const int left = pixel(299), right = pixel(10299), top = pixel(299), bottom = pixel(7299);
+        const int xo = pixel(p.form.xo), yo = pixel(p.form.yo);
+        QCOMPARE(xo, pixel(5299));
+        QCOMPARE(yo, pixel(3799));
+        for (int y : {top + 40, yo - 50, bottom - 40}) {
+            QVERIFY(near(image, left, y, red));
+            QVERIFY(near(image, right, y, red));
+            QVERIFY(near(image, xo, y, red));
+        }
+        for (int x : {left + 40, xo + 50, right - 40}) {
+            QVERIFY(near(image, x, top, red));
+            QVERIFY(near(image, x, bottom, red));
+            QVERIFY(near(image, x, yo, red));
+        }
+        QCOMPARE(image.pixel((left + xo) / 2, (top + yo) / 2), white);
+        QCOMPARE(image.pixel(left - 5, top - 5), white);
+        // A tick one unit right of the origin, above and below the x axis.
+        const int tick = pixel(p.form.xo + p.form.scalax);
+        QVERIFY(near(image, tick, yo - 2, black));
+        QVERIFY(near(image, tick, yo + 2, black));
+        QVERIFY(!near(image, tick + 5, yo - 2, black));
+    }
+
+    void inizioShowsTheMainWindow() {
+        Program p;
+        p.start();
+        QVERIFY(!p.window.startWindow().isVisible());
+        QWidget& main = p.window.mainWindow();
+        QVERIFY(main.isVisible());
+        QCOMPARE(main.objectName(), "Form1");
+        QCOMPARE(main.windowTitle(), "Conigrafo di Dolvarte");
+        QCOMPARE(p.window.mainWindow().canvas().size(), QSize(792, 501));
+        auto* table = main.findChild<QPlainTextEdit*>("txtscrivi");
+        QVERIFY(table && table->isVisible());
+        QCOMPARE(table->geometry(), QRect(416, 20, 371, 467));
+        QCOMPARE(table->palette().color(QPalette::Base), QColor(Qt::yellow));
+        QCOMPARE(table->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(table->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(!table->isReadOnly());
+        QVERIFY(table->font().bold());
+        auto* picture = main.findChild<QLabel*>("Picture1");
+        QVERIFY(picture && !picture->isVisible());
+        QCOMPARE(picture->geometry(), QRect(8, 8, 697, 489));
+        // The table lies over the picture box.
+        const QObjectList& children = p.window.mainWindow().canvas().children();
+        QVERIFY(children.indexOf(table) > children.indexOf(picture));
+    }
+
+    void inizioByKeyboard() {
+        Program p;
+        QVERIFY(QTest::qWaitForWindowActive(&p.window.startWindow()));
+        QTest::keyClick(&p.window.startWindow(), Qt::Key_I, Qt::AltModifier);
+        QTRY_VERIFY(p.window.mainWindow().isVisible());
+        QVERIFY(!p.window.startWindow().isVisible());
+    }
+
+    void helpAndBack() {
+        Program p;
+        p.window.startWindow().helpButton().click();
+        HelpWindowCheck(p);
+        p.window.helpWindow().backButton().click();
+        QVERIFY(!p.window.helpWindow().isVisible());
+        QVERIFY(p.window.startWindow().isVisible());
+        p.window.startWindow().exitButton().click();
+        QVERIFY(!p.window.startWindow().isVisible());
+        QVERIFY(!p.window.mainWindow().isVisible());
+    }
+
+    void theTableTextUsesCarriageReturns() {
+        Program p;
+        QCOMPARE(p.window.tableText(), "Sistema di riferimento:\r\nIntervallo assex[-9;9]\r\n"
+                                       "Intervallo assey[-6,5;6,5]\r\n");
+        QPlainTextEdit& table = p.window.mainWindow().table();
+        QCOMPARE(table.toPlainText(),
+                 "Sistema di riferimento:\nIntervallo assex[-9;9]\nIntervallo assey[-6,5;6,5]\n");
+        // What the user types stays, exactly.
+        table.moveCursor(QTextCursor::End);
+        QTest::keyClicks(&table, "mia nota");
+        table.insertPlainText(QString::fromUtf8("\n° Sì\u00a0x"));
+        QCOMPARE(QString::fromStdString(p.window.tableText()),
+                 QString::fromUtf8("Sistema di riferimento:\r\nIntervallo assex[-9;9]\r\n"
+                                   "Intervallo assey[-6,5;6,5]\r\nmia nota\r\n° Sì\u00a0x"));
+        p.window.showTable(false);
+        QVERIFY(table.isHidden());
+    }
+
+    // An entry goes after what the user typed, which stays as typed, and undoing in the table
+    // cannot take the entry back out.
+    void anEntryIsAppendedAfterTheUsersTextForGood() {
+        Program p;
+        QPlainTextEdit& table = p.window.mainWindow().table();
+        table.moveCursor(QTextCursor::End);
+        QTest::keyClicks(&table, "mia nota");
+        p.window.appendTable("\r\n 1) punto P(1;2)");
+        p.window.appendTable("\r\n 2) punto P(3;4)");
+        const std::string expected = "Intervallo assey[-6,5;6,5]\r\nmia nota\r\n 1) punto P(1;2)"
+                                     "\r\n 2) punto P(3;4)";
+        QVERIFY(p.window.tableText().ends_with(expected));
+        QVERIFY(!table.document()->isUndoAvailable());
+        QTest::keyClick(&table, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(p.window.tableText().ends_with(expected));
+        QCOMPARE(table.textCursor().position(), table.document()->characterCount() - 1);
+    }
+
+    // Appended lines join what is there, the user's own text included, as if the joined
+    // text were set anew; the newest line is in view.
+    void appendedLinesJoinTheTableText() {
+        Program p;
+        QPlainTextEdit& table = p.window.mainWindow().table();
+        table.moveCursor(QTextCursor::End);
+        table.insertPlainText(QString::fromUtf8("nota ° Sì\u00a0x"));
+        const std::string before = p.window.tableText();
+        const std::string entry = "\r\n 1) Iperbole di semiassi 3 e 4 e C(0,0)";
+        const std::string more = "\r\n     distanza focale f=5\r\n";
+        p.window.appendTable(entry);
+        p.window.appendTable(more);
+        for (int k = 0; k < 60; ++k)
+            p.window.appendTable("\r\n     asintoto: y=1,33x+0");
+        std::string joined = before + entry + more;
+        for (int k = 0; k < 60; ++k)
+            joined += "\r\n     asintoto: y=1,33x+0";
+        QCOMPARE(QString::fromStdString(p.window.tableText()), QString::fromStdString(joined));
+        QCOMPARE(table.textCursor().position(), table.document()->characterCount() - 1);
+        p.window.setTableText(joined);
+        QCOMPARE(QString::fromStdString(p.window.tableText()), QString::fromStdString(joined));
+    }
+
+    // An entry goes at the very end, after whatever the user typed and wherever the user's
+    // cursor stands, and the text reads back exactly as the two put together.
+    void anEntryIsAppendedAfterTheUsersEdits() {
+        Program p;
+        QPlainTextEdit& table = p.window.mainWindow().table();
+        table.moveCursor(QTextCursor::End);
+        table.insertPlainText(QString::fromUtf8("mia nota\n° Sì\u00a0x"));
+        table.moveCursor(QTextCursor::Start);
+        const std::string before = p.window.tableText();
+        p.window.appendTable("\r\n 1) y=0,5x+1");
+        p.window.appendTable("\r\nm=0,5");
+        QCOMPARE(p.window.tableText(), before + "\r\n 1) y=0,5x+1\r\nm=0,5");
+        QCOMPARE(table.textCursor().position(), table.document()->characterCount() - 1);
+        // The program's writing is not undone by the user's undo.
+        table.undo();
+        QCOMPARE(p.window.tableText(), before + "\r\n 1) y=0,5x+1\r\nm=0,5");
+    }
+
+    void menuBarFromTheTable() {
+        Program p;
+        cg::qt::MenuBar& bar = p.window.mainWindow().menus();
+        QStringList bar_;
+        for (QAction* a : bar.actions())
+            bar_ << a->text();
+        QCOMPARE(bar_, QStringList({"&File", "&Riferimenti", "P&unto", "&Segmenti", "P&oligoni",
+                                    "Re&tte", "&Circonferenze", "&Ellissi", "&Iperboli",
+                                    "&Parabole", "&Funzioni", "&?"}));
+        for (const char* command : {"mnupunto", "mnusegmento", "mnufunzione"}) {
+            QAction* a = bar.action(command);
+            QVERIFY(a && !a->menu() && bar.actions().contains(a));
+        }
+        for (const cg::MenuItem& row : cg::menuTable()) {
+            const QString name = QString::fromUtf8(row.name.data(), row.name.size());
+            QAction* a = bar.action(row.name);
+            QVERIFY2(a, qPrintable(name));
+            QCOMPARE(a->objectName(), name);
+            QCOMPARE(a->isEnabled(), row.enabledAtStart);
+            if (row.caption == "-")
+                QVERIFY(a->isSeparator());
+            else
+                QCOMPARE(a->text(), QString::fromUtf8(row.caption.data(), row.caption.size()));
+            if (!row.parent.empty()) {
+                QAction* holder = bar.action(row.parent);
+                QVERIFY(holder && holder->menu());
+                QVERIFY(holder->menu()->actions().contains(a));
+            }
+        }
+        QCOMPARE(bar.action("mnuretta4")->text(), "per &P(x0,y0) e || a y=mx ");
+        QCOMPARE(bar.action("mnucirconferenza4")->text(), "Per &2 punti  e tg in 1 di essi");
+        QCOMPARE(bar.findChild<QMenu*>("mnupoligono")->title(), "P&oligoni");
+    }
+
+    // Items are enabled and disabled by the commands through the window.
+    void commandsSwitchMenuItems() {
+        Program p;
+        p.start();
+        cg::qt::MenuBar& bar = p.window.mainWindow().menus();
+        bar.action("mnupiccolo")->trigger();
+        QVERIFY(bar.action("mnugrande")->isEnabled());
+        QVERIFY(!bar.action("mnupiccolo")->isEnabled());
+        bar.action("mnunascondi")->trigger();
+        QVERIFY(p.window.mainWindow().table().isHidden());
+        QVERIFY(bar.action("mnumostra")->isEnabled());
+        QVERIFY(!bar.action("mnunascondi")->isEnabled());
+    }
+
+    // After the grid every width-1 line is dashed, while the width-2 axes stay solid.
+    void dashedAfterTheGrid() {
+        Program p;
+        p.start();
+        p.window.mainWindow().menus().action("mnunondisegnato")->trigger();
+        const int y = 100;
+        p.window.setLineWidth(1);
+        p.window.line(15 * 30, 15 * y, 15 * 380, 15 * y, 0);
+        const QImage solid = p.mainImage().copy();
+        p.window.mainWindow().menus().action("mnuriferimentorigato")->trigger();
+        p.window.mainWindow().menus().action("mnunondisegnato")->trigger();
+        p.window.setLineWidth(1); // the grid's final axes left it at 2
+        p.window.line(15 * 30, 15 * y, 15 * 380, 15 * y, 0);
+        const QImage dashed = p.mainImage().copy();
+        auto count = [&](const QImage& image, int row, int from, int to, QRgb colour) {
+            int n = 0;
+            for (int x = from; x <= to; ++x)
+                n += image.pixel(x, row) == colour;
+            return n;
+        };
+        QCOMPARE(count(solid, y, 30, 380, black), 351);
+        const int dashes = count(dashed, y, 30, 380, black);
+        QVERIFY2(dashes > 150 && dashes < 300, qPrintable(QString::number(dashes)));
+
+        p.window.mainWindow().menus().action("mnuriferimentoassi")->trigger();
+        const int yo = pixel(p.form.yo), left = pixel(p.form.qxmin), right = pixel(p.form.qxmax);
+        QCOMPARE(count(p.mainImage(), yo, left + 1, right - 1, red), right - left - 1);
+    }
+
+    void inputBox_data() {
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("answered") << true << QString::fromUtf8("2,5 sì");
+        QTest::newRow("cancelled") << false << QString();
+    }
+    void inputBox() {
+        QFETCH(bool, accept);
+        QFETCH(QString, expected);
+        Program p;
+        p.start();
+        QString title, label, defaultText;
+        QStringList buttons;
+        QPoint at;
+        Qt::TextFormat format = Qt::AutoText;
+        ModalAnswerer answerer([&](QWidget* modal) {
+            auto* box = qobject_cast<QInputDialog*>(modal);
+            QVERIFY(box);
+            if (auto* l = box->findChild<QLabel*>()) format = l->textFormat();
+            title = box->windowTitle();
+            label = box->labelText();
+            defaultText = box->textValue();
+            buttons = buttonTexts(box);
+            at = box->pos();
+            box->setTextValue(QString::fromUtf8("2,5 sì"));
+            accept ? box->accept() : box->reject();
+        });
+        const std::string answer = p.window.inputBox("ascissa  minima=", "Sistema di riferimento",
+                                                     "-6,5", cg::TwipPoint{6000, 4500});
+        QCOMPARE(QString::fromStdString(answer), expected);
+        QCOMPARE(title, "Sistema di riferimento");
+        QCOMPARE(label, "ascissa  minima=");
+        QCOMPARE(defaultText, "-6,5");
+        QCOMPARE(buttons, QStringList({"Annulla", "OK"}));
+        QCOMPARE(at, QPoint(400, 300));
+        QCOMPARE(format, Qt::PlainText); // a prompt is never read as markup
+    }
+
+    void yesNoBox_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Enter is yes") << int(Qt::Key_Return) << true;
+        QTest::newRow("Escape is no") << int(Qt::Key_Escape) << false;
+        QTest::newRow("access letter S is yes") << int(Qt::Key_S) << true;
+        QTest::newRow("access letter N is no") << int(Qt::Key_N) << false;
+    }
+    void yesNoBox() {
+        QFETCH(int, key);
+        QFETCH(bool, yes);
+        Program p;
+        p.start();
+        QStringList buttons;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString title;
+        ModalAnswerer answerer([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            buttons = buttonTexts(box);
+            icon = box->icon();
+            title = box->windowTitle();
+            QTest::keyClick(box, Qt::Key(key));
+        });
+        QCOMPARE(p.window.yesNoBox("Vuoi segnare il centro?", "Avviso di scelta"), yes);
+        QCOMPARE(buttons, QStringList({QString::fromUtf8("&No"), QString::fromUtf8("&Sì")}));
+        QCOMPARE(icon, QMessageBox::Question);
+        QCOMPARE(title, "Avviso di scelta");
+    }
+
+    void okBox() {
+        Program p;
+        p.start();
+        QStringList buttons;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString text;
+        ModalAnswerer answerer([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            buttons = buttonTexts(box);
+            icon = box->icon();
+            text = box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        p.window.okBox("Sono stati immessi dati errati", "Avviso di errore");
+        QCOMPARE(buttons, QStringList({"OK"}));
+        QCOMPARE(icon, QMessageBox::Warning);
+        QCOMPARE(text, "Sono stati immessi dati errati");
+    }
+
+    // A whole command through the menu and the real dialogs: a failed bound leaves the
+    // window usable and the reference redrawn.
+    void newReferenceThroughTheDialogs() {
+        Program p;
+        p.start();
+        QStringList seen;
+        ModalAnswerer answerer([&](QWidget* modal) {
+            auto* box = qobject_cast<QInputDialog*>(modal);
+            QVERIFY(box);
+            seen << box->labelText();
+            box->setTextValue(seen.size() == 1 ? "0" : seen.size() == 2 ? "10" : "x");
+            box->accept();
+        });
+        p.window.mainWindow().menus().action("mnunuovoriferiment")->trigger();
+        QCOMPARE(seen.size(), 3);
+        QCOMPARE(seen.front(), "ascissa  minima=");
+        QVERIFY(p.window.tableText().find("Intervallo assex[0;10]") != std::string::npos);
+        QVERIFY(near(p.mainImage(), pixel(299), pixel(p.form.yo), red));
+    }
+
+private:
+    static void HelpWindowCheck(Program& p) {
+        QWidget& help = p.window.helpWindow();
+        QVERIFY(help.isVisible());
+        QVERIFY(!p.window.startWindow().isVisible());
+        QCOMPARE(help.objectName(), "Form3");
+        QCOMPARE(help.windowTitle(), "Guida all'uso");
+        QLabel& text = p.window.helpWindow().text();
+        QCOMPARE(text.text(), QString::fromStdString(cg::helpText()).replace("\r\n", "\n"));
+        QVERIFY(text.text().startsWith("1) Tutti gli argomenti"));
+        QCOMPARE(text.width(), 244);
+        QCOMPARE(text.height(), text.heightForWidth(244));
+        QVERIFY(text.height() > 100);
+        QCOMPARE(p.window.helpWindow().backButton().text(), "&Indietro");
+        // The whole text shows: the button sits below it, the window at least as tall as laid
+        // out, never narrower.
+        QPushButton& back = p.window.helpWindow().backButton();
+        QVERIFY(back.geometry().top() > text.geometry().bottom());
+        QCOMPARE(back.geometry().left(), 144);
+        QCOMPARE(help.width(), 340);
+        QVERIFY(help.height() >= 426);
+        QVERIFY(help.rect().contains(back.geometry()));
+        QVERIFY(!p.window.helpWindow().backButton().icon().isNull());
+    }
+};
+
+QTEST_MAIN(WindowsTest)
+#include "windows_test.moc"
