@@ -93,7 +93,7 @@ constexpr std::array items = {
     command("mnuparabola", "&Vertice e Punto dati", "mnuparabola3", vertexPointParabolaCmd),
     command("mnuparabola", "Per &2 punti e tg in 1di essi", "mnuparabola4", twoPointsTangentParabolaCmd),
     command("mnuparabola", "Per &3 Punti", "mnuparabola5", threePointsParabolaCmd),
-    command("", "&Funzioni", "mnufunzione", functionGraphCmd, OnFailure::Resume),
+    command("", "&Funzioni", "mnufunzione", functionGraphCmd, silent),
     menu("", "&?", "munhelp"),
     command("munhelp", "&Guida", "mnuguida", showHelp),
 };

@@ -15,7 +15,6 @@ using Procedure = void (*)(Form1&);
 enum class OnFailure {
     Warn,   // the warning box, then the command ends
     Silent, // the command ends without a word
-    Resume, // the command goes on with its next step (each step run through `attempt`)
 };
 
 // Bad data (a Failure, memory or a length exhausted by an absurd answer) ends the command as
@@ -24,7 +23,9 @@ enum class OnFailure {
 void runCommand(Form1& f, Procedure procedure, OnFailure onFailure,
                 std::string_view warning = datiErrati);
 
-// One step of a command that goes on after a failure: false when the step failed.
+// One step of a command that goes on after a failure, in a loop of its own: false when the
+// step failed. A curve that goes on where a position has no value says so to its column
+// plotter instead (frame/columns.h).
 template <class Step> bool attempt(Step&& step) {
     try {
         step();

@@ -1,13 +1,11 @@
 #include "hyperbolas/hyperbolas.h"
 #include "hyperbolas/shared.h"
 
-#include "commands/runner.h"
+#include "frame/columns.h"
 #include "frame/numbers.h"
-#include "frame/pen.h"
 #include "frame/prompt_list.h"
 #include "frame/prompts.h"
 #include "frame/reference.h"
-#include "frame/sweep.h"
 #include "lines/lines.h"
 
 #include <string>
@@ -71,17 +69,9 @@ void hyperbolaFromFociOnYCmd(Form1& f) {
 }
 
 void equilateralBranches(Form1& f, Num k, Colour colore) {
-    f.win.setLineWidth(1);
-    Pen pen(f, colore);
-    // A step that fails keeps the value it had and starts a new run: at x = 0 the point takes
-    // the ordinate of the column before and is joined only to the next one.
-    Num y = 0, Y = 0;
-    sweep(f.qxmin - f.xo, f.qxmax - f.xo, [&](double i) {
-        const Num x = Num(i) / f.scalax;
-        if (!attempt([&] { y = k / x; })) pen.lift();
-        if (!attempt([&] { Y = f.yo - f.scalay * y; })) pen.lift();
-        pen.to(f.xo + i, f.clampY(Y.v()));
-    });
+    // At x = 0 the point takes the ordinate of the column before and is joined only to the
+    // next one.
+    plotColumns(f, colore, NoValue::KeepsLast, [&](double x) { return (k / Num(x)).v(); });
 }
 
 // A k that is no number ends the command with the notice before the colour is asked: nothing

@@ -1,9 +1,8 @@
 #include "parabolas/parabolas.h"
 
+#include "frame/columns.h"
 #include "frame/numbers.h"
-#include "frame/pen.h"
 #include "frame/reference.h"
-#include "frame/sweep.h"
 
 #include <muParser.h>
 
@@ -145,26 +144,8 @@ double Function::operator()(double x) const {
 }
 
 void plotFunction(Form1& f, const Function& function, Colour colore) {
-    f.win.setLineWidth(1);
-    const double xo = f.xo, yo = f.yo, scalax = f.scalax, scalay = f.scalay;
-    {
-        Pen pen(f, colore);
-        // Both keep their last value where a position has none; no value yet counts as 0.
-        double y = 0, Y = 0;
-        // i is the distance in twips from the origin.
-        sweep(f.qxmin - xo, f.qxmax - xo, [&](double i) {
-            const double value = function(i / scalax);
-            const bool valued = std::isfinite(value);
-            if (valued) y = value;
-            const double mapped = yo - scalay * y;
-            const bool inRange = std::isfinite(mapped);
-            if (inRange) Y = mapped;
-            Y = f.clampY(Y);
-            // The stale point starts a new run: the next position is joined from it.
-            if (!valued || !inRange) pen.lift();
-            pen.to(xo + i, Y);
-        });
-    }
+    // Where the function has no value the graph goes on from the last value it had.
+    plotColumns(f, colore, NoValue::KeepsLast, [&](double x) { return function(x); });
     soloassi(f);
 }
 

@@ -46,14 +46,12 @@ TEST_P(BadData, WarnsWithTheRowsTextAndKeepsWhatWasWritten) {
     EXPECT_TRUE(s.win.table.ends_with("\r\n 1) scritto"));
 }
 
-TEST_P(BadData, EndsInSilenceUnderTheSilentAndResumePolicies) {
-    for (const OnFailure policy : {OnFailure::Silent, OnFailure::Resume}) {
-        StartedForm s;
-        runCommand(s.form, GetParam().procedure, policy);
-        EXPECT_EQ(s.win.beeps, 0);
-        EXPECT_TRUE(s.win.warnings.empty());
-        EXPECT_TRUE(s.win.table.ends_with("\r\n 1) scritto"));
-    }
+TEST_P(BadData, EndsInSilenceUnderTheSilentPolicy) {
+    StartedForm s;
+    runCommand(s.form, GetParam().procedure, OnFailure::Silent);
+    EXPECT_EQ(s.win.beeps, 0);
+    EXPECT_TRUE(s.win.warnings.empty());
+    EXPECT_TRUE(s.win.table.ends_with("\r\n 1) scritto"));
 }
 
 TEST_P(BadData, WarnsWithTheUsualTextByDefault) {
@@ -83,7 +81,7 @@ TEST(Runner, AnyOtherExceptionEscapesWithoutTheWarning) {
         [](Form1&) { throw 7; },
     };
     for (const Procedure p : defects)
-        for (const OnFailure policy : {OnFailure::Warn, OnFailure::Silent, OnFailure::Resume}) {
+        for (const OnFailure policy : {OnFailure::Warn, OnFailure::Silent}) {
             StartedForm s;
             EXPECT_ANY_THROW(runCommand(s.form, p, policy));
             EXPECT_EQ(s.win.beeps, 0);
@@ -91,8 +89,8 @@ TEST(Runner, AnyOtherExceptionEscapesWithoutTheWarning) {
         }
 }
 
-TEST(Runner, AResumingCommandGoesOnWithItsNextStep) {
-    StartedForm s;
+// Under either policy: a step that failed is the command's own business.
+TEST(Runner, ACommandResumingInItsOwnLoopGoesOnWithItsNextStep) {
     const Procedure steps = [](Form1& f) {
         EXPECT_FALSE(attempt([&] {
             entry(f, {") primo"});
@@ -100,9 +98,12 @@ TEST(Runner, AResumingCommandGoesOnWithItsNextStep) {
         }));
         EXPECT_TRUE(attempt([&] { entry(f, {") secondo"}); }));
     };
-    runCommand(s.form, steps, OnFailure::Resume);
-    EXPECT_TRUE(s.win.table.ends_with("\r\n 1) primo\r\n 2) secondo"));
-    EXPECT_TRUE(s.win.warnings.empty());
+    for (const OnFailure policy : {OnFailure::Warn, OnFailure::Silent}) {
+        StartedForm s;
+        runCommand(s.form, steps, policy);
+        EXPECT_TRUE(s.win.table.ends_with("\r\n 1) primo\r\n 2) secondo"));
+        EXPECT_TRUE(s.win.warnings.empty());
+    }
 }
 
 TEST(Runner, AStepLetsADefectThrough) {
