@@ -13,19 +13,8 @@ namespace cg::qt {
 
 namespace {
 
-// The keys a desktop user expects for these commands, shown in the menus beside the access
-// letters.
-constexpr std::pair<std::string_view, const char*> shortcuts[] = {
-    {"mnusalva", "Ctrl+S"},
-    {"mnufilestampa", "Ctrl+P"},
-    {"mnufileesci", "Ctrl+Q"},
-    {"mnuguida", "F1"},
-};
-
-QKeySequence shortcutOf(std::string_view name) {
-    for (auto [row, key] : shortcuts)
-        if (row == name) return QKeySequence(QString::fromLatin1(key));
-    return {};
+QString qtText(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
 } // namespace
@@ -42,9 +31,8 @@ void MenuBar::build(std::span<const MenuItem> table, std::function<void(const Me
 
     std::map<std::string_view, QMenu*> menus;
     for (const MenuItem& row : table) {
-        const QString name = QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
-        const QString caption =
-            QString::fromUtf8(row.caption.data(), qsizetype(row.caption.size()));
+        const QString name = qtText(row.name);
+        const QString caption = qtText(row.caption);
         QMenu* holder = nullptr;
         if (!row.parent.empty()) {
             auto it = menus.find(row.parent);
@@ -62,7 +50,7 @@ void MenuBar::build(std::span<const MenuItem> table, std::function<void(const Me
             action = holder->addSeparator();
         } else {
             action = holder ? holder->addAction(caption) : addAction(caption);
-            action->setShortcut(shortcutOf(row.name));
+            action->setShortcut(QKeySequence(qtText(row.shortcut)));
             if (row.procedure) {
                 const MenuItem* item = &row;
                 connect(action, &QAction::triggered, this, [run, item] { run(*item); });

@@ -175,6 +175,24 @@ private slots:
         QCOMPARE(p.ran, QStringList({runs}));
     }
 
+    // Each key of the table's shortcut column, pressed on the main window, runs its row.
+    void shortcutsRunTheirRows_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("runs");
+        for (const cg::MenuItem& row : cg::menuTable())
+            if (!row.shortcut.empty())
+                QTest::newRow(row.name.data())
+                    << QString::fromUtf8(row.shortcut.data(), qsizetype(row.shortcut.size()))
+                    << QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
+    }
+    void shortcutsRunTheirRows() {
+        QFETCH(QString, key);
+        QFETCH(QString, runs);
+        Program& p = *program_;
+        QTest::keySequence(&p.window.mainWindow(), QKeySequence(key));
+        QCOMPARE(p.ran, QStringList({runs}));
+    }
+
 private:
     std::unique_ptr<Program> program_;
 };
