@@ -1,5 +1,7 @@
 #include "qt/menu_bar.h"
 
+#include "qt/text.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -10,14 +12,6 @@
 #include <set>
 
 namespace cg::qt {
-
-namespace {
-
-QString qtText(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
-} // namespace
 
 MenuBar::MenuBar(QWidget* parent)
     : QMenuBar(parent) {
@@ -31,8 +25,8 @@ void MenuBar::build(std::span<const MenuItem> table, std::function<void(const Me
 
     std::map<std::string_view, QMenu*> menus;
     for (const MenuItem& row : table) {
-        const QString name = qtText(row.name);
-        const QString caption = qtText(row.caption);
+        const QString name = toQString(row.name);
+        const QString caption = toQString(row.caption);
         QMenu* holder = nullptr;
         if (!row.parent.empty()) {
             auto it = menus.find(row.parent);
@@ -50,7 +44,7 @@ void MenuBar::build(std::span<const MenuItem> table, std::function<void(const Me
             action = holder->addSeparator();
         } else {
             action = holder ? holder->addAction(caption) : addAction(caption);
-            action->setShortcut(QKeySequence(qtText(row.shortcut)));
+            action->setShortcut(QKeySequence(toQString(row.shortcut)));
             if (row.procedure) {
                 const MenuItem* item = &row;
                 connect(action, &QAction::triggered, this, [run, item] { run(*item); });

@@ -76,8 +76,9 @@ public:
 private:
     QWidget& widget(WindowId window);
     Surface& mainSurface();
-    // The button runs the procedure, silent on failure.
-    void onClick(QPushButton& button, Procedure procedure);
+    // What the start screen's and the help window's buttons run: their procedures, silent on
+    // failure.
+    ButtonClick buttonClick();
     // The windows built so far.
     std::vector<QWidget*> builtWindows() const;
     // Brings every surface up to date on screen; done before a modal box opens so that the

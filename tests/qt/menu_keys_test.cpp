@@ -4,6 +4,7 @@
 #include "commands/startup.h"
 #include "qt/menu_bar.h"
 #include "qt/qt_window.h"
+#include "qt/text.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -182,8 +183,7 @@ private slots:
         for (const cg::MenuItem& row : cg::menuTable())
             if (!row.shortcut.empty())
                 QTest::newRow(row.name.data())
-                    << QString::fromUtf8(row.shortcut.data(), qsizetype(row.shortcut.size()))
-                    << QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
+                    << cg::qt::toQString(row.shortcut) << cg::qt::toQString(row.name);
     }
     void shortcutsRunTheirRows() {
         QFETCH(QString, key);
