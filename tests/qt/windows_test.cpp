@@ -4,7 +4,7 @@
 #include "frame/reference.h"
 #include "commands/startup.h"
 #include "qt/menu_bar.h"
-#include "qt/qt_window.h"
+#include "qt/program.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,7 +21,6 @@
 #include <memory>
 
 using cg::WindowId;
-using cg::qt::QtWindow;
 
 namespace {
 
@@ -30,13 +29,7 @@ const QRgb red = QColor(Qt::red).rgb();
 const QRgb black = QColor(Qt::black).rgb();
 
 // The program as main() starts it.
-struct Program {
-    QtWindow window;
-    cg::Form1 form{window};
-    Program() {
-        window.attach(form);
-        cg::form1Load(form);
-    }
+struct Program : cg::qt::Program {
     const QImage& mainImage() { return window.surface(WindowId::Main).image(); }
     void start() { window.startWindow().startButton().click(); }
 };
