@@ -9,8 +9,6 @@
 #include <QShortcutEvent>
 #include <QStyleOptionMenuItem>
 
-#include <set>
-
 namespace cg::qt {
 
 MenuBar::MenuBar(QWidget* parent)
@@ -19,10 +17,6 @@ MenuBar::MenuBar(QWidget* parent)
 }
 
 void MenuBar::build(std::span<const MenuItem> table, std::function<void(const MenuItem&)> run) {
-    std::set<std::string_view> parents;
-    for (const MenuItem& row : table)
-        if (!row.parent.empty()) parents.insert(row.parent);
-
     std::map<std::string_view, QMenu*> menus;
     for (const MenuItem& row : table) {
         const QString name = toQString(row.name);

@@ -1,5 +1,5 @@
 // The Qt layer's implementation of the core's window interface (frame/window.h): owns the
-// program's three windows and runs the menu commands through the runner.
+// program's three windows and runs the menu's and the buttons' commands through the runner.
 #pragma once
 
 #include "commands/menu.h"
