@@ -32,7 +32,7 @@ void ovalLimit(benchmark::State& state, double ra, double rb) {
 }
 
 void BM_CirconfOnQtSurface(benchmark::State& state) {
-    cg::bench::Program& p = program();
+    cg::qt::Program& p = program();
     cg::qt::Surface& surface = p.window.surface(cg::WindowId::Main);
     for (auto _ : state) {
         cg::circonf(p.form, xc, yc, radius, blue);
@@ -50,7 +50,7 @@ BENCHMARK(BM_CirconfLimit)->Unit(benchmark::kMicrosecond);
 // elliss also writes its line to the table and asks its two questions (answered No); the
 // table is set back to its start between runs, outside the timing, so it does not grow.
 void BM_EllissOnQtSurface(benchmark::State& state) {
-    cg::bench::Program& p = program();
+    cg::qt::Program& p = program();
     cg::qt::Surface& surface = p.window.surface(cg::WindowId::Main);
     const std::string table = p.window.tableText();
     for (auto _ : state) {

@@ -4,8 +4,7 @@
 #include "frame/form1.h"
 #include "commands/reference_commands.h"
 #include "frame/reference.h"
-#include "commands/startup.h"
-#include "qt/qt_window.h"
+#include "qt/program.h"
 
 #include <QApplication>
 
@@ -30,13 +29,11 @@ constexpr std::array<std::array<double, 4>, 6> references{{
 // Draws the reference's grid ("R&igato") or its ticks ("&Tarato").
 template <void (*draw)(cg::Form1&)> void BM_Reference(benchmark::State& state) {
     const auto& b = references[std::size_t(state.range(0))];
-    cg::qt::QtWindow window{qreal(state.range(1))};
-    cg::Form1 form{window};
-    window.attach(form);
-    cg::form1Load(form);
+    cg::qt::Program program{qreal(state.range(1))};
+    cg::Form1& form = program.form;
     form.xmin = b[0], form.xmax = b[1], form.ymin = b[2], form.ymax = b[3];
     cg::riferiment(form); // rifdato is set by the start-up: the bounds are taken as they are
-    cg::qt::Surface& surface = window.surface(cg::WindowId::Main);
+    cg::qt::Surface& surface = program.window.surface(cg::WindowId::Main);
     surface.flush();
     for (auto _ : state) {
         draw(form);

@@ -22,7 +22,7 @@ using Plotter = void (*)(cg::Form1&, const cg::Value&, const cg::Value&, const c
 // The plotter also writes its line to the table and asks its three questions (answered No);
 // the table is set back to its start between runs, outside the timing, so it does not grow.
 void onQtSurface(benchmark::State& state, Plotter plotter) {
-    cg::bench::Program& p = program();
+    cg::qt::Program& p = program();
     cg::qt::Surface& surface = p.window.surface(cg::WindowId::Main);
     const std::string table = p.window.tableText();
     for (auto _ : state) {
@@ -89,7 +89,7 @@ void BM_IperbolefyLimit(benchmark::State& state) {
 BENCHMARK(BM_IperbolefyLimit)->Unit(benchmark::kMicrosecond);
 
 void BM_EquilateraOnQtSurface(benchmark::State& state) {
-    cg::bench::Program& p = program();
+    cg::qt::Program& p = program();
     cg::qt::Surface& surface = p.window.surface(cg::WindowId::Main);
     for (auto _ : state) {
         cg::equilateralBranches(p.form, k, blue);

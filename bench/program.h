@@ -1,10 +1,11 @@
-// The main window the plotter benchmarks draw on, and the main() they share.
+// The main window the plotter benchmarks draw on, the program wired as main() wires it
+// (qt/program.h), and the main() they share.
 #pragma once
 
 #include "offscreen_main.h"
 
 #include "frame/form1.h"
-#include "commands/startup.h"
+#include "qt/program.h"
 #include "qt/qt_window.h"
 
 #include <QApplication>
@@ -16,12 +17,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace cg::bench {
 
-// The real window, after start-up, drawn at one device pixel per logical one. The questions
-// a plotter asks are answered No at once: a benchmark times the program, not a user.
+// The real window, drawn at one device pixel per logical one. The questions a plotter asks
+// are answered No at once: a benchmark times the program, not a user.
 class BenchWindow : public qt::QtWindow {
 public:
     BenchWindow()
@@ -29,20 +31,10 @@ public:
     bool yesNoBox(std::string_view, std::string_view) override { return false; }
 };
 
-struct Program {
-    BenchWindow window;
-    Form1 form{window};
-    Program() {
-        window.attach(form);
-        form1Load(form);
-        window.surface(WindowId::Main).flush();
-    }
-};
-
 // Built in main, inside the application's lifetime: widgets must go before it does.
-inline Program* current = nullptr;
+inline qt::Program* current = nullptr;
 
-inline Program& program() {
+inline qt::Program& program() {
     return *current;
 }
 
@@ -76,7 +68,7 @@ private:
 
 // Times a plotter on the main window's surface, up to the image ready for the screen.
 template <class Plot> void onQtSurface(benchmark::State& state, Plot plot) {
-    Program& p = program();
+    qt::Program& p = program();
     qt::Surface& surface = p.window.surface(WindowId::Main);
     for (auto _ : state) {
         plot(p.form);
@@ -102,7 +94,7 @@ template <class Curve> void polylineLimit(benchmark::State& state, Colour colour
 
 inline int runBenchmarks(int argc, char** argv) {
     return offscreenMain(argc, argv, [] {
-        Program p;
+        qt::Program p(std::make_unique<BenchWindow>());
         current = &p;
         benchmark::RunSpecifiedBenchmarks();
         current = nullptr;

@@ -11,7 +11,7 @@ constexpr cg::Colour blue = 0xFF0000;
 constexpr double slope = 0.5, intercept = 1; // crosses the whole large frame inside it
 
 void BM_RettaOnQtSurface(benchmark::State& state) {
-    cg::bench::Program& p = program();
+    cg::qt::Program& p = program();
     cg::qt::Surface& surface = p.window.surface(cg::WindowId::Main);
     for (auto _ : state) {
         cg::retta(p.form, slope, intercept, blue);

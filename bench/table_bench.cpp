@@ -1,8 +1,6 @@
 // Appending to the results table through the real main window: a long lesson writes a thousand
 // entries or more, each one line break and a numbered text, as `entry` writes them.
-#include "frame/form1.h"
-#include "commands/startup.h"
-#include "qt/qt_window.h"
+#include "qt/program.h"
 
 #include "offscreen_main.h"
 
@@ -15,10 +13,8 @@ namespace {
 constexpr int appends = 1000;
 
 void BM_ThousandAppends(benchmark::State& state) {
-    cg::qt::QtWindow window{1.0};
-    cg::Form1 form{window};
-    window.attach(form);
-    cg::form1Load(form);
+    cg::qt::Program program{1.0};
+    cg::qt::QtWindow& window = program.window;
     for (auto _ : state) {
         state.PauseTiming();
         window.setTableText("Sistema di riferimento:\r\n");

@@ -1,7 +1,5 @@
-#include "frame/form1.h"
-#include "commands/startup.h"
 #include "qt/application.h"
-#include "qt/qt_window.h"
+#include "qt/program.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -44,10 +42,6 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    cg::qt::QtWindow window;
-    cg::Form1 form(window);
-    window.attach(form);
-    cg::form1Load(form);
-    window.surface(cg::WindowId::Main).flush();
+    cg::qt::Program program;
     return QApplication::exec();
 }

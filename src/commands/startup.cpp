@@ -83,4 +83,25 @@ void showHelp(Form1& f) {
     showHelpWindow(f);
 }
 
+namespace {
+
+// clang-format off
+constexpr WindowButton buttons[] = {
+    {.window = WindowId::Start, .name = "Command1", .caption = "&Inizio",
+     .place = {1080, 6240, 1935, 615}, .procedure = startButton},
+    {.window = WindowId::Start, .name = "Command2", .caption = "&Guida",
+     .place = {4200, 6240, 1935, 615}, .procedure = startHelpButton},
+    {.window = WindowId::Start, .name = "Command3", .caption = "&Exit",
+     .place = {7200, 6240, 1935, 615}, .procedure = startExitButton},
+    {.window = WindowId::Help, .name = "Command1", .caption = "&Indietro",
+     .place = {2160, 5520, 1335, 615}, .procedure = helpBackButton},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const WindowButton> windowButtons() {
+    return buttons;
+}
+
 } // namespace cg

@@ -1,10 +1,14 @@
 // Start-up, the start screen and the help window: the commands of the windows other than the
-// main one, beside the menu table of the main window's commands.
+// main one and the table of their buttons, beside the menu table of the main window's commands.
 #pragma once
 
+#include "commands/runner.h"
 #include "frame/form1.h"
+#include "frame/window.h"
 
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace cg {
 
@@ -21,5 +25,23 @@ void startHelpButton(Form1& f);
 void startExitButton(Form1& f);
 void helpBackButton(Form1& f);
 void showHelp(Form1& f);
+
+// A place within a window, in twips.
+struct TwipRect {
+    double left = 0, top = 0, width = 0, height = 0;
+};
+
+// A button of the start screen or of the help window. The window layer builds each window's
+// buttons from its rows and runs a row's procedure, silent on failure, when it is clicked.
+struct WindowButton {
+    WindowId window = WindowId::Start;
+    std::string_view name = {};    // the control's name, unique within its window
+    std::string_view caption = {}; // "&" before the access letter
+    TwipRect place = {};
+    Procedure procedure = nullptr;
+};
+
+// In the order the buttons are built, which is their tab order.
+std::span<const WindowButton> windowButtons();
 
 } // namespace cg

@@ -95,31 +95,33 @@ void fromSemiAxisAndPoint(Form1& f, const GivenSemiAxis& g) {
 
 void hyperbolaFromSemiAxisAAndPointCmd(Form1& f) {
     // "semiassa" is the fourth prompt's own spelling.
-    static const GivenSemiAxis a{"Iperbole di C(xc,yc) e semiasse a e per A(xa,ya)",
-                                 "Iperbole di C(xc,yc) e di semiasse a e per A(xa,ya)",
-                                 "Iperbole di C(xc,yc) e semiassa a e per A(xa,ya)",
-                                 "Scrivi semiasse a",
-                                 "Vuoi a come semiasse trasverso ? ",
-                                 ") Iperbole di semiasse a=",
-                                 "     semiasse b=",
-                                 true,
-                                 false,
-                                 false};
+    static const GivenSemiAxis a{
+        .title = "Iperbole di C(xc,yc) e semiasse a e per A(xa,ya)",
+        .givenTitle = "Iperbole di C(xc,yc) e di semiasse a e per A(xa,ya)",
+        .pointTitle = "Iperbole di C(xc,yc) e semiassa a e per A(xa,ya)",
+        .givenPrompt = "Scrivi semiasse a",
+        .question = "Vuoi a come semiasse trasverso ? ",
+        .entryGiven = ") Iperbole di semiasse a=",
+        .entryFound = "     semiasse b=",
+        .alongX = true,
+        .refusesZeroFoundTransverse = false,
+        .marksCentre = false};
     fromSemiAxisAndPoint(f, a);
 }
 
 void hyperbolaFromSemiAxisBAndPointCmd(Form1& f) {
     // Two blanks after "Vuoi".
-    static const GivenSemiAxis b{"Iperbole di C(xc,yc) e semiasse b e per A(xa,ya)",
-                                 "Iperbole di C(xc,yc) e di semiasse b e per A(xa,ya)",
-                                 "Iperbole di C(xc,yc) e semiassa b e per A(xa,ya)",
-                                 "Scrivi semiasse b",
-                                 "Vuoi  b come semiasse trasverso ? ",
-                                 ") Iperbole di semiasse b=",
-                                 "     semiasse a=",
-                                 false,
-                                 true,
-                                 true};
+    static const GivenSemiAxis b{
+        .title = "Iperbole di C(xc,yc) e semiasse b e per A(xa,ya)",
+        .givenTitle = "Iperbole di C(xc,yc) e di semiasse b e per A(xa,ya)",
+        .pointTitle = "Iperbole di C(xc,yc) e semiassa b e per A(xa,ya)",
+        .givenPrompt = "Scrivi semiasse b",
+        .question = "Vuoi  b come semiasse trasverso ? ",
+        .entryGiven = ") Iperbole di semiasse b=",
+        .entryFound = "     semiasse a=",
+        .alongX = false,
+        .refusesZeroFoundTransverse = true,
+        .marksCentre = true};
     fromSemiAxisAndPoint(f, b);
 }
 

@@ -22,8 +22,16 @@ struct Orientation {
     double Form1::*acrossScale; // and across it
 };
 
-constexpr Orientation rows{true, &Form1::qymin, &Form1::qymax, &Form1::scalay, &Form1::scalax};
-constexpr Orientation columns{false, &Form1::qxmin, &Form1::qxmax, &Form1::scalax, &Form1::scalay};
+constexpr Orientation rows{.transverseAlongX = true,
+                           .first = &Form1::qymin,
+                           .last = &Form1::qymax,
+                           .alongScale = &Form1::scalay,
+                           .acrossScale = &Form1::scalax};
+constexpr Orientation columns{.transverseAlongX = false,
+                              .first = &Form1::qxmin,
+                              .last = &Form1::qxmax,
+                              .alongScale = &Form1::scalax,
+                              .acrossScale = &Form1::scalay};
 
 // One point per twip along the sweep for each branch, the branches apart; only the
 // coordinate across the sweep is clamped. Each point is computed as Rows says, with no test

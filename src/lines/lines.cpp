@@ -100,24 +100,26 @@ void lineThroughPoint(Form1& f, const ThroughPoint& kind) {
 
 void parallelThroughPointCmd(Form1& f) {
     // "||" reads as "parallel".
-    static const ThroughPoint parallel{"retta per P(x0,y0) e || a y=mx",
-                                       "retta per P(x0,y0) || a y=mx",
-                                       "Vuoi disegnare anche il punto e la retta dati ?",
-                                       ") ed m=",
-                                       [](Num m) { return m; },
-                                       strText};
+    static const ThroughPoint parallel{
+        .pointTitle = "retta per P(x0,y0) e || a y=mx",
+        .slopeTitle = "retta per P(x0,y0) || a y=mx",
+        .question = "Vuoi disegnare anche il punto e la retta dati ?",
+        .beforeSlope = ") ed m=",
+        .slope = [](Num m) { return m; },
+        .number = strText};
     lineThroughPoint(f, parallel);
 }
 
 void perpendicularThroughPointCmd(Form1& f) {
     static constexpr std::string_view title = "retta per P(x0,y0) e perp. a y=mx";
     // The second line shows the bare pattern, without cambia's corrections (",5", "3,").
-    static const ThroughPoint perpendicular{title,
-                                            title,
-                                            "Vuoi disegnare anche il punto e la retta dati?",
-                                            ") ed m=-1/",
-                                            [](Num m) { return -1 / m; },
-                                            pattern};
+    static const ThroughPoint perpendicular{
+        .pointTitle = title,
+        .slopeTitle = title,
+        .question = "Vuoi disegnare anche il punto e la retta dati?",
+        .beforeSlope = ") ed m=-1/",
+        .slope = [](Num m) { return -1 / m; },
+        .number = pattern};
     lineThroughPoint(f, perpendicular);
 }
 

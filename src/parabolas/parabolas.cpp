@@ -152,9 +152,10 @@ void threePointsParabolaCmd(Form1& f) {
 void functionGraphCmd(Form1& f) {
     // Two closing parentheses at the end, as the prompt has always read. Asked where the
     // toolkit places an input box; an empty answer or Cancel ends the command, writing nothing.
-    const auto [text] = askAll(
-        f, {{"scrivi una funzione del tipo: sin(x), cos(x), tan(x), atn(x), 1/x, log(x), exp(x))",
-             "funzione", Empty::End, true}});
+    static constexpr std::string_view prompt =
+        "scrivi una funzione del tipo: sin(x), cos(x), tan(x), atn(x), 1/x, log(x), exp(x))";
+    const auto [text] =
+        askAll(f, {{.prompt = prompt, .title = "funzione", .atDefaultPlace = true}});
     const std::optional<Function> function = Function::read(text);
     if (!function) {
         avvisoerrore(f);

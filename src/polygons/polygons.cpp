@@ -146,29 +146,30 @@ void drawMirrored(Form1& f, const Mirror& m) {
 } // namespace
 
 void drawPolygonCmd(Form1& f) {
-    drawMirrored(f, {" vertici:", 1, 1});
+    drawMirrored(f, {.ending = " vertici:", .sx = 1, .sy = 1});
 }
 
 void mirrorXAxisCmd(Form1& f) {
-    drawMirrored(f, {" vertici, simmetrico ripetto asse x:", 1, -1});
+    drawMirrored(f, {.ending = " vertici, simmetrico ripetto asse x:", .sx = 1, .sy = -1});
 }
 
 void mirrorYAxisCmd(Form1& f) {
-    drawMirrored(f, {" vertici, simmetrico rispetto asse y:", -1, 1});
+    drawMirrored(f, {.ending = " vertici, simmetrico rispetto asse y:", .sx = -1, .sy = 1});
 }
 
 void mirrorOriginCmd(Form1& f) {
-    drawMirrored(f, {" vertici simmetrico rispetto O(0;0):", -1, -1});
+    drawMirrored(f, {.ending = " vertici simmetrico rispetto O(0;0):", .sx = -1, .sy = -1});
 }
 
 void translatedCmd(Form1& f) {
     const int n = typedCount(f);
     static constexpr std::string_view title = "traslazione";
     // Held in single precision, for the table as for the drawing.
-    const auto [dx, dy] = askNumbers(f,
-                                     {{"traslazione orizzontale=", title, Empty::End, true},
-                                      {"traslazione verticale", title, Empty::End, true}},
-                                     {As::Single, As::Single});
+    const auto [dx, dy] =
+        askNumbers(f,
+                   {{.prompt = "traslazione orizzontale=", .title = title, .atDefaultPlace = true},
+                    {.prompt = "traslazione verticale", .title = title, .atDefaultPlace = true}},
+                   {As::Single, As::Single});
     f.colorefig = color(f);
     translatedHeader(f, n, dx, dy);
     const Polygon& p = f.polygon;

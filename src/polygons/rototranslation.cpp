@@ -50,9 +50,11 @@ void rototranslatedCmd(Form1& f) {
     // All three converted before anything is written: a bad one ends the command at its prompt.
     const auto [dx, dy, angle] =
         askNumbers(f,
-                   {{horizontal, rotoTitle, Empty::End, true},
-                    {"traslazione verticale=", rotoTitleAfter, Empty::End, true},
-                    {angleOfTurn, rotoTitleAfter, Empty::End, true}},
+                   {{.prompt = horizontal, .title = rotoTitle, .atDefaultPlace = true},
+                    {.prompt = "traslazione verticale=",
+                     .title = rotoTitleAfter,
+                     .atDefaultPlace = true},
+                    {.prompt = angleOfTurn, .title = rotoTitleAfter, .atDefaultPlace = true}},
                    {As::Double, As::Double, As::Double});
     f.colorefig = color(f);
     translatedHeader(f, n, dx, dy);
@@ -66,11 +68,12 @@ void rototranslatedCmd(Form1& f) {
 void multipleTranslationCmd(Form1& f) {
     const int n = typedCount(f);
     static constexpr std::string_view title = "traslazione";
-    const auto [copies, dx, dy] = askNumbers(f,
-                                             {{figureCount, multipleTitle, Empty::End, true},
-                                              {horizontal, title, Empty::End, true},
-                                              {"traslazione verticale", title, Empty::End, true}},
-                                             {As::Integer16, As::Single, As::Single});
+    const auto [copies, dx, dy] =
+        askNumbers(f,
+                   {{.prompt = figureCount, .title = multipleTitle, .atDefaultPlace = true},
+                    {.prompt = horizontal, .title = title, .atDefaultPlace = true},
+                    {.prompt = "traslazione verticale", .title = title, .atDefaultPlace = true}},
+                   {As::Integer16, As::Single, As::Single});
     f.colorefig = color(f);
     entry(f, {") disegna traslazione multipla"});
     for (int j = 1; j <= copies; ++j)
@@ -81,10 +84,12 @@ void multipleRototranslationCmd(Form1& f) {
     const int n = typedCount(f);
     const auto [copies, dx, dy, angle] =
         askNumbers(f,
-                   {{figureCount, multipleTitle, Empty::End, true},
-                    {horizontal, rotoTitle, Empty::End, true},
-                    {"traslazione verticale=", rotoTitleAfter, Empty::End, true},
-                    {angleOfTurn, rotoTitleAfter, Empty::End, true}},
+                   {{.prompt = figureCount, .title = multipleTitle, .atDefaultPlace = true},
+                    {.prompt = horizontal, .title = rotoTitle, .atDefaultPlace = true},
+                    {.prompt = "traslazione verticale=",
+                     .title = rotoTitleAfter,
+                     .atDefaultPlace = true},
+                    {.prompt = angleOfTurn, .title = rotoTitleAfter, .atDefaultPlace = true}},
                    {As::Integer16, As::Single, As::Single, As::Single});
     f.colorefig = color(f);
     entry(f, {") disegna poligono rototraslazione multipla"});

@@ -1,5 +1,7 @@
 #include "qt/menu_bar.h"
 
+#include "qt/text.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -7,28 +9,7 @@
 #include <QShortcutEvent>
 #include <QStyleOptionMenuItem>
 
-#include <set>
-
 namespace cg::qt {
-
-namespace {
-
-// The keys a desktop user expects for these commands, shown in the menus beside the access
-// letters.
-constexpr std::pair<std::string_view, const char*> shortcuts[] = {
-    {"mnusalva", "Ctrl+S"},
-    {"mnufilestampa", "Ctrl+P"},
-    {"mnufileesci", "Ctrl+Q"},
-    {"mnuguida", "F1"},
-};
-
-QKeySequence shortcutOf(std::string_view name) {
-    for (auto [row, key] : shortcuts)
-        if (row == name) return QKeySequence(QString::fromLatin1(key));
-    return {};
-}
-
-} // namespace
 
 MenuBar::MenuBar(QWidget* parent)
     : QMenuBar(parent) {
@@ -36,15 +17,10 @@ MenuBar::MenuBar(QWidget* parent)
 }
 
 void MenuBar::build(std::span<const MenuItem> table, std::function<void(const MenuItem&)> run) {
-    std::set<std::string_view> parents;
-    for (const MenuItem& row : table)
-        if (!row.parent.empty()) parents.insert(row.parent);
-
     std::map<std::string_view, QMenu*> menus;
     for (const MenuItem& row : table) {
-        const QString name = QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
-        const QString caption =
-            QString::fromUtf8(row.caption.data(), qsizetype(row.caption.size()));
+        const QString name = toQString(row.name);
+        const QString caption = toQString(row.caption);
         QMenu* holder = nullptr;
         if (!row.parent.empty()) {
             auto it = menus.find(row.parent);
@@ -62,7 +38,7 @@ void MenuBar::build(std::span<const MenuItem> table, std::function<void(const Me
             action = holder->addSeparator();
         } else {
             action = holder ? holder->addAction(caption) : addAction(caption);
-            action->setShortcut(shortcutOf(row.name));
+            action->setShortcut(QKeySequence(toQString(row.shortcut)));
             if (row.procedure) {
                 const MenuItem* item = &row;
                 connect(action, &QAction::triggered, this, [run, item] { run(*item); });

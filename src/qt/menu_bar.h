@@ -1,5 +1,5 @@
 // The main window's menu bar in the Qt layer, built from the core's menu table
-// (commands/menu.h).
+// (commands/menu.h): its captions, shortcuts and enabled states as the rows give them.
 #pragma once
 
 #include "commands/menu.h"

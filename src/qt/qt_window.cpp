@@ -3,6 +3,7 @@
 #include "commands/startup.h"
 #include "qt/menu_bar.h"
 #include "qt/picture_files.h"
+#include "qt/text.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,13 +24,9 @@ namespace cg::qt {
 
 namespace {
 
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 // The core writes line breaks as "\r\n"; the widgets want "\n".
 QString widgetText(std::string_view s) {
-    return text(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return toQString(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 qreal primaryScreenRatio() {
@@ -41,16 +38,12 @@ qreal primaryScreenRatio() {
 
 QtWindow::QtWindow(qreal devicePixelRatio)
     : dpr_(devicePixelRatio > 0 ? devicePixelRatio : primaryScreenRatio()) {
-    start_ = std::make_unique<StartWindow>(dpr_);
+    start_ = std::make_unique<StartWindow>(dpr_, buttonClick());
     mainSurface_ = cg::qt::mainSurface(dpr_);
-    onClick(start_->startButton(), cg::startButton);
-    onClick(start_->helpButton(), cg::startHelpButton);
-    onClick(start_->exitButton(), cg::startExitButton);
 }
 
-void QtWindow::onClick(QPushButton& button, Procedure procedure) {
-    QObject::connect(&button, &QPushButton::clicked, &button,
-                     [this, procedure] { run(procedure, OnFailure::Silent); });
+ButtonClick QtWindow::buttonClick() {
+    return [this](Procedure procedure) { run(procedure, OnFailure::Silent); };
 }
 
 MainWindow& QtWindow::mainWindow() {
@@ -69,8 +62,7 @@ MainWindow& QtWindow::mainWindow() {
 
 HelpWindow& QtWindow::helpWindow() {
     if (!help_) {
-        help_ = std::make_unique<HelpWindow>(dpr_);
-        onClick(help_->backButton(), cg::helpBackButton);
+        help_ = std::make_unique<HelpWindow>(dpr_, buttonClick());
     }
     return *help_;
 }
@@ -183,9 +175,9 @@ std::string QtWindow::inputBox(std::string_view prompt, std::string_view title,
     updateSurfaces();
     QInputDialog box(dialogParent());
     box.setInputMode(QInputDialog::TextInput);
-    box.setWindowTitle(text(title));
+    box.setWindowTitle(toQString(title));
     box.setLabelText(widgetText(prompt));
-    box.setTextValue(text(defaultText));
+    box.setTextValue(toQString(defaultText));
     box.setOkButtonText("OK");
     box.setCancelButtonText("Annulla");
     // Prompts are shown as written, never read as markup ("x<0", "a & b").
@@ -201,7 +193,8 @@ std::string QtWindow::inputBox(std::string_view prompt, std::string_view title,
 int QtWindow::messageBox(QMessageBox::Icon icon, std::string_view prompt, std::string_view title,
                          std::initializer_list<MessageButton> buttons) {
     updateSurfaces();
-    QMessageBox box(icon, text(title), widgetText(prompt), QMessageBox::NoButton, dialogParent());
+    QMessageBox box(icon, toQString(title), widgetText(prompt), QMessageBox::NoButton,
+                    dialogParent());
     box.setTextFormat(Qt::PlainText);
     std::vector<QPushButton*> added;
     for (const MessageButton& b : buttons)
@@ -306,7 +299,7 @@ bool QtWindow::loadPicture(std::string_view path) {
         box.clear();
         return true;
     }
-    std::optional<QImage> picture = readPicture(text(path));
+    std::optional<QImage> picture = readPicture(toQString(path));
     if (!picture) return false;
     // A drawing saved from a window at this pixel ratio comes back at the size it was drawn;
     // any other picture is shown a pixel for each logical pixel.
@@ -323,7 +316,7 @@ bool QtWindow::saveDrawing(std::string_view path) {
     QImage drawing = mainSurface().image();
     drawing.setDotsPerMeterX(dotsPerMeterAt(drawing.devicePixelRatio()));
     drawing.setDotsPerMeterY(dotsPerMeterAt(drawing.devicePixelRatio()));
-    return saveBitmap(drawing, text(path));
+    return saveBitmap(drawing, toQString(path));
 }
 
 std::optional<Window::ExportTarget> QtWindow::askExportTarget() {
@@ -337,7 +330,7 @@ std::optional<Window::ExportTarget> QtWindow::askExportTarget() {
 bool QtWindow::exportDrawing(const ExportTarget& target) {
     QWidget* const picture[] = {&mainWindow().picture()};
     const ClientArea drawing{mainWindow().canvas().surface(), picture};
-    const QString path = text(target.path);
+    const QString path = toQString(target.path);
     switch (target.format) {
     case DrawingFormat::Pdf:
         return exportPdf(drawing, widgetText(tableText()), mainWindow().table().font(), path);

@@ -1,5 +1,5 @@
 // The Qt layer's implementation of the core's window interface (frame/window.h): owns the
-// program's three windows and runs the menu commands through the runner.
+// program's three windows and runs the menu's and the buttons' commands through the runner.
 #pragma once
 
 #include "commands/menu.h"
@@ -76,8 +76,9 @@ public:
 private:
     QWidget& widget(WindowId window);
     Surface& mainSurface();
-    // The button runs the procedure, silent on failure.
-    void onClick(QPushButton& button, Procedure procedure);
+    // What the start screen's and the help window's buttons run: their procedures, silent on
+    // failure.
+    ButtonClick buttonClick();
     // The windows built so far.
     std::vector<QWidget*> builtWindows() const;
     // Brings every surface up to date on screen; done before a modal box opens so that the

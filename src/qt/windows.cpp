@@ -2,6 +2,7 @@
 
 #include "qt/application.h"
 #include "qt/menu_bar.h"
+#include "qt/text.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace cg::qt {
 
@@ -53,14 +55,6 @@ void setColours(QWidget& w, QColor background, QColor text) {
     p.setColor(QPalette::Text, text);
     w.setPalette(p);
     w.setAutoFillBackground(true);
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setFont(sansSerif());
-    b->setGeometry(geometry);
-    return b;
 }
 
 QLabel* label(QWidget* parent, const char* name, QRect geometry, QFont f, QColor background,
@@ -141,6 +135,30 @@ void showPlaced(QWidget& window, QPoint place, bool& placed) {
 
 QRect pxRect(double left, double top, double width, double height) {
     return QRect(px(left), px(top), px(width), px(height));
+}
+
+QRect pxRect(const TwipRect& r) {
+    return pxRect(r.left, r.top, r.width, r.height);
+}
+
+WindowButtons::WindowButtons(QWidget& window, WindowId id, const ButtonClick& clicked) {
+    for (const WindowButton& row : windowButtons()) {
+        if (row.window != id) continue;
+        auto* b = new QPushButton(toQString(row.caption), &window);
+        b->setObjectName(toQString(row.name));
+        b->setFont(sansSerif());
+        b->setGeometry(pxRect(row.place));
+        if (clicked)
+            QObject::connect(b, &QPushButton::clicked, b,
+                             [clicked, procedure = row.procedure] { clicked(procedure); });
+        built_.push_back({&row, b});
+    }
+}
+
+const WindowButtons::Built& WindowButtons::find(Procedure procedure) const {
+    for (const Built& b : built_)
+        if (b.row->procedure == procedure) return b;
+    throw std::logic_error("no button of this window runs that procedure");
 }
 
 SurfaceView::SurfaceView(QSize size, qreal devicePixelRatio, QColor background, QColor foreground,
@@ -254,7 +272,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (event->isAccepted() && closed_) closed_();
 }
 
-StartWindow::StartWindow(qreal devicePixelRatio, QWidget* parent)
+StartWindow::StartWindow(qreal devicePixelRatio, const ButtonClick& clicked, QWidget* parent)
     : SurfaceView(QSize(px(10200), px(7185)), devicePixelRatio, lightGreen, Qt::red, parent) {
     setObjectName("Form2");
     setWindowTitle("Conigrafo");
@@ -281,12 +299,10 @@ StartWindow::StartWindow(qreal devicePixelRatio, QWidget* parent)
     describe(*image, "Illustrazione",
              "Assi cartesiani con una circonferenza, un'ellisse, una parabola e una retta");
 
-    start_ = button(this, "Command1", "&Inizio", pxRect(1080, 6240, 1935, 615));
-    help_ = button(this, "Command2", "&Guida", pxRect(4200, 6240, 1935, 615));
-    exit_ = button(this, "Command3", "&Exit", pxRect(7200, 6240, 1935, 615));
+    buttons_ = WindowButtons(*this, WindowId::Start, clicked);
 }
 
-HelpWindow::HelpWindow(qreal devicePixelRatio, QWidget* parent)
+HelpWindow::HelpWindow(qreal devicePixelRatio, const ButtonClick& clicked, QWidget* parent)
     : SurfaceView(QSize(px(5100), px(6390)), devicePixelRatio, Qt::blue, Qt::black, parent) {
     setObjectName("Form3");
     setWindowTitle("Guida all'uso");
@@ -303,9 +319,10 @@ HelpWindow::HelpWindow(qreal devicePixelRatio, QWidget* parent)
     text_->setMargin(2);
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    back_ = button(this, "Command1", "&Indietro", pxRect(2160, 5520, 1335, 615));
-    back_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, back_,
+    buttons_ = WindowButtons(*this, WindowId::Help, clicked);
+    QPushButton& back = backButton();
+    back.setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, &back,
             &QPushButton::click);
 }
 
@@ -318,10 +335,10 @@ void HelpWindow::setText(const QString& text) {
     text_->resize(text_->width(), text_->heightForWidth(text_->width()));
     // With the fonts at hand the text may run taller than the room above the button: the
     // button and the window then move down rather than hide the end of the text.
-    const QRect button = pxRect(2160, 5520, 1335, 615);
+    const QRect button = pxRect(buttons_.row(helpBackButton).place);
     constexpr int gap = 8;
     const int top = std::max(button.top(), text_->geometry().bottom() + 1 + gap);
-    back_->move(button.left(), top);
+    backButton().move(button.left(), top);
     setFixedSize(width(), px(6390) + top - button.top());
 }
 

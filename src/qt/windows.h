@@ -1,8 +1,10 @@
 // The Qt layer's three windows: the main window with the plot, the results table and the
 // picture box; the start screen; the help window. Each window's drawing lives on a Surface
-// that its paint event copies to the screen.
+// that its paint event copies to the screen. The start screen's and the help window's buttons
+// are built from the button table of commands/startup.h.
 #pragma once
 
+#include "commands/startup.h"
 #include "qt/surface.h"
 
 #include <QLabel>
@@ -13,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace cg::qt {
 
@@ -23,6 +26,7 @@ inline int px(double twips) {
     return int(twips / twipsPerPixel + 0.5);
 }
 QRect pxRect(double left, double top, double width, double height);
+QRect pxRect(const TwipRect& r);
 
 // Moves a window to its place on the screen (top-left corner, screen coordinates), or as
 // near to it as keeps the whole window, frame included, on the screen's available area. A
@@ -82,39 +86,59 @@ private:
     bool placed_ = false;
 };
 
+// What a click on a window's button runs: the procedure of the button's row.
+using ButtonClick = std::function<void(Procedure)>;
+
+// The buttons of one window, one for each of its rows of the button table, named after the
+// row and built in the table's order.
+class WindowButtons {
+public:
+    WindowButtons() = default;
+    WindowButtons(QWidget& window, WindowId id, const ButtonClick& clicked);
+    // The button whose row runs that procedure, and the row.
+    QPushButton& operator[](Procedure procedure) const { return *find(procedure).widget; }
+    const WindowButton& row(Procedure procedure) const { return *find(procedure).row; }
+
+private:
+    struct Built {
+        const WindowButton* row;
+        QPushButton* widget;
+    };
+    const Built& find(Procedure procedure) const;
+    std::vector<Built> built_;
+};
+
 // Form2.
 class StartWindow : public SurfaceView {
 public:
-    StartWindow(qreal devicePixelRatio, QWidget* parent = nullptr);
+    StartWindow(qreal devicePixelRatio, const ButtonClick& clicked, QWidget* parent = nullptr);
     QLabel& title() { return *title_; }
     QLabel& author() { return *author_; }
-    QPushButton& startButton() { return *start_; }
-    QPushButton& helpButton() { return *help_; }
-    QPushButton& exitButton() { return *exit_; }
+    QPushButton& startButton() { return buttons_[cg::startButton]; }
+    QPushButton& helpButton() { return buttons_[cg::startHelpButton]; }
+    QPushButton& exitButton() { return buttons_[cg::startExitButton]; }
 
 private:
     QLabel* title_;
     QLabel* author_;
-    QPushButton* start_;
-    QPushButton* help_;
-    QPushButton* exit_;
+    WindowButtons buttons_;
 };
 
 // Form3.
 class HelpWindow : public SurfaceView {
 public:
-    HelpWindow(qreal devicePixelRatio, QWidget* parent = nullptr);
+    HelpWindow(qreal devicePixelRatio, const ButtonClick& clicked, QWidget* parent = nullptr);
     // The help text; the label keeps its width and grows in height to fit it.
     void setText(const QString& text);
     QLabel& text() { return *text_; }
-    QPushButton& backButton() { return *back_; }
+    QPushButton& backButton() { return buttons_[cg::helpBackButton]; }
     // Shows the window, the first time at its place.
     void showPlaced();
 
 private:
     bool placed_ = false;
     QLabel* text_;
-    QPushButton* back_;
+    WindowButtons buttons_;
 };
 
 // A drawing of our own for the start screen: axes, a circle, an ellipse and a parabola.

@@ -117,7 +117,7 @@ TEST(Exercise, EachRuleCatchesTheRowThatBreaksIt) {
     const auto faults = [](Procedure p, const char* answer = "") {
         StartedForm s;
         s.win.answer({answer});
-        const MenuItem row = command("", "&Prova", "prova", p);
+        const MenuItem row{.caption = "&Prova", .name = "prova", .procedure = p};
         return runChecked(s.form, s.win, row);
     };
     EXPECT_EQ(faults(drawsNan), std::vector<std::string>{"line 0 is not finite"});
@@ -157,9 +157,9 @@ void harmless(Form1& f) {
 }
 
 TEST(Exercise, ShrinkKeepsOnlyTheCommandsAndAnswersTheFaultNeeds) {
-    const MenuItem arm = command("", "&Arma", "arma", arms),
-                   fire = command("", "&Spara", "spara", firesWhenArmed),
-                   noise = command("", "&Niente", "niente", harmless);
+    const MenuItem arm{.caption = "&Arma", .name = "arma", .procedure = arms},
+        fire{.caption = "&Spara", .name = "spara", .procedure = firesWhenArmed},
+        noise{.caption = "&Niente", .name = "niente", .procedure = harmless};
     const auto step = [](const MenuItem& row, std::vector<std::string> answers) {
         test::Step s;
         s.row = &row;

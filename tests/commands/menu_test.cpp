@@ -73,6 +73,21 @@ TEST(MenuTable, CaptionsStandAsTheyAre) {
     EXPECT_EQ(findMenuItem("nessuno"), nullptr);
 }
 
+// A key reaches one command only, and one that runs something.
+TEST(MenuTable, EachShortcutIsUniqueAndOnACommandThatRuns) {
+    std::map<std::string_view, std::string_view> keys;
+    for (const MenuItem& item : menuTable()) {
+        if (item.shortcut.empty()) continue;
+        EXPECT_TRUE(keys.emplace(item.shortcut, item.name).second) << item.shortcut;
+        EXPECT_EQ(item.kind, MenuItem::Kind::Command) << item.name;
+        EXPECT_NE(item.procedure, nullptr) << item.name;
+    }
+    EXPECT_EQ(keys, (std::map<std::string_view, std::string_view>{{"Ctrl+S", "mnusalva"},
+                                                                  {"Ctrl+P", "mnufilestampa"},
+                                                                  {"Ctrl+Q", "mnufileesci"},
+                                                                  {"F1", "mnuguida"}}));
+}
+
 TEST(MenuTable, FileCommandsEndSilentlyAndFigureCommandsWarn) {
     for (std::string_view name : {"mnuapri", "mnusalva", "mnumdisegno", "mnundisegno"})
         EXPECT_EQ(findMenuItem(name)->onFailure, OnFailure::Silent) << name;

@@ -36,8 +36,11 @@ class BadData : public ::testing::TestWithParam<BadDataCase> {};
 
 TEST_P(BadData, WarnsWithTheRowsTextAndKeepsWhatWasWritten) {
     StartedForm s;
-    const MenuItem row = warningWith(
-        command("mnucirconferenze", "&Prova", "mnuprova", GetParam().procedure), ownWarning);
+    const MenuItem row{.parent = "mnucirconferenze",
+                       .caption = "&Prova",
+                       .name = "mnuprova",
+                       .procedure = GetParam().procedure,
+                       .warning = ownWarning};
     runMenuItem(s.form, row);
     EXPECT_EQ(s.win.beeps, 1);
     ASSERT_EQ(s.win.warnings.size(), 1u);

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <string_view>
+#include <utility>
+
 namespace cg {
 namespace {
 
@@ -90,6 +95,35 @@ TEST(HelpText, SixLinesSeparatedByEmptyLines) {
               "prodotto (2*x+1, non 2x+1) e ^ per le potenze (x^2); i decimali con la virgola o "
               "il punto (2,5*sen(x)); funzioni: sin o sen, cos, tan o tg, atn, sqrt, abs, log "
               "(naturale), exp; costanti pi ed e");
+}
+
+// Each button of the start screen and of the help window runs a procedure of its own, and
+// keeps its window's name and caption for it.
+TEST(StartUp, EachWindowButtonRunsItsOwnProcedure) {
+    struct Expected {
+        WindowId window;
+        std::string_view name, caption;
+    };
+    const std::map<Procedure, Expected> expected = {
+        {startButton, {WindowId::Start, "Command1", "&Inizio"}},
+        {startHelpButton, {WindowId::Start, "Command2", "&Guida"}},
+        {startExitButton, {WindowId::Start, "Command3", "&Exit"}},
+        {helpBackButton, {WindowId::Help, "Command1", "&Indietro"}},
+    };
+    std::set<Procedure> seen;
+    std::set<std::pair<WindowId, std::string_view>> names;
+    for (const WindowButton& row : windowButtons()) {
+        EXPECT_TRUE(seen.insert(row.procedure).second) << row.name;
+        EXPECT_TRUE(names.insert({row.window, row.name}).second) << row.name;
+        ASSERT_TRUE(expected.count(row.procedure)) << row.name;
+        const Expected& e = expected.at(row.procedure);
+        EXPECT_EQ(row.window, e.window) << row.name;
+        EXPECT_EQ(row.name, e.name);
+        EXPECT_EQ(row.caption, e.caption) << row.name;
+        EXPECT_GT(row.place.width, 0) << row.name;
+        EXPECT_GT(row.place.height, 0) << row.name;
+    }
+    EXPECT_EQ(seen.size(), expected.size());
 }
 
 } // namespace

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AskAllPlace, EachPromptAtChiedisPlaceOrTheToolkitsDefault) {
     StartedForm s;
     s.win.answer({"1", "2"});
-    const Prompt prompts[] = {{"a=", "a"}, {"b=", "b", Empty::End, true}};
+    const Prompt prompts[] = {{"a=", "a"}, {.prompt = "b=", .title = "b", .atDefaultPlace = true}};
     const auto got = askAll(s.form, prompts);
     EXPECT_EQ(got, (std::array<std::string, 2>{"1", "2"}));
     ASSERT_EQ(s.win.prompts.size(), 2u);

@@ -1,9 +1,9 @@
 // Every menu and item is reachable by its access letter, and a letter shared by two entries
 // of one menu only moves the highlight between them: Enter runs the highlighted one.
-#include "frame/form1.h"
-#include "commands/startup.h"
+#include "commands/menu.h"
 #include "qt/menu_bar.h"
-#include "qt/qt_window.h"
+#include "qt/program.h"
+#include "qt/text.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -13,20 +13,16 @@
 #include <memory>
 
 using cg::qt::MenuBar;
-using cg::qt::QtWindow;
 
 namespace {
 
-struct Program {
-    QtWindow window;
-    cg::Form1 form{window};
+// The program as main() starts it, past the start screen.
+struct Program : cg::qt::Program {
     MenuBar& bar = window.mainWindow().menus();
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     QStringList ran;
 
     Program() {
-        window.attach(form);
-        cg::form1Load(form);
         window.startWindow().startButton().click();
         // Record what would run, and run nothing: the commands' own prompts would block.
         for (QAction* a : bar.findChildren<QAction*>()) {
@@ -172,6 +168,23 @@ private slots:
             QVERIFY(!p.openMenu().isEmpty());
             p.press(letter);
         }
+        QCOMPARE(p.ran, QStringList({runs}));
+    }
+
+    // Each key of the table's shortcut column, pressed on the main window, runs its row.
+    void shortcutsRunTheirRows_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("runs");
+        for (const cg::MenuItem& row : cg::menuTable())
+            if (!row.shortcut.empty())
+                QTest::newRow(row.name.data())
+                    << cg::qt::toQString(row.shortcut) << cg::qt::toQString(row.name);
+    }
+    void shortcutsRunTheirRows() {
+        QFETCH(QString, key);
+        QFETCH(QString, runs);
+        Program& p = *program_;
+        QTest::keySequence(&p.window.mainWindow(), QKeySequence(key));
         QCOMPARE(p.ran, QStringList({runs}));
     }
 

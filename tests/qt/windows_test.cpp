@@ -4,7 +4,7 @@
 #include "frame/reference.h"
 #include "commands/startup.h"
 #include "qt/menu_bar.h"
-#include "qt/qt_window.h"
+#include "qt/program.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,7 +21,6 @@
 #include <memory>
 
 using cg::WindowId;
-using cg::qt::QtWindow;
 
 namespace {
 
@@ -30,13 +29,7 @@ const QRgb red = QColor(Qt::red).rgb();
 const QRgb black = QColor(Qt::black).rgb();
 
 // The program as main() starts it.
-struct Program {
-    QtWindow window;
-    cg::Form1 form{window};
-    Program() {
-        window.attach(form);
-        cg::form1Load(form);
-    }
+struct Program : cg::qt::Program {
     const QImage& mainImage() { return window.surface(WindowId::Main).image(); }
     void start() { window.startWindow().startButton().click(); }
 };
@@ -102,12 +95,20 @@ private slots:
         QVERIFY(start.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(p.window.startWindow().title().text(), "Conigrafo");
         QCOMPARE(p.window.startWindow().author().text(), "di Dolvarte");
-        for (auto [name, caption] :
-             {std::pair{"Command1", "&Inizio"}, {"Command2", "&Guida"}, {"Command3", "&Exit"}}) {
+        struct Button {
+            const char *name, *caption;
+            QRect geometry;
+        };
+        for (auto [name, caption, geometry] : {Button{"Command1", "&Inizio", {72, 416, 129, 41}},
+                                               Button{"Command2", "&Guida", {280, 416, 129, 41}},
+                                               Button{"Command3", "&Exit", {480, 416, 129, 41}}}) {
             auto* b = start.findChild<QPushButton*>(name);
             QVERIFY(b);
             QCOMPARE(b->text(), caption);
+            QCOMPARE(b->geometry(), geometry);
         }
+        QCOMPARE(&p.window.startWindow().startButton(), start.findChild<QPushButton*>("Command1"));
+        QCOMPARE(&p.window.startWindow().exitButton(), start.findChild<QPushButton*>("Command3"));
         // The red box on the light green start screen, drawn by the start-up.
         const QImage& box = p.window.surface(WindowId::Start).image();
         QCOMPARE(box.pixel(300, 470), QColor(0x80, 0xFF, 0x80).rgb());
@@ -470,6 +471,8 @@ private:
         QPushButton& back = p.window.helpWindow().backButton();
         QVERIFY(back.geometry().top() > text.geometry().bottom());
         QCOMPARE(back.geometry().left(), 144);
+        QCOMPARE(back.size(), QSize(89, 41));
+        QCOMPARE(&back, help.findChild<QPushButton*>("Command1"));
         QCOMPARE(help.width(), 340);
         QVERIFY(help.height() >= 426);
         QVERIFY(help.rect().contains(back.geometry()));

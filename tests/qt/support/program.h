@@ -1,10 +1,10 @@
-// The program as main() wires it, started and past the start screen.
+// The program as main() wires it (qt/program.h), started and past the start screen, with what
+// the window tests look for on it.
 #pragma once
 
-#include "frame/form1.h"
 #include "commands/startup.h"
 #include "qt/menu_bar.h"
-#include "qt/qt_window.h"
+#include "qt/program.h"
 
 #include <QAction>
 #include <QImage>
@@ -15,14 +15,9 @@
 
 namespace cg::qt::test {
 
-struct Program {
-    QtWindow window;
-    Form1 form{window};
-
+struct Program : cg::qt::Program {
     explicit Program(qreal devicePixelRatio = 1)
-        : window(devicePixelRatio) {
-        window.attach(form);
-        form1Load(form);
+        : cg::qt::Program(devicePixelRatio) {
         window.run(startButton, OnFailure::Silent);
     }
 
