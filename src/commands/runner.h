@@ -15,7 +15,9 @@ using Procedure = void (*)(Form1&);
 enum class OnFailure {
     Warn,   // the warning box, then the command ends
     Silent, // the command ends without a word
-    Resume, // the command goes on with its next step (each step run through `attempt`)
+    // The command's steps go on after a failure, each run through `attempt` by the command
+    // itself; a failure that still reaches the runner ends it without a word, as Silent.
+    Resume,
 };
 
 // Bad data (a Failure, memory or a length exhausted by an absurd answer) ends the command as
