@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -27,11 +26,6 @@ inline constexpr const char* greenAnswer = "3";
 inline constexpr Colour greenColour = 0x00FF00;
 inline constexpr const char* blueAnswer = "5";
 inline constexpr Colour blueColour = 0xFF0000;
-
-// Whether both ends of the line are finite positions.
-inline bool finite(const RecordedLine& l) {
-    return std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) && std::isfinite(l.y2);
-}
 
 class CommandTest : public ::testing::Test {
 protected:
