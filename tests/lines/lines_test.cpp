@@ -71,10 +71,7 @@ TEST_F(LinesTest, RettaFailsOnATextThatIsNoNumberBeforeDrawing) {
 }
 
 TEST_F(LinesTest, RettaEndsOnAReferenceFarFromTheOrigin) {
-    // The origin lies some 1E16 twips off the frame, where adding one twip to a double no
-    // longer moves it.
-    useReference("1E12", "1000000000001", "-6,5", "6,5");
-    ASSERT_GT(std::fabs(form.xo), 1e15);
+    ASSERT_NO_FATAL_FAILURE(useReferenceFarFromTheOrigin("-6,5", "6,5"));
     retta(form, 0.0, 0.0, blueColour);
     expectSweptToTheEnd(plotted(win.lines));
 }

@@ -63,10 +63,7 @@ TEST_F(ParabolasTest, ParabolaCutShortByAnOverflowKeepsWhatItDrewWithoutTheAxes)
 }
 
 TEST_F(ParabolasTest, ParabolaEndsOnAReferenceFarFromTheOrigin) {
-    // The origin lies some 1E16 twips off the frame, where adding one twip to a double no
-    // longer moves it.
-    useReference("1E12", "1000000000001", "-1E30", "1E30");
-    ASSERT_GT(std::fabs(form.xo), 1e15);
+    ASSERT_NO_FATAL_FAILURE(useReferenceFarFromTheOrigin("-1E30", "1E30"));
     parabola(form, 0.0, 0.0, 0.0, blueColour);
     expectSweptToTheEnd(plotted(win.lines));
 }

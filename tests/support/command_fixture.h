@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -87,6 +88,13 @@ protected:
         win.lines.clear();
         win.events.clear();
         win.prompts.clear();
+    }
+
+    // A reference whose origin lies some 1E16 twips off the frame, where adding one twip to a
+    // double no longer moves it.
+    void useReferenceFarFromTheOrigin(const char* ymin, const char* ymax) {
+        useReference("1E12", "1000000000001", ymin, ymax);
+        ASSERT_GT(std::fabs(form.xo), 1e15);
     }
 
     // The mark punti draws at the world point, from line `start`: two lines crossing there,
