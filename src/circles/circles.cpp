@@ -25,7 +25,7 @@ void equationLine(Form1& f, Num a, Num b, Num c) {
 void centreRadiusCircleCmd(Form1& f) {
     static constexpr std::string_view title = "Circonferenza di C(xc,yc) e raggio r";
     const auto [xc, yc, r] = askAll(
-        f, {{circles::centreX, title}, {circles::centreY, title}, {"Scrivi il raggio", title}});
+        f, {{lines::centreX, title}, {lines::centreY, title}, {"Scrivi il raggio", title}});
     f.colorefig = color(f);
     const Num a = num(xc) * -2, b = num(yc) * -2;
     const Num c = num(xc) * num(xc) + num(yc) * num(yc) - num(r) * num(r);
@@ -51,12 +51,7 @@ void coefficientsCircleCmd(Form1& f) {
 void threePointsCircleCmd(Form1& f) {
     static constexpr std::string_view title = "Circonferenza per tre punti";
     // Every prompt is asked; an empty answer fails at the arithmetic, after the colour.
-    const auto [x1, y1, x2, y2, x3, y3] = askAll(f, {{lines::firstX, title, Empty::Take},
-                                                      {lines::firstY, title, Empty::Take},
-                                                      {lines::secondX, title, Empty::Take},
-                                                      {lines::secondY, title, Empty::Take},
-                                                      {"ascissa del 3°punto=", title, Empty::Take},
-                                                      {"ordinata del 3° punto=", title, Empty::Take}});
+    const auto [x1, y1, x2, y2, x3, y3] = lines::askThreePoints(f, title);
     f.colorefig = color(f);
     const Num X1 = num(x1), Y1 = num(y1), X2 = num(x2), Y2 = num(y2), X3 = num(x3), Y3 = num(y3);
     // a·(x2 - x1) + b·(y2 - y1) = k1 and a·(x3 - x1) + b·(y3 - y1) = k2 by Cramer's rule;

@@ -1,9 +1,9 @@
 #include "circles/circles.h"
 
-#include "circles/centre_prompts.h"
 #include "frame/numbers.h"
 #include "frame/prompt_list.h"
 #include "frame/prompts.h"
+#include "lines/directrices.h"
 #include "lines/lines.h"
 #include "lines/point_prompts.h"
 
@@ -29,8 +29,8 @@ void semiaxesLine(Form1& f, Num a, Num b) {
 void semiaxesEllipseCmd(Form1& f) {
     static constexpr std::string_view centreTitle = "Ellisse di C(xc,yc) e semiassi a e b";
     static constexpr std::string_view semiaxisTitle = "Ellisse di C(xc,yc) e di semiassi a e b";
-    const auto [xc, yc, a, b] = askAll(f, {{circles::centreX, centreTitle},
-                                           {circles::centreY, centreTitle},
+    const auto [xc, yc, a, b] = askAll(f, {{lines::centreX, centreTitle},
+                                           {lines::centreY, centreTitle},
                                            {"Scrivi semiasse a", semiaxisTitle},
                                            {"Scrivi semiasse b", semiaxisTitle}});
     // The centre is not used before the plotter: a centre that is no number fails there.
@@ -44,20 +44,13 @@ namespace {
 
 // The ellipses from one semiaxis and a point on them differ only in these.
 struct SemiaxisAndPoint {
-    std::string_view title;         // of the centre's prompts and the point's ordinate
-    std::string_view semiaxisTitle; // of the given semiaxis
-    std::string_view abscissaTitle; // of the point's abscissa
-    std::string_view semiaxisPrompt;
+    lines::CentreSemiaxisAndPoint prompts;
     std::string_view firstPiece, otherPiece; // before the given and the worked-out semiaxis
     bool givenIsB;
 };
 
 void semiaxisAndPoint(Form1& f, const SemiaxisAndPoint& kind) {
-    const auto [xc, yc, g, xa, ya] = askAll(f, {{circles::centreX, kind.title},
-                                                {circles::centreY, kind.title},
-                                                {kind.semiaxisPrompt, kind.semiaxisTitle},
-                                                {lines::pointX, kind.abscissaTitle, Empty::Take},
-                                                {lines::pointY, kind.title, Empty::Take}});
+    const auto [xc, yc, g, xa, ya] = lines::askCentreSemiaxisAndPoint(f, kind.prompts);
     const Num dx = num(xa) - num(xc), dy = num(ya) - num(yc);
     // Along the given semiaxis and across it.
     const Num along = kind.givenIsB ? dy : dx, across = kind.givenIsB ? dx : dy;
@@ -85,35 +78,32 @@ void semiaxisAndPoint(Form1& f, const SemiaxisAndPoint& kind) {
 
 void semiaxisAPointEllipseCmd(Form1& f) {
     // "semiassa" in the title of the point's abscissa, as the window shows it.
-    static const SemiaxisAndPoint kind{"Ellisse di C(xc,yc) e semiasse a e per A(xa,ya)",
-                                       "Ellisse di C(xc,yc) e di semiasse a e per A(xa,ya)",
-                                       "Ellisse di C(xc,yc) e semiassa a e per A(xa,ya)",
-                                       "Scrivi semiasse a",
-                                       ") Ellisse di semiasse a=",
-                                       "     semiasse b=",
-                                       false};
+    static const SemiaxisAndPoint kind{
+        .prompts = {.title = "Ellisse di C(xc,yc) e semiasse a e per A(xa,ya)",
+                    .semiaxisTitle = "Ellisse di C(xc,yc) e di semiasse a e per A(xa,ya)",
+                    .abscissaTitle = "Ellisse di C(xc,yc) e semiassa a e per A(xa,ya)",
+                    .semiaxisPrompt = "Scrivi semiasse a"},
+        .firstPiece = ") Ellisse di semiasse a=",
+        .otherPiece = "     semiasse b=",
+        .givenIsB = false};
     semiaxisAndPoint(f, kind);
 }
 
 void semiaxisBPointEllipseCmd(Form1& f) {
-    static const SemiaxisAndPoint kind{"Ellisse di C(xc,yc) e semiasse b e per A(xa,ya)",
-                                       "Ellisse di C(xc,yc) e di semiasse b e per A(xa,ya)",
-                                       "Ellisse di C(xc,yc) e semiassa b e per A(xa,ya)",
-                                       "Scrivi semiasse b",
-                                       ") Ellisse di semiasse b=",
-                                       "     semiasse a=",
-                                       true};
+    static const SemiaxisAndPoint kind{
+        .prompts = {.title = "Ellisse di C(xc,yc) e semiasse b e per A(xa,ya)",
+                    .semiaxisTitle = "Ellisse di C(xc,yc) e di semiasse b e per A(xa,ya)",
+                    .abscissaTitle = "Ellisse di C(xc,yc) e semiassa b e per A(xa,ya)",
+                    .semiaxisPrompt = "Scrivi semiasse b"},
+        .firstPiece = ") Ellisse di semiasse b=",
+        .otherPiece = "     semiasse a=",
+        .givenIsB = true};
     semiaxisAndPoint(f, kind);
 }
 
 void twoPointsEllipseCmd(Form1& f) {
     static constexpr std::string_view title = "Ellisse di C(xc,yc), per A(xa,ya)e per B(xb,yb)";
-    const auto [xc, yc, x1, y1, x2, y2] = askAll(f, {{circles::centreX, title},
-                                                     {circles::centreY, title},
-                                                     {lines::firstX, title, Empty::Take},
-                                                     {lines::firstY, title, Empty::Take},
-                                                     {lines::secondX, title, Empty::Take},
-                                                     {lines::secondY, title, Empty::Take}});
+    const auto [xc, yc, x1, y1, x2, y2] = lines::askCentreAndTwoPoints(f, title);
     const Num dx1 = num(x1) - num(xc), dy1 = num(y1) - num(yc);
     const Num dx2 = num(x2) - num(xc), dy2 = num(y2) - num(yc);
     // Two points on one line through the centre (or one of them the centre), or on two lines
@@ -141,17 +131,9 @@ namespace {
 
 // The ellipses from the focal and the directrix distance are mirror images across the
 // diagonal: foci and directrices on the horizontal through the centre, or on the vertical.
-struct FociAndDirectrices {
-    std::string_view title, focalPrompt, directrixPrompt, question;
-    bool vertical;
-};
-
-void fociAndDirectrices(Form1& f, const FociAndDirectrices& kind) {
-    // No answer is tested for emptiness; the centre fails only in the plotter.
-    const auto [xc, yc, fa, da] = askAll(f, {{circles::centreX, kind.title, Empty::Take},
-                                             {circles::centreY, kind.title, Empty::Take},
-                                             {kind.focalPrompt, kind.title, Empty::Take},
-                                             {kind.directrixPrompt, kind.title, Empty::Take}});
+void fociAndDirectrices(Form1& f, const lines::FociAndDirectrices& kind) {
+    // The centre fails only in the plotter.
+    const auto [xc, yc, fa, da] = lines::askFociAndDirectrices(f, kind);
     const Num fv = num(fa), d = num(da);
     // With no focal distance both semiaxes are 0: a dot, not an ellipse.
     if (fv == 0) throw Failure{};
@@ -159,8 +141,8 @@ void fociAndDirectrices(Form1& f, const FociAndDirectrices& kind) {
     // negative number.
     const Num onFociAxis = sqrt(d * fv);
     const Num across = sqrt(d * fv - fv * fv);
-    const Num a = kind.vertical ? across : onFociAxis;
-    const Num b = kind.vertical ? onFociAxis : across;
+    const Num a = kind.fociAlongX ? onFociAxis : across;
+    const Num b = kind.fociAlongX ? across : onFociAxis;
     const Num fff = focalDistance(a, b);
     f.colorefig = color(f);
     entry(f, {") Ellisse di dist.foc.=", fa, "; dist.dir.=", da, " e di centro C(", xc, ";", yc,
@@ -169,32 +151,27 @@ void fociAndDirectrices(Form1& f, const FociAndDirectrices& kind) {
     elliss(f, xc, yc, a, b, fff, f.colorefig);
     if (!domanda(f, kind.question)) return;
     f.colorefig = color(f);
-    // Across the whole frame, wherever they fall: directrices are not clamped.
-    for (const Num at : {num(kind.vertical ? yc : xc) - d, num(kind.vertical ? yc : xc) + d}) {
-        if (kind.vertical) {
-            const double Y = f.yschermo(at);
-            f.line(f.qxmin, Y, f.qxmax, Y, f.colorefig);
-        } else {
-            const double X = f.xschermo(at);
-            f.line(X, f.qymin, X, f.qymax, f.colorefig);
-        }
-    }
+    lines::drawDirectrices(f, kind, xc, yc, d, f.colorefig); // at the width elliss left
 }
 
 } // namespace
 
 void horizontalFociEllipseCmd(Form1& f) {
-    static const FociAndDirectrices kind{"Ellisse di C(xc,yc), dist.foc.=xff e dist.dir=xdd",
-                                         "Distanza focale xff=", "Distanza direttrice xdd=",
-                                         "Vuoi disegnare le direttrici ?", false};
+    static const lines::FociAndDirectrices kind{
+        .title = "Ellisse di C(xc,yc), dist.foc.=xff e dist.dir=xdd",
+        .focalPrompt = "Distanza focale xff=",
+        .directrixPrompt = "Distanza direttrice xdd=",
+        .fociAlongX = true};
     fociAndDirectrices(f, kind);
 }
 
 void verticalFociEllipseCmd(Form1& f) {
-    // Two blanks in the question.
-    static const FociAndDirectrices kind{"Ellisse di C(xc,yc), dist.foc.=yff e dist.dir=ydd",
-                                         "Distanza focale yff=", "Distanza direttrice ydd=",
-                                         "Vuoi disegnare  le direttrici ?", true};
+    static const lines::FociAndDirectrices kind{
+        .title = "Ellisse di C(xc,yc), dist.foc.=yff e dist.dir=ydd",
+        .focalPrompt = "Distanza focale yff=",
+        .directrixPrompt = "Distanza direttrice ydd=",
+        .question = "Vuoi disegnare  le direttrici ?", // two blanks
+        .fociAlongX = false};
     fociAndDirectrices(f, kind);
 }
 

@@ -16,7 +16,7 @@ namespace cg {
 // hidden main window.
 void form1Load(Form1& f);
 
-// The help text: five lines, each but the last followed by an empty line.
+// The help text: six lines, each but the last followed by an empty line.
 std::string helpText();
 
 // The start screen's buttons, the help window's button, and the main window's help command.

@@ -6,65 +6,55 @@
 #include "frame/prompt_list.h"
 #include "frame/prompts.h"
 #include "frame/reference.h"
+#include "lines/directrices.h"
 #include "lines/lines.h"
 
 #include <string>
-#include <string_view>
 
 namespace cg {
 
 namespace {
 
-// The two commands from the focal and the directrix distance differ only in these.
-struct FociAndDirectrices {
-    std::string_view title, focalPrompt, directrixPrompt;
-    bool transverseAlongX; // foci and directrices across x; otherwise across y
-};
-
-void fromFociAndDirectrices(Form1& f, const FociAndDirectrices& k) {
-    // No answer is tested here: an empty one fails where it is first used.
-    const auto [xc, yc, fs, ds] = askAll(f, {{hyperbolas::centreX, k.title, Empty::Take},
-                                             {hyperbolas::centreY, k.title, Empty::Take},
-                                             {k.focalPrompt, k.title, Empty::Take},
-                                             {k.directrixPrompt, k.title, Empty::Take}});
+// The two commands from the focal and the directrix distance: the transverse axis along x or
+// along y.
+void fromFociAndDirectrices(Form1& f, const lines::FociAndDirectrices& k) {
+    const auto [xc, yc, fs, ds] = lines::askFociAndDirectrices(f, k);
     const Num F = num(fs), D = num(ds);
     // d·f = 0 has no hyperbola either: it would draw a degenerate figure as one.
     if (D * F <= 0) throw Failure{};
     const Num transverse = sqrt(D * F);
     const Num other = sqrt(D * -F + F * F);
-    const Num a = k.transverseAlongX ? transverse : other;
-    const Num b = k.transverseAlongX ? other : transverse;
+    const Num a = k.fociAlongX ? transverse : other;
+    const Num b = k.fociAlongX ? other : transverse;
     f.colorefig = color(f);
     entry(f, {") Iperbole di dist.foc.=", fs, "; dist.dir.=", ds, " e di centro C(", xc, ";", yc,
               ")"});
     entryLine(f, {"     semiassi a=", cambia(a.v()), " e b=", cambia(b.v())});
-    hyperbolas::plotWith(f, k.transverseAlongX, xc, yc, a, b, fs);
-    if (!domanda(f, "Vuoi disegnare le direttrici ?")) return;
+    hyperbolas::plotWith(f, k.fociAlongX, xc, yc, a, b, fs);
+    if (!domanda(f, k.question)) return;
     f.win.setLineWidth(1);
     f.colorefig = color(f);
-    // Across the whole frame and over the axes just redrawn, however far out.
-    for (const Num side : {Num(-1), Num(1)}) {
-        if (k.transverseAlongX) {
-            const double X = f.xschermo(num(xc) + side * D);
-            f.line(X, f.qymin, X, f.qymax, f.colorefig);
-        } else {
-            const double Y = f.yschermo(num(yc) + side * D);
-            f.line(f.qxmin, Y, f.qxmax, Y, f.colorefig);
-        }
-    }
+    // Over the axes just redrawn.
+    lines::drawDirectrices(f, k, xc, yc, D, f.colorefig);
 }
 
 } // namespace
 
 void hyperbolaFromFociOnXCmd(Form1& f) {
-    static const FociAndDirectrices x{"Iperbole di C(xc,yc), dist.foc.=xff e dist.dir=xdd",
-                                      "Distanza focale xff=", "Distanza direttrice xdd=", true};
+    static const lines::FociAndDirectrices x{
+        .title = "Iperbole di C(xc,yc), dist.foc.=xff e dist.dir=xdd",
+        .focalPrompt = "Distanza focale xff=",
+        .directrixPrompt = "Distanza direttrice xdd=",
+        .fociAlongX = true};
     fromFociAndDirectrices(f, x);
 }
 
 void hyperbolaFromFociOnYCmd(Form1& f) {
-    static const FociAndDirectrices y{"Iperbole di C(xc,yc), dist.foc.=yff e dist.dir=ydd",
-                                      "Distanza focale yff=", "Distanza direttrice ydd=", false};
+    static const lines::FociAndDirectrices y{
+        .title = "Iperbole di C(xc,yc), dist.foc.=yff e dist.dir=ydd",
+        .focalPrompt = "Distanza focale yff=",
+        .directrixPrompt = "Distanza direttrice ydd=",
+        .fociAlongX = false};
     fromFociAndDirectrices(f, y);
 }
 

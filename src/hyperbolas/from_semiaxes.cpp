@@ -12,9 +12,9 @@
 
 namespace cg {
 
-using hyperbolas::centreX;
-using hyperbolas::centreY;
 using hyperbolas::plotWith;
+using lines::centreX;
+using lines::centreY;
 
 namespace {
 
@@ -47,8 +47,8 @@ namespace {
 
 // The two commands from one semi-axis, the centre and a point differ only in these.
 struct GivenSemiAxis {
-    std::string_view title, givenTitle, pointTitle; // prompts 1, 2 and 5; 3; 4
-    std::string_view givenPrompt, question;
+    lines::CentreSemiaxisAndPoint prompts;
+    std::string_view question;
     std::string_view entryGiven, entryFound;
     bool alongX; // the given semi-axis lies along x
     // A zero transverse semi-axis found from the point is refused, not drawn as a line.
@@ -57,11 +57,7 @@ struct GivenSemiAxis {
 };
 
 void fromSemiAxisAndPoint(Form1& f, const GivenSemiAxis& g) {
-    const auto [xc, yc, s, xa, ya] = askAll(f, {{centreX, g.title},
-                                                {centreY, g.title},
-                                                {g.givenPrompt, g.givenTitle},
-                                                {lines::pointX, g.pointTitle, Empty::Take},
-                                                {lines::pointY, g.title, Empty::Take}});
+    const auto [xc, yc, s, xa, ya] = lines::askCentreSemiaxisAndPoint(f, g.prompts);
     const Num dx = num(xa) - num(xc), dy = num(ya) - num(yc);
     const bool givenTransverse = transverse(f, g.question);
 
@@ -96,10 +92,10 @@ void fromSemiAxisAndPoint(Form1& f, const GivenSemiAxis& g) {
 void hyperbolaFromSemiAxisAAndPointCmd(Form1& f) {
     // "semiassa" is the fourth prompt's own spelling.
     static const GivenSemiAxis a{
-        .title = "Iperbole di C(xc,yc) e semiasse a e per A(xa,ya)",
-        .givenTitle = "Iperbole di C(xc,yc) e di semiasse a e per A(xa,ya)",
-        .pointTitle = "Iperbole di C(xc,yc) e semiassa a e per A(xa,ya)",
-        .givenPrompt = "Scrivi semiasse a",
+        .prompts = {.title = "Iperbole di C(xc,yc) e semiasse a e per A(xa,ya)",
+                    .semiaxisTitle = "Iperbole di C(xc,yc) e di semiasse a e per A(xa,ya)",
+                    .abscissaTitle = "Iperbole di C(xc,yc) e semiassa a e per A(xa,ya)",
+                    .semiaxisPrompt = "Scrivi semiasse a"},
         .question = "Vuoi a come semiasse trasverso ? ",
         .entryGiven = ") Iperbole di semiasse a=",
         .entryFound = "     semiasse b=",
@@ -112,10 +108,10 @@ void hyperbolaFromSemiAxisAAndPointCmd(Form1& f) {
 void hyperbolaFromSemiAxisBAndPointCmd(Form1& f) {
     // Two blanks after "Vuoi".
     static const GivenSemiAxis b{
-        .title = "Iperbole di C(xc,yc) e semiasse b e per A(xa,ya)",
-        .givenTitle = "Iperbole di C(xc,yc) e di semiasse b e per A(xa,ya)",
-        .pointTitle = "Iperbole di C(xc,yc) e semiassa b e per A(xa,ya)",
-        .givenPrompt = "Scrivi semiasse b",
+        .prompts = {.title = "Iperbole di C(xc,yc) e semiasse b e per A(xa,ya)",
+                    .semiaxisTitle = "Iperbole di C(xc,yc) e di semiasse b e per A(xa,ya)",
+                    .abscissaTitle = "Iperbole di C(xc,yc) e semiassa b e per A(xa,ya)",
+                    .semiaxisPrompt = "Scrivi semiasse b"},
         .question = "Vuoi  b come semiasse trasverso ? ",
         .entryGiven = ") Iperbole di semiasse b=",
         .entryFound = "     semiasse a=",
@@ -127,12 +123,7 @@ void hyperbolaFromSemiAxisBAndPointCmd(Form1& f) {
 
 void hyperbolaThroughTwoPointsCmd(Form1& f) {
     static constexpr std::string_view title = "Iperbole di C(xc,yc), per A(xa,ya)e per B(xb,yb)";
-    const auto [xc, yc, xa, ya, xb, yb] = askAll(f, {{centreX, title},
-                                                     {centreY, title},
-                                                     {lines::firstX, title, Empty::Take},
-                                                     {lines::firstY, title, Empty::Take},
-                                                     {lines::secondX, title, Empty::Take},
-                                                     {lines::secondY, title, Empty::Take}});
+    const auto [xc, yc, xa, ya, xb, yb] = lines::askCentreAndTwoPoints(f, title);
     const Num dx1 = num(xa) - num(xc), dy1 = num(ya) - num(yc);
     const Num dx2 = num(xb) - num(xc), dy2 = num(yb) - num(yc);
     // Two blanks after "Vuoi".

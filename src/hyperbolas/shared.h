@@ -1,14 +1,9 @@
-// What the hyperbola commands share: the centre prompts and the choice of plotter.
+// What the hyperbola commands share: the choice of plotter.
 #pragma once
 
 #include "frame/form1.h"
 
-#include <string_view>
-
 namespace cg::hyperbolas {
-
-inline constexpr std::string_view centreX = "Scrivi ascissa centro";
-inline constexpr std::string_view centreY = "Scrivi ordinata centro";
 
 // a lies along x and b along y in every command, whichever is transverse; the plotter is
 // chosen by the transverse one and draws in colorefig.

@@ -119,13 +119,7 @@ void twoPointsTangentParabolaCmd(Form1& f) {
 
 void threePointsParabolaCmd(Form1& f) {
     static constexpr std::string_view title = "Parabola per tre punti";
-    const auto [x1, y1, x2, y2, x3, y3] =
-        askAll(f, {{lines::firstX, title, Empty::Take},
-                   {lines::firstY, title, Empty::Take},
-                   {lines::secondX, title, Empty::Take},
-                   {lines::secondY, title, Empty::Take},
-                   {"ascissa del 3°punto=", title, Empty::Take},
-                   {"ordinata del 3° punto=", title, Empty::Take}});
+    const auto [x1, y1, x2, y2, x3, y3] = lines::askThreePoints(f, title);
     const Num X1 = num(x1), Y1 = num(y1), X2 = num(x2), Y2 = num(y2), X3 = num(x3), Y3 = num(y3);
     const Num delta = (X2 - X3) * ((X3 - X1) * (X2 - X1));
     const Num a = ((X3 - X1) * (Y2 - Y1) - (X2 - X1) * (Y3 - Y1)) / delta;

@@ -14,6 +14,8 @@
 namespace cg {
 namespace {
 
+using test::PrintTo;
+
 // Records when the picture box is shown or hidden among the other events, so that the order
 // of showing and asking can be checked.
 class PictureWindow : public test::ScriptedWindow {
@@ -151,10 +153,6 @@ struct PrintCase {
     Window::PrintResult result;
     std::vector<test::RecordedBox> boxes;
 };
-
-void PrintTo(const PrintCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class Printing : public FileCommands, public ::testing::WithParamInterface<PrintCase> {};
 

@@ -3,6 +3,7 @@
 // draws nothing that is not finite, writes no "inf" or "nan", and stays within its bounds.
 #include "frame/prompts.h"
 #include "support/exercise.h"
+#include "support/named_cases.h"
 #include "support/random_use.h"
 #include "support/started_form.h"
 
@@ -17,9 +18,7 @@
 namespace cg {
 
 // Test listings name a row by its menu name.
-void PrintTo(const MenuItem* row, std::ostream* os) {
-    *os << row->name;
-}
+using test::PrintTo;
 
 namespace {
 

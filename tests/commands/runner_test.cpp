@@ -13,6 +13,7 @@
 namespace cg {
 namespace {
 
+using test::PrintTo;
 using test::StartedForm;
 
 constexpr std::string_view ownWarning =
@@ -28,9 +29,6 @@ struct BadDataCase {
     const char* name;
     Procedure procedure;
 };
-void PrintTo(const BadDataCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class BadData : public ::testing::TestWithParam<BadDataCase> {};
 

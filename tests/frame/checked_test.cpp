@@ -18,6 +18,8 @@
 namespace cg {
 namespace {
 
+using test::PrintTo;
+
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
@@ -28,9 +30,6 @@ struct FormulaCase {
     Num (*formula)();
     std::optional<double> expected; // none: the formula fails
 };
-void PrintTo(const FormulaCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class Formula : public ::testing::TestWithParam<FormulaCase> {};
 
@@ -95,9 +94,6 @@ struct SweepCase {
     double start, limit;
     std::size_t positions;
 };
-void PrintTo(const SweepCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class Sweep : public ::testing::TestWithParam<SweepCase> {};
 
@@ -135,9 +131,6 @@ struct BadBoundCase {
     const char* name;
     double start, limit;
 };
-void PrintTo(const BadBoundCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class SweepBound : public ::testing::TestWithParam<BadBoundCase> {};
 
@@ -161,9 +154,6 @@ struct Integer16Case {
     double value;
     std::optional<int> expected; // none: out of range
 };
-void PrintTo(const Integer16Case& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ToInteger16 : public ::testing::TestWithParam<Integer16Case> {};
 
@@ -196,9 +186,6 @@ struct SingleCase {
     double value;
     bool fits;
 };
-void PrintTo(const SingleCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ToSingle : public ::testing::TestWithParam<SingleCase> {};
 

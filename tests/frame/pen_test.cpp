@@ -15,6 +15,7 @@
 namespace cg {
 namespace {
 
+using test::PrintTo;
 using test::RecordedLine;
 using test::StartedForm;
 
@@ -47,9 +48,6 @@ struct PenCase {
     const char* script;
     const char* lines;
 };
-void PrintTo(const PenCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class PenRuns : public ::testing::TestWithParam<PenCase> {};
 

@@ -15,6 +15,7 @@
 namespace cg {
 namespace {
 
+using test::PrintTo;
 using test::StartedForm;
 
 // Three prompts with the rules of a case, the answers typed in order, the prompts asked in
@@ -26,10 +27,6 @@ struct ListCase {
     std::string asked;
     std::optional<std::array<std::string, 3>> answers;
 };
-void PrintTo(const ListCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 // "x" is an answer the command cannot take: that prompt is asked again.
 bool refusesX(std::size_t, const std::string& answer) {
     EXPECT_FALSE(answer.empty()); // an empty answer is never offered for a second look

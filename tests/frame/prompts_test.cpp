@@ -12,6 +12,7 @@
 namespace cg {
 namespace {
 
+using test::PrintTo;
 using test::header;
 using test::StartedForm;
 
@@ -107,9 +108,6 @@ struct ColourCase {
     int beeps;
     int warnings;
 };
-void PrintTo(const ColourCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ColourPrompt : public testing::TestWithParam<ColourCase> {};
 

@@ -14,6 +14,7 @@
 namespace cg {
 namespace {
 
+using test::PrintTo;
 using test::expectLine;
 using test::RecordedLine;
 using test::StartedForm;
@@ -184,9 +185,6 @@ struct EqualCase {
     std::vector<std::string> answers;
     double xmin, xmax, ymin, ymax;
 };
-void PrintTo(const EqualCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class UnusableBounds : public testing::TestWithParam<EqualCase> {};
 

@@ -18,31 +18,18 @@ using test::PrintTo;
 class RettaFrames : public LinesTest, public ::testing::WithParamInterface<FrameCase> {};
 
 TEST_P(RettaFrames, OneShortLinePerTwipBackToThePreviousPositionThenAxesAndFrame) {
-    GetParam().setFrame(form);
-    win.lines.clear();
-    retta(form, Value("0,5"), 1.0, blueColour);
-    const auto all = win.lines;
-    const auto line = plotted(all);
+    const auto line =
+        expectSweptAcross(GetParam(), [](double x) { return x * 0.5 + 1; }, blueColour,
+                          [&] { retta(form, Value("0,5"), 1.0, blueColour); });
     ASSERT_EQ(line.size(), GetParam().lines);
-    ASSERT_EQ(all.size(), line.size() + 6); // soloassi: two axes, four edges
-    for (std::size_t k = line.size(); k < all.size(); ++k) {
-        EXPECT_EQ(all[k].colour, red);
-        EXPECT_EQ(all[k].width, 2);
-    }
+    // Inside the frame from edge to edge: nothing clamped.
     const double l = form.qxmin, r = form.qxmax;
     const auto yAt = [&](double X) { return Y(worldX(X) * 0.5 + 1); };
     expectLine(line.front(), l + 1, yAt(l + 1), l, yAt(l));
     expectLine(line.back(), r, yAt(r), r - 1, yAt(r - 1));
-    for (std::size_t k = 1; k < line.size(); ++k) {
-        ASSERT_EQ(line[k].x2, line[k - 1].x1);
-        ASSERT_EQ(line[k].y2, line[k - 1].y1);
-    }
-    EXPECT_EQ(line[0].colour, blueColour);
-    EXPECT_EQ(win.lineWidth, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, RettaFrames, bothFrames,
-                         byName);
+INSTANTIATE_TEST_SUITE_P(Lines, RettaFrames, bothFrames, byName);
 
 TEST_F(LinesTest, RettaAboveTheFrameRunsAlongTheTopEdgeBeforeItIsRedrawn) {
     retta(form, 0.0, 10.0, blueColour);
@@ -84,10 +71,7 @@ TEST_F(LinesTest, RettaFailsOnATextThatIsNoNumberBeforeDrawing) {
 }
 
 TEST_F(LinesTest, RettaEndsOnAReferenceFarFromTheOrigin) {
-    // The origin lies some 1E16 twips off the frame, where adding one twip to a double no
-    // longer moves it.
-    useReference("1E12", "1000000000001", "-6,5", "6,5");
-    ASSERT_GT(std::fabs(form.xo), 1e15);
+    ASSERT_NO_FATAL_FAILURE(useReferenceFarFromTheOrigin("-6,5", "6,5"));
     retta(form, 0.0, 0.0, blueColour);
     expectSweptToTheEnd(plotted(win.lines));
 }

@@ -283,8 +283,7 @@ TEST_F(FunctionGraphTest, AParsedExpressionWithoutValueIsJoinedLikeTheNames) {
 }
 
 TEST_F(FunctionGraphTest, SweepsAReferenceFarFromTheOriginToItsEnd) {
-    useReference("1E12", "1000000000001", "-1E30", "1E30");
-    ASSERT_GT(std::fabs(form.xo), 1e15);
+    ASSERT_NO_FATAL_FAILURE(useReferenceFarFromTheOrigin("-1E30", "1E30"));
     expectSweptToTheEnd(graph("sin(x)*1E29"));
 }
 

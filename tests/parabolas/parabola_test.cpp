@@ -16,37 +16,17 @@ using test::PrintTo;
 class ParabolaFrames : public ParabolasTest, public ::testing::WithParamInterface<FrameCase> {};
 
 TEST_P(ParabolaFrames, OneLinePerTwipOnTheCurveClampedToTheFrameThenAxesAndFrame) {
-    GetParam().setFrame(form);
-    win.lines.clear();
-    parabola(form, Value("0,5"), -1.0, Value("-2"), blueColour);
-    const auto all = win.lines;
-    const auto curve = plotted(all);
+    const auto curve =
+        expectSweptAcross(GetParam(), [](double x) { return 0.5 * x * x - x - 2; }, blueColour,
+                          [&] { parabola(form, Value("0,5"), -1.0, Value("-2"), blueColour); });
     ASSERT_EQ(curve.size(), GetParam().lines);
-    ASSERT_EQ(all.size(), curve.size() + 6); // soloassi: two axes, four edges
-    const auto yAt = [&](double X) {
-        const double x = worldX(X);
-        return clampedY(0.5 * x * x - x - 2);
-    };
     bool top = false, inside = false;
-    for (std::size_t k = 0; k < curve.size(); ++k) {
-        const RecordedLine& l = curve[k];
-        ASSERT_EQ(l.x1, l.x2 + 1) << k;
-        ASSERT_NEAR(l.y1, yAt(l.x1), 1e-2) << k;
-        ASSERT_NEAR(l.y2, yAt(l.x2), 1e-2) << k;
-        ASSERT_GE(l.y1, form.qymin);
-        ASSERT_LE(l.y1, form.qymax);
-        if (k > 0) {
-            ASSERT_EQ(l.x2, curve[k - 1].x1);
-        }
+    for (const RecordedLine& l : curve) {
         top = top || l.y1 == form.qymin;
         inside = inside || (l.y1 > form.qymin && l.y1 < form.qymax);
-        ASSERT_EQ(l.colour, blueColour);
     }
     EXPECT_TRUE(top);    // it leaves the frame at the top on both sides
     EXPECT_TRUE(inside); // and dips into it in between
-    EXPECT_EQ(curve.front().x2, form.qxmin);
-    EXPECT_EQ(curve.back().x1, form.qxmax);
-    EXPECT_EQ(win.lineWidth, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Parabolas, ParabolaFrames, bothFrames, byName);
@@ -83,10 +63,7 @@ TEST_F(ParabolasTest, ParabolaCutShortByAnOverflowKeepsWhatItDrewWithoutTheAxes)
 }
 
 TEST_F(ParabolasTest, ParabolaEndsOnAReferenceFarFromTheOrigin) {
-    // The origin lies some 1E16 twips off the frame, where adding one twip to a double no
-    // longer moves it.
-    useReference("1E12", "1000000000001", "-1E30", "1E30");
-    ASSERT_GT(std::fabs(form.xo), 1e15);
+    ASSERT_NO_FATAL_FAILURE(useReferenceFarFromTheOrigin("-1E30", "1E30"));
     parabola(form, 0.0, 0.0, 0.0, blueColour);
     expectSweptToTheEnd(plotted(win.lines));
 }

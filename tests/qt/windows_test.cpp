@@ -382,54 +382,63 @@ private slots:
         QCOMPARE(format, Qt::PlainText); // a prompt is never read as markup
     }
 
-    void yesNoBox_data() {
+    // The question box and the warning box, each answered from the keyboard.
+    void messageBox_data() {
+        QTest::addColumn<bool>("question"); // the yes/no box; otherwise the OK box
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
         QTest::addColumn<int>("key");
-        QTest::addColumn<bool>("yes");
-        QTest::newRow("Enter is yes") << int(Qt::Key_Return) << true;
-        QTest::newRow("Escape is no") << int(Qt::Key_Escape) << false;
-        QTest::newRow("access letter S is yes") << int(Qt::Key_S) << true;
-        QTest::newRow("access letter N is no") << int(Qt::Key_N) << false;
+        QTest::addColumn<bool>("yes"); // what the yes/no box answers
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<int>("icon");
+        const QString question = "Vuoi segnare il centro?", choice = "Avviso di scelta";
+        const QStringList noYes = {QString::fromUtf8("&No"), QString::fromUtf8("&Sì")};
+        QTest::newRow("Enter is yes")
+            << true << question << choice << int(Qt::Key_Return) << true << noYes
+            << int(QMessageBox::Question);
+        QTest::newRow("Escape is no")
+            << true << question << choice << int(Qt::Key_Escape) << false << noYes
+            << int(QMessageBox::Question);
+        QTest::newRow("access letter S is yes")
+            << true << question << choice << int(Qt::Key_S) << true << noYes
+            << int(QMessageBox::Question);
+        QTest::newRow("access letter N is no")
+            << true << question << choice << int(Qt::Key_N) << false << noYes
+            << int(QMessageBox::Question);
+        QTest::newRow("Enter closes the warning")
+            << false << QString("Sono stati immessi dati errati") << QString("Avviso di errore")
+            << int(Qt::Key_Return) << false << QStringList({"OK"}) << int(QMessageBox::Warning);
     }
-    void yesNoBox() {
+    void messageBox() {
+        QFETCH(bool, question);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
         QFETCH(int, key);
         QFETCH(bool, yes);
+        QFETCH(QStringList, buttons);
+        QFETCH(int, icon);
         Program p;
         p.start();
-        QStringList buttons;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QString title;
+        QStringList shownButtons;
+        QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+        QString shownText, shownTitle;
         ModalAnswerer answerer([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             QVERIFY(box);
-            buttons = buttonTexts(box);
-            icon = box->icon();
-            title = box->windowTitle();
+            shownButtons = buttonTexts(box);
+            shownIcon = box->icon();
+            shownText = box->text();
+            shownTitle = box->windowTitle();
             QTest::keyClick(box, Qt::Key(key));
         });
-        QCOMPARE(p.window.yesNoBox("Vuoi segnare il centro?", "Avviso di scelta"), yes);
-        QCOMPARE(buttons, QStringList({QString::fromUtf8("&No"), QString::fromUtf8("&Sì")}));
-        QCOMPARE(icon, QMessageBox::Question);
-        QCOMPARE(title, "Avviso di scelta");
-    }
-
-    void okBox() {
-        Program p;
-        p.start();
-        QStringList buttons;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QString text;
-        ModalAnswerer answerer([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            QVERIFY(box);
-            buttons = buttonTexts(box);
-            icon = box->icon();
-            text = box->text();
-            QTest::keyClick(box, Qt::Key_Return);
-        });
-        p.window.okBox("Sono stati immessi dati errati", "Avviso di errore");
-        QCOMPARE(buttons, QStringList({"OK"}));
-        QCOMPARE(icon, QMessageBox::Warning);
-        QCOMPARE(text, "Sono stati immessi dati errati");
+        if (question)
+            QCOMPARE(p.window.yesNoBox(text.toStdString(), title.toStdString()), yes);
+        else
+            p.window.okBox(text.toStdString(), title.toStdString());
+        QCOMPARE(shownButtons, buttons);
+        QCOMPARE(int(shownIcon), icon);
+        QCOMPARE(shownText, text);
+        QCOMPARE(shownTitle, title);
     }
 
     // A whole command through the menu and the real dialogs: a failed bound leaves the

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,9 +29,22 @@ inline constexpr Colour greenColour = 0x00FF00;
 inline constexpr const char* blueAnswer = "5";
 inline constexpr Colour blueColour = 0xFF0000;
 
-// Whether both ends of the line are finite positions.
-inline bool finite(const RecordedLine& l) {
-    return std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) && std::isfinite(l.y2);
+// A frame of the main window for the plotters' tests, with the number of lines a sweep
+// draws across it: one per twip, the first position drawing nothing.
+struct FrameCase {
+    const char* name; // printed and listed by it (support/named_cases.h)
+    void (*setFrame)(Form1&);
+    std::size_t lines;
+};
+inline const auto bothFrames = ::testing::Values(FrameCase{"Large", useLargeFrame, 10000},
+                                                 FrameCase{"Small", useSmallFrame, 5700});
+
+// The lines a plotter drew at width 1, without the axes and frame that soloassi redraws after.
+inline std::vector<RecordedLine> plotted(const std::vector<RecordedLine>& lines) {
+    std::vector<RecordedLine> out;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(out),
+                 [](const RecordedLine& l) { return l.width == 1; });
+    return out;
 }
 
 class CommandTest : public ::testing::Test {
@@ -74,6 +88,13 @@ protected:
         win.lines.clear();
         win.events.clear();
         win.prompts.clear();
+    }
+
+    // A reference whose origin lies some 1E16 twips off the frame, where adding one twip to a
+    // double no longer moves it.
+    void useReferenceFarFromTheOrigin(const char* ymin, const char* ymax) {
+        useReference("1E12", "1000000000001", ymin, ymax);
+        ASSERT_GT(std::fabs(form.xo), 1e15);
     }
 
     // The mark punti draws at the world point, from line `start`: two lines crossing there,
@@ -145,6 +166,45 @@ protected:
         return out;
     }
 
+    // A plotter's sweep of y(x) across the frame of the case, in `colour`: one line per twip,
+    // each from a position back to the one before, its ends on the curve clamped to the
+    // frame; then soloassi's two axes and four edges in red at width 2, the width left at 2.
+    // The curve's lines.
+    std::vector<RecordedLine> expectSweptAcross(const FrameCase& frame, double (*y)(double),
+                                                Colour colour, const std::function<void()>& plot) {
+        frame.setFrame(form);
+        win.lines.clear();
+        plot();
+        const auto all = win.lines;
+        const auto curve = plotted(all);
+        EXPECT_EQ(curve.size(), frame.lines);
+        EXPECT_EQ(all.size(), curve.size() + 6); // soloassi: two axes, four edges
+        for (std::size_t k = curve.size(); k < all.size(); ++k) {
+            EXPECT_EQ(all[k].colour, red);
+            EXPECT_EQ(all[k].width, 2);
+        }
+        EXPECT_EQ(win.lineWidth, 2);
+        if (curve.size() != frame.lines) return curve;
+        const auto yAt = [&](double X) { return clampedY(y(worldX(X))); };
+        for (std::size_t k = 0; k < curve.size(); ++k) {
+            const RecordedLine& l = curve[k];
+            EXPECT_EQ(l.x1, l.x2 + 1) << k;
+            EXPECT_NEAR(l.y1, yAt(l.x1), 1e-2) << k;
+            EXPECT_NEAR(l.y2, yAt(l.x2), 1e-2) << k;
+            EXPECT_GE(l.y1, form.qymin) << k;
+            EXPECT_LE(l.y1, form.qymax) << k;
+            EXPECT_EQ(l.colour, colour) << k;
+            if (k > 0) {
+                EXPECT_EQ(l.x2, curve[k - 1].x1) << k;
+                EXPECT_EQ(l.y2, curve[k - 1].y1) << k;
+            }
+            if (::testing::Test::HasFailure()) return curve; // one faulty line is enough
+        }
+        EXPECT_EQ(curve.front().x2, form.qxmin);
+        EXPECT_EQ(curve.back().x1, form.qxmax);
+        return curve;
+    }
+
     // The texts of the prompts asked so far, in order.
     std::vector<std::string> promptTexts() const {
         std::vector<std::string> out;
@@ -164,30 +224,12 @@ protected:
     }
 };
 
-// A frame of the main window for the plotters' tests, with the number of lines a sweep
-// draws across it: one per twip, the first position drawing nothing.
-struct FrameCase {
-    const char* name; // printed and listed by it (support/named_cases.h)
-    void (*setFrame)(Form1&);
-    std::size_t lines;
-};
-inline const auto bothFrames = ::testing::Values(FrameCase{"Large", useLargeFrame, 10000},
-                                                 FrameCase{"Small", useSmallFrame, 5700});
-
 // A sweep of a plotter that ran to its end across the large frame, however far the origin:
 // nearly one line per twip, none of them beyond the doubles.
 inline void expectSweptToTheEnd(const std::vector<RecordedLine>& curve) {
     EXPECT_GT(curve.size(), 9000u);
     EXPECT_LE(curve.size(), 10000u);
     EXPECT_TRUE(std::all_of(curve.begin(), curve.end(), finite));
-}
-
-// The lines a plotter drew at width 1, without the axes and frame that soloassi redraws after.
-inline std::vector<RecordedLine> plotted(const std::vector<RecordedLine>& lines) {
-    std::vector<RecordedLine> out;
-    std::copy_if(lines.begin(), lines.end(), std::back_inserter(out),
-                 [](const RecordedLine& l) { return l.width == 1; });
-    return out;
 }
 
 } // namespace cg::test

@@ -53,10 +53,6 @@ std::string sensibleAnswer(std::size_t index, const RecordedPrompt& prompt) {
 
 namespace {
 
-bool finiteLine(const RecordedLine& l) {
-    return std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) && std::isfinite(l.y2);
-}
-
 // What the command wrote in the table, without the answers it echoed as typed.
 std::string writtenByTheCommand(const std::string& before, const std::string& after,
                                 const std::vector<std::string>& answers) {
@@ -131,7 +127,7 @@ std::vector<std::string> runChecked(Form1& f, ScriptedWindow& win, const MenuIte
 
     const std::size_t drawn = win.lines.size() - linesBefore;
     for (std::size_t k = linesBefore; k < win.lines.size(); ++k)
-        if (!finiteLine(win.lines[k])) {
+        if (!finite(win.lines[k])) {
             faults.push_back("line " + std::to_string(k - linesBefore) + " is not finite");
             break;
         }
@@ -142,7 +138,7 @@ std::vector<std::string> runChecked(Form1& f, ScriptedWindow& win, const MenuIte
             break;
         }
     for (std::size_t k = outlinesBefore; k < win.boxOutlines.size(); ++k)
-        if (!finiteLine(win.boxOutlines[k].second)) {
+        if (!finite(win.boxOutlines[k].second)) {
             faults.emplace_back("a box outline is not finite");
             break;
         }

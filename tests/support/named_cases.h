@@ -14,12 +14,17 @@ namespace cg::test {
 
 template <class Case>
 concept Named = requires(const Case& c) {
-    { c.name } -> std::convertible_to<std::string>;
+    { c.name } -> std::convertible_to<std::string_view>;
 };
 
 // Found by GoogleTest for a case type whose namespace says `using test::PrintTo;`.
 template <Named Case> void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
+}
+
+// The same for cases that are rows of a table, given by their address.
+template <Named Case> void PrintTo(const Case* c, std::ostream* os) {
+    *os << c->name;
 }
 
 // The test name suffix of a case: INSTANTIATE_TEST_SUITE_P(..., ValuesIn(cases), byName).

@@ -4,6 +4,7 @@
 
 #include "frame/window.h"
 
+#include <cmath>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -21,6 +22,11 @@ struct RecordedLine {
     int width;
     LineStyle style;
 };
+
+// Whether both ends of the line are finite positions.
+inline bool finite(const RecordedLine& l) {
+    return std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) && std::isfinite(l.y2);
+}
 
 struct RecordedPrompt {
     std::string prompt, title, defaultText;
