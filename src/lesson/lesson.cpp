@@ -39,6 +39,15 @@ template <class End> auto runThen(Form1& f, const MenuItem& item, End end) {
     return end();
 }
 
+// The state a step can change. The colour last chosen is read by no command before it chooses
+// again, and the help window's text is loaded once whatever the lesson does: neither makes a
+// command a step.
+Form1State stepPart(Form1State s) {
+    s.colorefig = 0;
+    s.helpLoaded = false;
+    return s;
+}
+
 } // namespace
 
 Lesson::Lesson(Form1& form, LessonWindow& window, DrawingHistory& drawing)
@@ -59,7 +68,7 @@ bool Lesson::typingPending() {
 }
 
 bool Lesson::changedSince(const Snapshot& before, const std::string& after) const {
-    return window_.drew() || after != known_ || static_cast<const Form1State&>(form_) != before.form ||
+    return window_.drew() || after != known_ || stepPart(form_) != stepPart(before.form) ||
            window_.state() != before.window;
 }
 
@@ -91,7 +100,12 @@ bool Lesson::run(std::string_view menuName) {
     window_.beginLive();
     std::vector<Answer> answers = runThen(form_, *item, [&] { return window_.endLive(); });
     std::string after = window_.tableText();
-    if (!changedSince(before, after)) return false;
+    if (!changedSince(before, after)) {
+        // A colour chosen by a command that then did nothing is no step: it goes, so that a
+        // replay without the command ends in the same state.
+        form_.colorefig = before.form.colorefig;
+        return false;
+    }
     steps_.resize(done());
     steps_.push_back(commandStep(std::string(menuName), std::move(answers)));
     keep(std::move(before), std::move(after));
@@ -142,7 +156,9 @@ void Lesson::rewindTo(std::size_t index) {
             table.resize(s.tablePrefix);
     }
     const Snapshot& target = snapshots_[index];
+    const bool helpLoaded = form_.helpLoaded; // the help window keeps its text
     static_cast<Form1State&>(form_) = target.form;
+    form_.helpLoaded = helpLoaded;
     window_.restore(target.window);
     drawing_.restore(target.drawing);
     window_.setTableText(table);
@@ -150,7 +166,8 @@ void Lesson::rewindTo(std::size_t index) {
     snapshots_.resize(index);
 }
 
-std::string Lesson::text() const {
+std::string Lesson::text() {
+    noteTableTyping();
     return writeLesson(std::span(steps_.data(), done()));
 }
 

@@ -45,8 +45,8 @@ public:
     // Back before the first step, every step kept for redo.
     void toStart();
 
-    // The steps on screen, as a lesson file's text.
-    std::string text() const;
+    // The steps on screen, the typing since the last one included, as a lesson file's text.
+    std::string text();
     // Replaces the lesson with the file's, all done; on any problem (a bad line, a command
     // that does not take its answers as written, one that changes nothing) the error, the
     // lesson and the screen untouched.
