@@ -2,13 +2,18 @@
 #pragma once
 
 #include "frame/failure.h"
+#include "frame/figure.h"
 #include "frame/value.h"
 #include "frame/window.h"
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace cg {
 
@@ -55,6 +60,22 @@ public:
         : win(window) {}
 
     Window& win;
+
+    // What the figure commands built, in order, kept beside the state: it only grows, so the
+    // lesson's undo takes it back by its length.
+    std::vector<Figure> figures;
+    // Records a figure just drawn, under the entry being written.
+    void built(Figure::Kind kind, std::vector<double> values, Colour colour,
+               std::string expression = {}) {
+        figures.push_back({kind, std::move(values), std::move(expression), colour, contatore});
+    }
+    void built(Figure::Kind kind, std::initializer_list<Value> values, Colour colour,
+               std::string expression = {}) {
+        std::vector<double> v;
+        for (const Value& value : values)
+            v.push_back(value.num());
+        built(kind, std::move(v), colour, std::move(expression));
+    }
 
     void setFrame(const FrameEdges& e) {
         qxmin = e.qxmin;

@@ -82,6 +82,7 @@ void equilateralBranches(Form1& f, Num k, Colour colore) {
         if (!attempt([&] { Y = f.yo - f.scalay * y; })) pen.lift();
         pen.to(f.xo + i, f.clampY(Y.v()));
     });
+    f.built(Figure::Kind::EquilateralHyperbola, {k}, colore);
 }
 
 // A k that is no number ends the command with the notice before the colour is asked: nothing

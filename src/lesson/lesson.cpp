@@ -60,7 +60,7 @@ Lesson::Lesson(Form1& form, LessonWindow& window, DrawingHistory& drawing)
 }
 
 Lesson::Snapshot Lesson::snapshot() {
-    return {form_, window_.state(), drawing_.mark(), std::nullopt, 0};
+    return {form_, window_.state(), drawing_.mark(), std::nullopt, 0, form_.figures.size()};
 }
 
 bool Lesson::typingPending() {
@@ -69,7 +69,7 @@ bool Lesson::typingPending() {
 
 bool Lesson::changedSince(const Snapshot& before, const std::string& after) const {
     return window_.drew() || after != known_ || stepPart(form_) != stepPart(before.form) ||
-           window_.state() != before.window;
+           window_.state() != before.window || form_.figures.size() != before.figures;
 }
 
 void Lesson::keep(Snapshot before, std::string after) {
@@ -159,11 +159,19 @@ void Lesson::rewindTo(std::size_t index) {
     const bool helpLoaded = form_.helpLoaded; // the help window keeps its text
     static_cast<Form1State&>(form_) = target.form;
     form_.helpLoaded = helpLoaded;
+    form_.figures.resize(target.figures);
     window_.restore(target.window);
     drawing_.restore(target.drawing);
     window_.setTableText(table);
     known_ = std::move(table);
     snapshots_.resize(index);
+}
+
+std::span<const Figure> Lesson::figuresOf(std::size_t index) const {
+    if (index >= done()) return {};
+    const std::size_t end = index + 1 < done() ? snapshots_[index + 1].figures : form_.figures.size();
+    return std::span(form_.figures).subspan(snapshots_[index].figures,
+                                            end - snapshots_[index].figures);
 }
 
 std::string Lesson::text() {
@@ -178,6 +186,8 @@ std::optional<LessonError> Lesson::tryOut(const std::vector<Step>& steps,
     LessonWindow window(screenless, start_.window);
     Form1 form(window);
     static_cast<Form1State&>(form) = start_.form;
+    form.figures.assign(form_.figures.begin(),
+                        form_.figures.begin() + static_cast<std::ptrdiff_t>(start_.figures));
     NoDrawingHistory drawing;
     Lesson probe(form, window, drawing);
     for (std::size_t k = 0; k < steps.size(); ++k) {

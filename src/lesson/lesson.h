@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,9 @@ public:
     std::size_t done() const { return snapshots_.size(); }
     bool canUndo() { return done() > 0 || typingPending(); }
     bool canRedo() { return done() < steps_.size() && !typingPending(); }
+
+    // The figures step `index` (one of those done) built, in world coordinates.
+    std::span<const Figure> figuresOf(std::size_t index) const;
 
     // Takes back the typing since the last step or else the last step; false when there is
     // none.
@@ -65,6 +69,7 @@ private:
         // to the table, the whole text otherwise.
         std::optional<std::string> table;
         std::size_t tablePrefix = 0;
+        std::size_t figures = 0; // how many the form had built
     };
     Snapshot snapshot();
     bool typingPending();

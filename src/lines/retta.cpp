@@ -18,6 +18,7 @@ void retta(Form1& f, const Value& m, const Value& q, Colour colore) {
             pen.to(f.xo + i, f.clampY((f.yo - f.scalay * y).v()));
         });
     }
+    f.built(Figure::Kind::Line, {mv, -1.0, qv}, colore);
     soloassi(f);
 }
 

@@ -22,6 +22,7 @@ void parabola(Form1& f, const Value& a, const Value& b, const Value& c, Colour c
             pen.to(xo + i, f.clampY(checked(yo - scalay * y)));
         });
     }
+    f.built(Figure::Kind::Parabola, {av, bv, cv}, colore);
     soloassi(f);
 }
 

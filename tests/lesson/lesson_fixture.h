@@ -73,6 +73,7 @@ struct Screen {
     std::string picture;
     int lineWidth;
     LineStyle lineStyle;
+    std::vector<Figure> figures;
 };
 
 // The help window's flag is left out: it says whether that window's text is set, which no
@@ -87,7 +88,7 @@ inline Screen screenOf(LessonSession& s) {
     }
     return {s.win.table,       s.win.linesSinceClear(), form,           s.watched.state(),
             enabled,           s.win.tableShown,        s.win.pictureShown, s.win.picture,
-            s.win.lineWidth,   s.win.lineStyle};
+            s.win.lineWidth,   s.win.lineStyle,        s.form.figures};
 }
 
 inline bool sameLine(const RecordedLine& a, const RecordedLine& b) {
@@ -115,6 +116,9 @@ inline ::testing::AssertionResult sameScreen(const Screen& a, const Screen& b) {
         return ::testing::AssertionFailure() << "table or picture shown differently";
     if (a.lineWidth != b.lineWidth || a.lineStyle != b.lineStyle)
         return ::testing::AssertionFailure() << "pens differ";
+    if (a.figures != b.figures)
+        return ::testing::AssertionFailure()
+               << "figures differ: " << a.figures.size() << " and " << b.figures.size();
     return ::testing::AssertionSuccess();
 }
 

@@ -1,5 +1,6 @@
 #include "lesson_fixture.h"
 
+#include "support/command_fixture.h"
 #include "support/named_cases.h"
 
 namespace cg::test {
@@ -194,6 +195,48 @@ TEST(LessonRemove, AStepOthersNeedStaysAndNothingChanges) {
     EXPECT_NE(e->what.find("non è attiva"), std::string::npos) << e->what;
     EXPECT_TRUE(sameScreen(screenOf(s), before));
     EXPECT_EQ(s.lesson.steps().size(), 2u);
+}
+
+} // namespace
+} // namespace cg::test
+
+namespace cg::test {
+namespace {
+
+using Kind = Figure::Kind;
+
+TEST(LessonFigures, EachStepKeepsWhatItBuiltInWorldCoordinates) {
+    LessonSession s;
+    ASSERT_TRUE(s.run("mnupunto", {"1,5", "-2", "2"}));
+    ASSERT_TRUE(s.run("mnucirconferenza1", {"1", "2", "3", "5"}, {true}));
+    ASSERT_TRUE(s.run("mnuretta3", {"2", "-1", "4", "3"}));
+    ASSERT_TRUE(s.run("mnuinputvertici", {"3", "0", "0", "4", "0", "0", "3"}));
+    ASSERT_TRUE(s.run("mnusimmassex", {"4"}));
+    ASSERT_TRUE(s.run("mnufunzione", {"x^2", "2"}));
+    ASSERT_EQ(s.lesson.done(), 6u);
+    const auto figures = [&](std::size_t step) {
+        const std::span<const Figure> built = s.lesson.figuresOf(step);
+        return std::vector<Figure>(built.begin(), built.end());
+    };
+    EXPECT_EQ(figures(0), (std::vector<Figure>{{Kind::Point, {1.5, -2}, "", redColour, 1}}));
+    EXPECT_EQ(figures(1), (std::vector<Figure>{{Kind::Point, {1, 2}, "", blueColour, 2},
+                                               {Kind::Circle, {1, 2, 3}, "", blueColour, 2}}));
+    ASSERT_EQ(figures(2).size(), 1u);
+    EXPECT_EQ(figures(2)[0].kind, Kind::Line);
+    EXPECT_EQ(figures(2)[0].entry, 3);
+    EXPECT_TRUE(figures(3).empty()); // typing the vertices draws nothing
+    EXPECT_EQ(figures(4),
+              (std::vector<Figure>{{Kind::Copy, {0, 0, 4, 0, 0, -3}, "", 0x00FFFF, 4}}));
+    ASSERT_EQ(figures(5).size(), 1u);
+    EXPECT_EQ(figures(5)[0].kind, Kind::FunctionGraph);
+    EXPECT_EQ(figures(5)[0].expression, "x^2");
+    // Undone, the figures go; done again, they come back the same.
+    const std::vector<Figure> all = s.form.figures;
+    s.lesson.toStart();
+    EXPECT_TRUE(s.form.figures.empty());
+    while (s.lesson.redo()) {
+    }
+    EXPECT_EQ(s.form.figures, all);
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "support/named_cases.h"
 #include "support/random_use.h"
 
+#include <fstream>
 #include <random>
+#include <sstream>
 
 namespace cg::test {
 namespace {
@@ -191,6 +193,24 @@ TEST(LessonOpen, ReplacesTheLessonWithTheFilesAllDone) {
     s.lesson.toStart();
     EXPECT_EQ(s.win.table, std::string(header)); // the lesson before it was opened is gone
     EXPECT_EQ(s.form.qxmax, largeFrame.qxmax);
+}
+
+TEST(LessonOpen, TheDocumentedExampleOpens) {
+    std::ifstream doc(LESSON_FORMAT_DOC);
+    ASSERT_TRUE(doc) << LESSON_FORMAT_DOC;
+    std::stringstream all;
+    all << doc.rdbuf();
+    const std::string text = all.str();
+    const std::size_t start = text.find("```\n", text.find("## An example"));
+    ASSERT_NE(start, std::string::npos);
+    const std::size_t end = text.find("```", start + 4);
+    const std::string example = text.substr(start + 4, end - start - 4);
+    LessonSession s;
+    const std::optional<LessonError> e = s.lesson.open(example);
+    ASSERT_EQ(e, std::nullopt) << e->message();
+    EXPECT_EQ(s.lesson.steps().size(), 5u);
+    EXPECT_EQ(s.form.contatore, 3);
+    EXPECT_NE(s.win.table.find("Il punto sta sulla circonferenza."), std::string::npos);
 }
 
 } // namespace
