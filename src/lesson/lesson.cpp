@@ -3,6 +3,7 @@
 #include "commands/menu.h"
 #include "lesson/null_window.h"
 
+#include <algorithm>
 #include <span>
 #include <utility>
 
@@ -179,6 +180,17 @@ std::string Lesson::text() {
     return writeLesson(std::span(steps_.data(), done()));
 }
 
+void Lesson::markSaved() {
+    noteTableTyping();
+    saved_.assign(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(done()));
+}
+
+bool Lesson::hasUnsavedSteps() {
+    if (typingPending()) return true;
+    return !std::equal(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(done()),
+                       saved_.begin(), saved_.end());
+}
+
 std::optional<LessonError> Lesson::tryOut(const std::vector<Step>& steps,
                                           const std::vector<std::size_t>& lines) const {
     NullWindow screenless;
@@ -215,6 +227,7 @@ std::optional<LessonError> Lesson::open(std::string_view fileText) {
     if (std::optional<LessonError> e = tryOut(lesson.steps, lesson.lines)) return e;
     const std::size_t all = lesson.steps.size();
     adopt(std::move(lesson.steps), all);
+    markSaved();
     return std::nullopt;
 }
 

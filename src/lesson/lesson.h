@@ -51,6 +51,11 @@ public:
 
     // The steps on screen, the typing since the last one included, as a lesson file's text.
     std::string text();
+    // The lesson on screen is the one last saved or opened (or the empty one at the start).
+    void markSaved();
+    // Whether the steps on screen differ from those last saved or opened, the typing since
+    // the last step included: what must not be lost without a question.
+    bool hasUnsavedSteps();
     // Replaces the lesson with the file's, all done; on any problem (a bad line, a command
     // that does not take its answers as written, one that changes nothing) the error, the
     // lesson and the screen untouched.
@@ -94,6 +99,7 @@ private:
     std::vector<Step> steps_;
     std::vector<Snapshot> snapshots_; // one before each step done
     std::string known_;               // the table as the last step left it
+    std::vector<Step> saved_;         // the steps on screen when last saved or opened
 };
 
 } // namespace cg::lesson

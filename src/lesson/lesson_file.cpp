@@ -281,6 +281,9 @@ std::variant<ReadLesson, LessonError> readLesson(std::string_view text) {
         std::variant<Step, std::string> step = readStep(line);
         if (std::string* problem = std::get_if<std::string>(&step))
             return LessonError{number, std::move(*problem)};
+        if (lesson.steps.size() == mostLessonSteps)
+            return LessonError{number, "la lezione ha più di " + std::to_string(mostLessonSteps) +
+                                           " passi"};
         lesson.steps.push_back(std::move(std::get<Step>(step)));
         lesson.lines.push_back(number);
     }

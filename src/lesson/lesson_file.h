@@ -16,6 +16,9 @@ namespace cg::lesson {
 inline constexpr int lessonFormatVersion = 1;
 // Far beyond any lesson made in class; a file over it is refused before it is read.
 inline constexpr std::size_t largestLessonFile = 16u << 20;
+// Opening replays every step twice (tried out, then shown): past this many, opening would keep
+// the user waiting for seconds.
+inline constexpr std::size_t mostLessonSteps = 5000;
 
 // What is wrong with a lesson, in Italian, and where: the file's line from 1, or 0 for the
 // file as a whole.

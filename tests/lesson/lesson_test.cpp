@@ -241,3 +241,27 @@ TEST(LessonFigures, EachStepKeepsWhatItBuiltInWorldCoordinates) {
 
 } // namespace
 } // namespace cg::test
+
+namespace cg::test {
+namespace {
+
+TEST(LessonSaved, UnsavedStepsAreThoseOnScreenSinceTheLastSaveOrOpen) {
+    LessonSession s;
+    EXPECT_FALSE(s.lesson.hasUnsavedSteps());
+    ASSERT_TRUE(s.run("mnupunto", {"1", "1", "2"}));
+    EXPECT_TRUE(s.lesson.hasUnsavedSteps());
+    s.lesson.markSaved();
+    EXPECT_FALSE(s.lesson.hasUnsavedSteps());
+    // Undone and done again: the same lesson.
+    ASSERT_TRUE(s.lesson.undo());
+    EXPECT_TRUE(s.lesson.hasUnsavedSteps());
+    ASSERT_TRUE(s.lesson.redo());
+    EXPECT_FALSE(s.lesson.hasUnsavedSteps());
+    s.win.table += "\r\nappunti";
+    EXPECT_TRUE(s.lesson.hasUnsavedSteps());
+    ASSERT_EQ(s.lesson.open("Conigrafo lezione 1\nmnupunto \"2\" \"2\" \"3\"\n"), std::nullopt);
+    EXPECT_FALSE(s.lesson.hasUnsavedSteps());
+}
+
+} // namespace
+} // namespace cg::test
