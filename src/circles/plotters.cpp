@@ -32,12 +32,14 @@ void oval(Form1& f, const Value& xc, const Value& yc, const Value& a, const Valu
 
 void circonf(Form1& f, const Value& xc, const Value& yc, const Value& r, Colour colore) {
     oval(f, xc, yc, r, r, colore);
+    f.built(Figure::Kind::Circle, {xc, yc, r}, colore);
     soloassi(f);
 }
 
 void elliss(Form1& f, const Value& xc, const Value& yc, const Value& a, const Value& b,
             const Value& fff, Colour colore) {
     oval(f, xc, yc, a, b, colore);
+    f.built(Figure::Kind::Ellipse, {xc, yc, a, b}, colore);
     // The bare pattern: a whole distance ends with the comma, one below 1 starts with it.
     entryLine(f, {"     distanza focale f=", pattern(num(fff).v())});
     if (domanda(f, circles::markCentre)) punti(f, xc, yc, colore);

@@ -2,13 +2,18 @@
 #pragma once
 
 #include "frame/failure.h"
+#include "frame/figure.h"
 #include "frame/value.h"
 #include "frame/window.h"
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace cg {
 
@@ -29,15 +34,13 @@ struct Polygon {
     std::int16_t nvertici = 0;         // 0 until a whole polygon is typed, then 2 to 10
     Vertices xvertice{}, yvertice{};   // the typed vertices, world units
     Vertices qxvertice{}, qyvertice{}; // the vertices of the figure last drawn, twips
+
+    bool operator==(const Polygon&) const = default;
 };
 
-class Form1 {
-public:
-    explicit Form1(Window& window)
-        : win(window) {}
-
-    Window& win;
-
+// Everything the main window holds but its window, kept apart so that it can be copied whole
+// (the lesson's undo puts it back) and compared.
+struct Form1State {
     double qxmin = 0, qxmax = 0, qymin = 0, qymax = 0; // frame edges, twips; qymin is the top
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;     // world bounds
     double xo = 0, yo = 0;                             // twip position of the world origin
@@ -47,6 +50,32 @@ public:
     Colour colorefig = 0;    // the colour last chosen
     bool helpLoaded = false; // the help window's text is set once, when it is first shown
     Polygon polygon;
+
+    bool operator==(const Form1State&) const = default;
+};
+
+class Form1 : public Form1State {
+public:
+    explicit Form1(Window& window)
+        : win(window) {}
+
+    Window& win;
+
+    // What the figure commands built, in order, kept beside the state: it only grows, so the
+    // lesson's undo takes it back by its length.
+    std::vector<Figure> figures;
+    // Records a figure just drawn, under the entry being written.
+    void built(Figure::Kind kind, std::vector<double> values, Colour colour,
+               std::string expression = {}) {
+        figures.push_back({kind, std::move(values), std::move(expression), colour, contatore});
+    }
+    void built(Figure::Kind kind, std::initializer_list<Value> values, Colour colour,
+               std::string expression = {}) {
+        std::vector<double> v;
+        for (const Value& value : values)
+            v.push_back(value.num());
+        built(kind, std::move(v), colour, std::move(expression));
+    }
 
     void setFrame(const FrameEdges& e) {
         qxmin = e.qxmin;

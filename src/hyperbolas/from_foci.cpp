@@ -62,6 +62,7 @@ void equilateralBranches(Form1& f, Num k, Colour colore) {
     // At x = 0 the point takes the ordinate of the column before and is joined only to the
     // next one.
     plotColumns(f, colore, NoValue::KeepsLast, [&](double x) { return (k / Num(x)).v(); });
+    f.built(Figure::Kind::EquilateralHyperbola, {k}, colore);
 }
 
 // A k that is no number ends the command with the notice before the colour is asked: nothing

@@ -100,11 +100,13 @@ void plot(Form1& f, const Orientation& o, const Value& xc, const Value& yc, cons
 void iperbole(Form1& f, const Value& xc, const Value& yc, const Value& a, const Value& b,
               const Value& fff, Colour colore) {
     plot(f, rows, xc, yc, a, b, fff, colore);
+    f.built(Figure::Kind::Hyperbola, {xc, yc, a, b}, colore);
 }
 
 void iperbolefy(Form1& f, const Value& xc, const Value& yc, const Value& b, const Value& a,
                 const Value& fff, Colour colore) {
     plot(f, columns, xc, yc, b, a, fff, colore);
+    f.built(Figure::Kind::HyperbolaY, {xc, yc, a, b}, colore);
 }
 
 void hyperbolas::plotWith(Form1& f, bool aTransverse, const Value& xc, const Value& yc,

@@ -13,6 +13,7 @@ void punti(Form1& f, const Value& xa, const Value& ya, Colour colore) {
     f.win.setLineWidth(1);
     f.line(X - 50, Y, X + 50, Y, colore);
     f.line(X, Y - 50, X, Y + 50, colore);
+    f.built(Figure::Kind::Point, {xa, ya}, colore);
 }
 
 // Neither command tests its answers: the entry is written as typed, and a coordinate that is
@@ -40,6 +41,7 @@ void segmentCmd(Form1& f) {
     const double X2 = f.xschermo(x2), Y2 = f.yschermo(y2);
     f.win.setLineWidth(1);
     f.line(X1, Y1, X2, Y2, f.colorefig);
+    f.built(Figure::Kind::Segment, {x1, y1, x2, y2}, f.colorefig);
 }
 
 } // namespace cg

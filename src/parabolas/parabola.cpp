@@ -10,6 +10,7 @@ void parabola(Form1& f, const Value& a, const Value& b, const Value& c, Colour c
     // doubles: an overflow anywhere in the formula fails at the twip ordinate all the same.
     const double av = num(a).v(), bv = num(b).v(), cv = num(c).v();
     plotColumns(f, colore, NoValue::Fails, [&](double x) { return (av * x) * x + bv * x + cv; });
+    f.built(Figure::Kind::Parabola, {av, bv, cv}, colore);
     soloassi(f);
 }
 

@@ -158,6 +158,7 @@ void functionGraphCmd(Form1& f) {
     entry(f, {") y=", text});
     f.colorefig = color(f);
     plotFunction(f, *function, f.colorefig);
+    f.built(Figure::Kind::FunctionGraph, {}, f.colorefig, text);
 }
 
 } // namespace cg

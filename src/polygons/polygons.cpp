@@ -73,6 +73,17 @@ void translatedOutline(Form1& f, int n, double tx, double ty, Colour colore) {
         Y[k] = (shiftY - Num(p.yvertice[k]) * f.scalay).v();
     }
     outline(f, n, X, Y, colore);
+    builtOutline(f, Figure::Kind::Copy, n, p.xvertice, p.yvertice, colore, tx, ty);
+}
+
+void builtOutline(Form1& f, Figure::Kind kind, int n, const Vertices& x, const Vertices& y,
+                  Colour colore, double dx, double dy) {
+    std::vector<double> values;
+    for (int k = 0; k < n; ++k) {
+        values.push_back(x[k] + dx);
+        values.push_back(y[k] + dy);
+    }
+    f.built(kind, std::move(values), colore);
 }
 
 } // namespace polygons
@@ -141,6 +152,8 @@ void drawMirrored(Form1& f, const Mirror& m) {
         vertexLine(f, k + 1, x[k], y[k]);
     }
     tracciapoligono(f, n, x, y, f.colorefig);
+    const bool itself = m.sx == 1 && m.sy == 1;
+    builtOutline(f, itself ? Figure::Kind::Polygon : Figure::Kind::Copy, n, x, y, f.colorefig);
 }
 
 } // namespace

@@ -63,6 +63,7 @@ void rototranslatedCmd(Form1& f) {
     for (int k = 0; k < n; ++k)
         vertexLine(f, k + 1, image.x[k], image.y[k]);
     tracciapoligono(f, n, image.x, image.y, f.colorefig);
+    builtOutline(f, Figure::Kind::Copy, n, image.x, image.y, f.colorefig);
 }
 
 void multipleTranslationCmd(Form1& f) {
@@ -98,6 +99,7 @@ void multipleRototranslationCmd(Form1& f) {
         const Num theta = j * (Num(angle) * pi) / 180;
         const Image image = rototranslated(f, n, theta, j * dx, j * dy);
         tracciapoligono(f, n, image.x, image.y, f.colorefig);
+        builtOutline(f, Figure::Kind::Copy, n, image.x, image.y, f.colorefig);
     }
 }
 

@@ -46,4 +46,8 @@ void vertexLine(Form1& f, int k, double x, double y);
 // vertices and the translation apart.
 void translatedOutline(Form1& f, int n, double tx, double ty, Colour colore);
 
+// Records the outline of the n world vertices, moved by (dx, dy), as a figure of that kind.
+void builtOutline(Form1& f, Figure::Kind kind, int n, const Polygon::Vertices& x,
+                  const Polygon::Vertices& y, Colour colore, double dx = 0, double dy = 0);
+
 } // namespace cg::polygons

@@ -161,4 +161,9 @@ std::vector<RecordedLine> ScriptedWindow::linesSinceClear() const {
     return {lines.begin() + static_cast<std::ptrdiff_t>(linesAtClear_), lines.end()};
 }
 
+void ScriptedWindow::rewindLines(std::size_t count, std::size_t atClear) {
+    lines.resize(std::min(count, lines.size()));
+    linesAtClear_ = std::min(atClear, lines.size());
+}
+
 } // namespace cg::test

@@ -122,6 +122,9 @@ public:
 
     // The lines drawn since the last clear.
     std::vector<RecordedLine> linesSinceClear() const;
+    std::size_t linesAtClear() const { return linesAtClear_; }
+    // The drawing back to its first `count` lines, the last clear after `atClear` of them.
+    void rewindLines(std::size_t count, std::size_t atClear);
 
 private:
     std::size_t linesAtClear_ = 0;

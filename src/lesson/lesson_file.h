@@ -1,0 +1,44 @@
+// The lesson file: plain UTF-8 text, a first line naming the format and its version, then one
+// step a line (docs/lesson-format.md). Reading and writing only; replaying is the lesson's.
+#pragma once
+
+#include "lesson/step.h"
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace cg::lesson {
+
+inline constexpr int lessonFormatVersion = 1;
+// Far beyond any lesson made in class; a file over it is refused before it is read.
+inline constexpr std::size_t largestLessonFile = 16u << 20;
+// Opening replays every step twice (tried out, then shown): past this many, opening would keep
+// the user waiting for seconds.
+inline constexpr std::size_t mostLessonSteps = 5000;
+
+// What is wrong with a lesson, in Italian, and where: the file's line from 1, or 0 for the
+// file as a whole.
+struct LessonError {
+    std::size_t line = 0;
+    std::string what;
+    // "riga 3: ..." or the text alone for the whole file.
+    std::string message() const;
+    bool operator==(const LessonError&) const = default;
+};
+
+std::string writeLesson(std::span<const Step> steps);
+
+struct ReadLesson {
+    std::vector<Step> steps;
+    std::vector<std::size_t> lines; // the line of each step
+};
+
+// The steps as written; each named command is a command of the menu table. Whether the
+// commands take the answers is for the replay to find out.
+std::variant<ReadLesson, LessonError> readLesson(std::string_view text);
+
+} // namespace cg::lesson

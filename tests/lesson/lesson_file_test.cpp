@@ -1,0 +1,111 @@
+#include "lesson_fixture.h"
+
+#include "lesson/lesson_file.h"
+#include "support/named_cases.h"
+
+namespace cg::test {
+namespace {
+
+using lesson::Answer;
+using lesson::commandStep;
+using lesson::LessonError;
+using lesson::ReadLesson;
+using lesson::readLesson;
+using lesson::Step;
+using lesson::tableStep;
+using lesson::writeLesson;
+
+ReadLesson read(std::string_view text) {
+    auto r = readLesson(text);
+    if (const LessonError* e = std::get_if<LessonError>(&r)) {
+        ADD_FAILURE() << e->message();
+        return {};
+    }
+    return std::get<ReadLesson>(std::move(r));
+}
+
+TEST(LessonFile, WrittenAsATeacherReadsIt) {
+    const std::vector<Step> steps = {
+        commandStep("mnupunto", {"2,5", "-1", "2"}),
+        commandStep("mnusegmento", {"0", "0", "1", "1", "3", Answer(true)}),
+        commandStep("mnucirconferenza1", {"0", "0", "", Answer(false)}),
+        tableStep("Sistema di riferimento:\r\n 1) però 90° \"a\\b\"\tc"),
+        commandStep("mnuapri", {std::string("a\nb\rc\x01\x7F\xFF", 8)}),
+    };
+    const std::string text = writeLesson(steps);
+    EXPECT_EQ(text, "Conigrafo lezione 1\n"
+                    "mnupunto \"2,5\" \"-1\" \"2\"\n"
+                    "mnusegmento \"0\" \"0\" \"1\" \"1\" \"3\" sì\n"
+                    "mnucirconferenza1 \"0\" \"0\" \"\" no\n"
+                    "tabella \"Sistema di riferimento:\\n 1) però 90° \\\"a\\\\b\\\"\\tc\"\n"
+                    "mnuapri \"a\\x0Ab\\rc\\x01\\x7F\\xFF\"\n");
+    EXPECT_EQ(read(text).steps, steps);
+    EXPECT_EQ(read(text).lines, (std::vector<std::size_t>{2, 3, 4, 5, 6}));
+}
+
+TEST(LessonFile, HandWrittenLinesAreReadAsMeant) {
+    const ReadLesson r = read("\xEF\xBB\xBF"
+                              "Conigrafo lezione 1\r\n"
+                              "# il primo punto\r\n"
+                              "\r\n"
+                              "   mnupunto   \"1\"  \"2\"\t\"3\"  \r\n"
+                              "mnusegmento \"0\" \"0\" \"1\" \"1\" \"3\" no");
+    ASSERT_EQ(r.steps.size(), 2u);
+    EXPECT_EQ(r.steps[0], commandStep("mnupunto", {"1", "2", "3"}));
+    EXPECT_EQ(r.steps[1], commandStep("mnusegmento", {"0", "0", "1", "1", "3", Answer(false)}));
+    EXPECT_EQ(r.lines, (std::vector<std::size_t>{4, 5}));
+}
+
+struct BadFile {
+    const char* name;
+    std::string text;
+    std::size_t line;
+    const char* says; // part of the message
+};
+
+class LessonFileBad : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(LessonFileBad, IsRefusedNamingTheLineAndWhatIsWrong) {
+    const auto r = readLesson(GetParam().text);
+    ASSERT_TRUE(std::holds_alternative<LessonError>(r));
+    const LessonError& e = std::get<LessonError>(r);
+    EXPECT_EQ(e.line, GetParam().line) << e.message();
+    EXPECT_NE(e.what.find(GetParam().says), std::string::npos) << e.what;
+    if (e.line > 0) {
+        EXPECT_EQ(e.message().find("riga " + std::to_string(e.line) + ": "), 0u);
+    }
+}
+
+const std::string head = "Conigrafo lezione 1\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LessonFileBad,
+    ::testing::Values(
+        BadFile{"Empty", "", 0, "vuoto"},
+        BadFile{"NotALesson", "P3\n1 1\n", 1, "non è una lezione"},
+        BadFile{"NewerVersion", "Conigrafo lezione 2\nmnupunto \"1\"\n", 1, "più recente"},
+        BadFile{"VersionZero", "Conigrafo lezione 0\n", 1, "sconosciuta"},
+        BadFile{"UnknownCommand", head + "mnupunto \"1\"\nmnuqualcosa \"1\"\n", 3,
+                "\"mnuqualcosa\" non è un comando"},
+        BadFile{"AMenuIsNoCommand", head + "mnufile\n", 2, "non è un comando"},
+        BadFile{"UnclosedQuote", head + "mnupunto \"1\" \"2\n", 2, "virgolette non chiuse"},
+        BadFile{"TruncatedEscape", head + "mnupunto \"1\\", 2, "virgolette non chiuse"},
+        BadFile{"UnknownEscape", head + "mnupunto \"\\q\"\n", 2, "\\q sconosciuta"},
+        BadFile{"ShortHex", head + "mnupunto \"\\x4\"\n", 2, "esadecimali"},
+        BadFile{"BareWord", head + "mnupunto 1\n", 2, "\"1\" non è una risposta"},
+        BadFile{"YesWithoutAccent", head + "mnusegmento si\n", 2, "non è una risposta"},
+        BadFile{"NoBlankAfterQuote", head + "mnupunto \"1\"\"2\"\n", 2, "spazio"},
+        BadFile{"TableWithoutText", head + "tabella\n", 2, "tabella"},
+        BadFile{"TableWithMore", head + "tabella \"a\" \"b\"\n", 2, "non va altro"},
+        BadFile{"NotUtf8", head + "mnupunto \"\xE0\"\n", 2, "UTF-8"},
+        BadFile{"Huge", head + std::string(lesson::largestLessonFile, '#'), 0, "MiB"},
+        BadFile{"TooManySteps", [] {
+                    std::string text = head;
+                    for (std::size_t k = 0; k <= lesson::mostLessonSteps; ++k)
+                        text += "mnuriferimentoassi\n";
+                    return text;
+                }(), lesson::mostLessonSteps + 2, "più di 5000 passi"}),
+    byName);
+
+} // namespace
+} // namespace cg::test
