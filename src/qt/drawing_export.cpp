@@ -172,7 +172,8 @@ bool exportPdf(const ClientArea& area, const QString& tableText, const QFont& ta
 
 qreal shrinkToFit(QSizeF size, QSizeF room) {
     if (size.isEmpty()) return 1;
-    return std::max(0.0, std::min({1.0, room.width() / size.width(), room.height() / size.height()}));
+    const qreal fit = std::min({1.0, room.width() / size.width(), room.height() / size.height()});
+    return std::max(0.0, fit);
 }
 
 bool printArea(QPrinter& printer, const ClientArea& area) {
