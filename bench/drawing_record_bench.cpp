@@ -1,8 +1,11 @@
 // What keeping the drawing as vectors costs: the memory a curve takes in the record, and
-// replaying it onto a 4x image (as a PNG export does) against drawing it live at 4x.
+// replaying it through the rasteriser onto a 4x image of its own (as a PNG export does) or
+// onto a painter scaled four times (as a PDF page or a printer is painted) against drawing it
+// live at 4x.
 #include "qt/surface.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -47,6 +50,20 @@ void BM_ReplayAt4x(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * std::int64_t(points.size()));
 }
 
+void BM_PaintedOnAPainterAt4x(benchmark::State& state) {
+    const std::vector<cg::TwipPoint> points = curve();
+    cg::qt::Surface s(windowSize, 1, Qt::white, Qt::black);
+    draw(s, points, cg::LineStyle(state.range(0)));
+    QImage page(windowSize * 4, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&page);
+        s.paintDrawing(painter, 4);
+        painter.end();
+        benchmark::DoNotOptimize(page.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(points.size()));
+}
+
 // The record's bytes for one curve and after a thousand, and the time to record a thousand.
 void BM_RecordThousandCurves(benchmark::State& state) {
     const std::vector<cg::TwipPoint> points = curve();
@@ -72,6 +89,11 @@ void BM_RecordThousandCurves(benchmark::State& state) {
 // style: 0 solid, 1 dash
 BENCHMARK(BM_LiveAt4x)->ArgName("style")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplayAt4x)->ArgName("style")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintedOnAPainterAt4x)
+    ->ArgName("style")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordThousandCurves)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {

@@ -43,10 +43,6 @@ void paintInTwips(QPainter& painter, const ClientArea& area) {
     painter.restore();
 }
 
-int dotsPerMeter(int scale) {
-    return qRound(96 / 0.0254 * scale);
-}
-
 // Widgets paint in logical pixels; `over` lies on the drawing at the widgets' own places.
 // Rendered straight onto a printer a widget becomes a bitmap; recorded as a picture first and
 // played onto it, its text stays text and its lines stay lines.
@@ -174,14 +170,19 @@ bool exportPdf(const ClientArea& area, const QString& tableText, const QFont& ta
     });
 }
 
-bool printClientArea(QPrinter& printer, const ClientArea& area) {
+qreal shrinkToFit(QSizeF size, QSizeF room) {
+    if (size.isEmpty()) return 1;
+    const qreal fit = std::min({1.0, room.width() / size.width(), room.height() / size.height()});
+    return std::max(0.0, fit);
+}
+
+bool printArea(QPrinter& printer, const ClientArea& area) {
     printer.setPageOrientation(QPageLayout::Landscape);
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     const qreal dotsPerPixel = printer.resolution() / 96.0;
     const QSizeF size = QSizeF(area.surface.logicalSize()) * dotsPerPixel;
-    const QSizeF room = printer.pageRect(QPrinter::DevicePixel).size();
-    const qreal fit = std::min({1.0, room.width() / size.width(), room.height() / size.height()});
+    const qreal fit = shrinkToFit(size, printer.pageRect(QPrinter::DevicePixel).size());
     painter.scale(fit, fit);
     paintClientArea(painter, area, dotsPerPixel);
     return painter.end();

@@ -9,6 +9,7 @@
 #include "frame/window.h"
 
 #include <QFont>
+#include <QSizeF>
 #include <QString>
 
 #include <functional>
@@ -40,9 +41,14 @@ bool exportSvg(const ClientArea& area, const QString& path);
 bool exportPdf(const ClientArea& area, const QString& tableText, const QFont& font,
                const QString& path);
 
-// Prints the area at its true size (a pixel is 15 twips on paper), landscape, shrunk only when
-// the printable area is smaller; false when printing failed.
-bool printClientArea(QPrinter& printer, const ClientArea& area);
+// The scale that brings a drawing of `size` within `room`, keeping its proportions: 1 when it
+// fits already, never larger; 1 for an empty drawing, 0 when there is no room.
+qreal shrinkToFit(QSizeF size, QSizeF room);
+
+// Prints the area at its true size (a pixel is 15 twips on paper), landscape, at the top-left
+// of the printable area, shrunk by shrinkToFit when that area is smaller; false when printing
+// failed.
+bool printArea(QPrinter& printer, const ClientArea& area);
 
 // The folder and the kind of file the export dialog opens with: the last ones chosen.
 struct ExportDialogState {

@@ -1,6 +1,6 @@
 #include "qt/drawing_record.h"
 
-#include "qt/surface.h"
+#include "qt/rasteriser.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,7 +68,7 @@ bool same(cg::TwipPoint a, float x, float y) {
 
 } // namespace
 
-std::uint16_t DrawingRecord::penIndex(const Pen& pen) {
+std::uint16_t DrawingRecord::penIndex(const PiecePen& pen) {
     // Plotters keep to a handful of colours, widths and styles: the newest pen is the likely
     // one, and the list stays short.
     for (std::size_t i = pens_.size(); i-- > 0;)
@@ -80,7 +80,7 @@ std::uint16_t DrawingRecord::penIndex(const Pen& pen) {
     return std::uint16_t(pens_.size() - 1);
 }
 
-void DrawingRecord::begin(Kind kind, const Pen& pen) {
+void DrawingRecord::begin(Kind kind, const PiecePen& pen) {
     pieces_.push_back({std::uint32_t(bytes_.size()), 0, penIndex(pen), kind});
 }
 
@@ -170,39 +170,16 @@ bool DrawingRecord::full() const {
 void DrawingRecord::line(float x1, float y1, float x2, float y2, std::optional<cg::Colour> colour,
                          int width, cg::LineStyle style) {
     if (full()) return;
-    const Pen pen{colour, width, style};
-    if (linesOpen_ && pens_[pieces_.back().pen] == pen) {
-        Piece& piece = pieces_.back();
-        const bool forward = piece.kind == Kind::Forward && same(lastCalled_, x1, y1);
-        const bool backward =
-            (piece.kind == Kind::Backward || piece.count == 2) &&
-            same(piece.kind == Kind::Backward ? lastCalled_ : firstCalled_, x2, y2);
-        if (forward) {
-            put({x2, y2});
-            lastCalled_ = {x2, y2};
-            return;
-        }
-        if (backward) {
-            if (piece.kind != Kind::Backward) {
-                // The piece's one line, kept start to end, is turned round: a backward piece
-                // holds each line's end before its start.
-                bytes_.resize(piece.offset);
-                points_ -= piece.count;
-                piece.count = 0;
-                piece.kind = Kind::Backward;
-                put(lastCalled_);
-                put(firstCalled_);
-            }
-            put({x1, y1});
-            lastCalled_ = {x1, y1};
-            return;
-        }
+    const PiecePen pen{colour, width, style};
+    if (linesOpen_ && pens_[pieces_.back().pen] == pen && same(lastCalled_, x1, y1)) {
+        put({x2, y2});
+        lastCalled_ = {x2, y2};
+        return;
     }
-    begin(Kind::Forward, pen);
+    begin(Kind::Lines, pen);
     put({x1, y1});
     put({x2, y2});
     linesOpen_ = true;
-    firstCalled_ = {x1, y1};
     lastCalled_ = {x2, y2};
 }
 
@@ -248,35 +225,28 @@ void DrawingRecord::clear() {
     // The memory goes too: a cleared drawing holds nothing.
     bytes_ = QByteArray();
     pieces_ = std::vector<Piece>();
-    pens_ = std::vector<Pen>();
+    pens_ = std::vector<PiecePen>();
     points_ = 0;
     linesOpen_ = false;
 }
 
 std::size_t DrawingRecord::bytes() const {
     return sizeof *this + std::size_t(bytes_.capacity()) + pieces_.capacity() * sizeof(Piece) +
-           pens_.capacity() * sizeof(Pen);
+           pens_.capacity() * sizeof(PiecePen);
 }
 
-void DrawingRecord::replay(Surface& target) const {
+void DrawingRecord::replay(Rasteriser& target) const {
     for (const Piece& piece : pieces_) {
-        const Pen& pen = pens_[piece.pen];
+        const PiecePen& pen = pens_[piece.pen];
         target.setLineWidth(pen.width);
         target.setLineStyle(pen.style);
         const std::vector<cg::TwipPoint> p = decode(piece);
-        switch (piece.kind) {
-        case Kind::Polyline:
+        if (piece.kind == Kind::Polyline) {
             target.polyline(p, pen.colour);
-            break;
-        case Kind::Forward:
-            for (std::size_t i = 1; i < p.size(); ++i)
-                target.line(p[i - 1].x, p[i - 1].y, p[i].x, p[i].y, pen.colour);
-            break;
-        case Kind::Backward:
-            for (std::size_t i = 1; i < p.size(); ++i)
-                target.line(p[i].x, p[i].y, p[i - 1].x, p[i - 1].y, pen.colour);
-            break;
+            continue;
         }
+        for (std::size_t i = 1; i < p.size(); ++i)
+            target.line(p[i - 1].x, p[i - 1].y, p[i].x, p[i].y, pen.colour);
     }
 }
 

@@ -1,8 +1,8 @@
 // What a surface was asked to draw since it was last cleared, kept as vectors: the lines, the
-// polylines and the dots in twips, each with its colour, width and style. Replayed onto another
-// surface (an image at another scale, or any painter: a PDF or SVG file, a printer) the same
-// calls give the same look as on the screen: the same runs and so the same dash phase along a
-// curve, the same clipping, only at the resolution of the target.
+// polylines and the dots in twips, each with its colour, width and style. Replayed through a
+// rasteriser on another target (an image at another scale, or any painter: a PDF or SVG file,
+// a printer) the same calls give the same look as on the screen: the same runs and so the same
+// dash phase along a curve, the same clipping, only at the resolution of the target.
 //
 // Points are kept on a grid of a sixteenth of a twip, rounded down: a 240th of a pixel, finer
 // than any target. At the pixel ratios screens use (1, 1.25, 1.5, 2, 3, 4) every edge where
@@ -10,8 +10,8 @@
 // live surface at that ratio would have drawn. A point is kept as the step from the one
 // before, two bytes while the step is under eight twips, as along a curve swept twip by twip;
 // a longer step takes five bytes, and the first point of each piece or a far one nine.
-// Lines that continue one another (each starting where the last one ended, or each ending
-// where the last one started, as plotters draw) share their points.
+// Lines in a row, each starting where the last one ended, share their points; plotters hand
+// their curves over as polylines.
 #pragma once
 
 #include "frame/window.h"
@@ -26,12 +26,12 @@
 
 namespace cg::qt {
 
-class Surface;
+class Rasteriser;
 
 class DrawingRecord {
 public:
-    // Width in pixels, as the surface keeps it; style as asked (the surface draws wide lines
-    // solid).
+    // Width in pixels, as the rasteriser keeps it; style as asked (the rasteriser draws wide
+    // lines solid).
     void line(float x1, float y1, float x2, float y2, std::optional<cg::Colour> colour, int width,
               cg::LineStyle style);
     void polyline(std::span<const cg::TwipPoint> points, std::optional<cg::Colour> colour,
@@ -39,7 +39,7 @@ public:
     void clear();
 
     // Makes the same calls on the target, in the order they were made here.
-    void replay(Surface& target) const;
+    void replay(Rasteriser& target) const;
 
     std::size_t pieces() const { return pieces_.size(); }
     std::size_t points() const { return points_; }
@@ -47,15 +47,15 @@ public:
     std::size_t bytes() const;
 
 private:
-    struct Pen {
+    // A piece's colour (none: the foreground), width and style, as they were asked.
+    struct PiecePen {
         std::optional<cg::Colour> colour;
         int width = 1;
         cg::LineStyle style = cg::LineStyle::Solid;
-        bool operator==(const Pen&) const = default;
+        bool operator==(const PiecePen&) const = default;
     };
-    // A polyline as handed over, or lines joined end to start (Forward) or start to end
-    // (Backward); a piece of lines holding two points is Forward until a third decides.
-    enum class Kind : std::uint8_t { Polyline, Forward, Backward };
+    // A polyline as handed over, or lines each starting where the last one ended.
+    enum class Kind : std::uint8_t { Polyline, Lines };
     struct Piece {
         std::uint32_t offset; // into bytes_
         std::uint32_t count;  // points
@@ -64,8 +64,8 @@ private:
     };
 
     bool full() const;
-    std::uint16_t penIndex(const Pen& pen);
-    void begin(Kind kind, const Pen& pen);
+    std::uint16_t penIndex(const PiecePen& pen);
+    void begin(Kind kind, const PiecePen& pen);
     // Writes the point at `at`, as a step from the last one where `step` allows, and returns
     // the end of what it wrote.
     std::uint8_t* encode(cg::TwipPoint p, bool step, std::uint8_t* at);
@@ -76,13 +76,13 @@ private:
 
     QByteArray bytes_;
     std::vector<Piece> pieces_;
-    std::vector<Pen> pens_; // the few distinct pens in use
+    std::vector<PiecePen> pens_; // the few distinct pens in use
     std::size_t points_ = 0;
-    // The last piece's last point as put, on the grid; and, for a piece of lines, the ends of
-    // the lines as they were called, unrounded, to tell whether the next line continues it.
+    // The last piece's last point as put, on the grid; and, for a piece of lines, the end of
+    // the last line as it was called, unrounded, to tell whether the next line continues it.
     cg::TwipPoint last_{};
     bool linesOpen_ = false;
-    cg::TwipPoint firstCalled_{}, lastCalled_{};
+    cg::TwipPoint lastCalled_{};
 };
 
 } // namespace cg::qt

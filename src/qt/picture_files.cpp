@@ -4,8 +4,6 @@
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QPainter>
-#include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
 #include <QtEndian>
@@ -154,24 +152,8 @@ bool hasDefaultPrinter() {
     return !QPrinterInfo::defaultPrinter().isNull();
 }
 
-QRect fitToPage(QSize imageSize, QSize pageSize) {
-    if (imageSize.isEmpty() || pageSize.isEmpty()) return {};
-    return QRect(QPoint(0, 0), imageSize.scaled(pageSize, Qt::KeepAspectRatio));
-}
-
-bool printImage(const QImage& image, QPrinter& printer) {
-    if (image.isNull()) return false;
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    // The painter's origin is the top-left corner of the printable area.
-    const QRect target =
-        fitToPage(image.size(), printer.pageRect(QPrinter::DevicePixel).size().toSize());
-    if (target.isEmpty()) {
-        painter.end();
-        return false;
-    }
-    painter.drawImage(target, image);
-    return painter.end();
+int dotsPerMeter(qreal devicePixelRatio) {
+    return qRound(96 / 0.0254 * devicePixelRatio);
 }
 
 } // namespace cg::qt

@@ -1,17 +1,15 @@
-// Picture files: the drawing written as a Windows bitmap, pictures read for the picture box,
-// and the window's image on a printer.
+// Picture files: files written whole or not at all, the drawing written as a Windows bitmap,
+// pictures read for the picture box, and the resolution a picture of the drawing carries.
+// Printing is the export's (qt/drawing_export.h).
 #pragma once
 
 #include <QImage>
-#include <QRect>
-#include <QSize>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
 class QIODevice;
-class QPrinter;
 
 namespace cg::qt {
 
@@ -28,14 +26,12 @@ bool saveBitmap(const QImage& image, const QString& path);
 // sensible picture (over 100 million pixels).
 std::optional<QImage> readPicture(const QString& path);
 
+// A picture of the drawing carries the pixel ratio it was made at as its resolution: 96 dots
+// per inch for each logical pixel's worth of device pixels, so that it prints, and opens
+// again, at the window's size.
+int dotsPerMeter(qreal devicePixelRatio);
+
 // Whether the system has a default printer to print on.
 bool hasDefaultPrinter();
-
-// Where an image goes on a page: as large as fits, keeping its proportions, at the top-left.
-QRect fitToPage(QSize imageSize, QSize pageSize);
-
-// Prints the image on the printer, placed by fitToPage on the printable area; false when
-// printing failed.
-bool printImage(const QImage& image, QPrinter& printer);
 
 } // namespace cg::qt

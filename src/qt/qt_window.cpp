@@ -39,7 +39,7 @@ qreal primaryScreenRatio() {
 QtWindow::QtWindow(qreal devicePixelRatio)
     : dpr_(devicePixelRatio > 0 ? devicePixelRatio : primaryScreenRatio()) {
     start_ = std::make_unique<StartWindow>(dpr_, buttonClick());
-    mainSurface_ = cg::qt::mainSurface(dpr_);
+    surfaceBeforeWindow_ = newMainSurface(dpr_);
 }
 
 ButtonClick QtWindow::buttonClick() {
@@ -48,7 +48,7 @@ ButtonClick QtWindow::buttonClick() {
 
 MainWindow& QtWindow::mainWindow() {
     if (!main_) {
-        main_ = std::make_unique<MainWindow>(std::move(mainSurface_));
+        main_ = std::make_unique<MainWindow>(std::move(surfaceBeforeWindow_));
         main_->menus().build(cg::menuTable(), [this](const MenuItem& item) { run(item); });
         // Closing the main window ends the program, whatever else is shown.
         main_->onClose([this] { quit(); });
@@ -88,7 +88,7 @@ std::vector<QWidget*> QtWindow::builtWindows() const {
 }
 
 Surface& QtWindow::mainSurface() {
-    return main_ ? main_->canvas().surface() : *mainSurface_;
+    return main_ ? main_->canvas().surface() : *surfaceBeforeWindow_;
 }
 
 QtWindow::~QtWindow() = default;
@@ -283,16 +283,6 @@ void QtWindow::showPicture(bool shown) {
     mainWindow().picture().setVisible(shown);
 }
 
-namespace {
-
-// A saved drawing carries the screen's pixel ratio as its resolution: 96 dots per inch for
-// each logical pixel's worth of device pixels.
-int dotsPerMeterAt(qreal devicePixelRatio) {
-    return qRound(96 / 0.0254 * devicePixelRatio);
-}
-
-} // namespace
-
 bool QtWindow::loadPicture(std::string_view path) {
     QLabel& box = mainWindow().picture();
     if (path.empty()) {
@@ -304,8 +294,8 @@ bool QtWindow::loadPicture(std::string_view path) {
     // A drawing saved from a window at this pixel ratio comes back at the size it was drawn;
     // any other picture is shown a pixel for each logical pixel.
     const qreal ratio = mainSurface().devicePixelRatio();
-    const bool ours = picture->dotsPerMeterX() == dotsPerMeterAt(ratio) &&
-                      picture->dotsPerMeterY() == dotsPerMeterAt(ratio);
+    const bool ours = picture->dotsPerMeterX() == dotsPerMeter(ratio) &&
+                      picture->dotsPerMeterY() == dotsPerMeter(ratio);
     picture->setDevicePixelRatio(ours ? ratio : 1);
     box.setPixmap(QPixmap::fromImage(*picture));
     return true;
@@ -314,8 +304,8 @@ bool QtWindow::loadPicture(std::string_view path) {
 bool QtWindow::saveDrawing(std::string_view path) {
     if (path.empty()) return false;
     QImage drawing = mainSurface().image();
-    drawing.setDotsPerMeterX(dotsPerMeterAt(drawing.devicePixelRatio()));
-    drawing.setDotsPerMeterY(dotsPerMeterAt(drawing.devicePixelRatio()));
+    drawing.setDotsPerMeterX(dotsPerMeter(drawing.devicePixelRatio()));
+    drawing.setDotsPerMeterY(dotsPerMeter(drawing.devicePixelRatio()));
     return saveBitmap(drawing, toQString(path));
 }
 
@@ -346,7 +336,7 @@ bool QtWindow::printClientArea(QPrinter& printer) {
     // Everything lying on the drawing, in the order it is stacked.
     const QList<QWidget*> over =
         mainWindow().canvas().findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    return cg::qt::printClientArea(printer, {mainWindow().canvas().surface(), over});
+    return printArea(printer, {mainWindow().canvas().surface(), over});
 }
 
 Window::PrintResult QtWindow::printMainWindow() {

@@ -99,7 +99,7 @@ private:
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<HelpWindow> help_;
     // The main window's drawing and table text while it is not built.
-    std::unique_ptr<Surface> mainSurface_;
+    std::unique_ptr<Surface> surfaceBeforeWindow_;
     QString tableText_;
     cg::Form1* form_ = nullptr;
     bool quitting_ = false;

@@ -200,7 +200,7 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
         p.fillRect(r, palette().color(QPalette::Window));
 }
 
-std::unique_ptr<Surface> mainSurface(qreal devicePixelRatio) {
+std::unique_ptr<Surface> newMainSurface(qreal devicePixelRatio) {
     return std::make_unique<Surface>(QSize(px(11880), px(7515)), devicePixelRatio, Qt::white,
                                      Qt::black);
 }

@@ -57,13 +57,13 @@ private:
     std::unique_ptr<Surface> surface_;
 };
 
-// The main window's drawing surface, before any window shows it.
-std::unique_ptr<Surface> mainSurface(qreal devicePixelRatio);
+// A new drawing surface of the main window's size and colours, before any window shows it.
+std::unique_ptr<Surface> newMainSurface(qreal devicePixelRatio);
 
 // Form1.
 class MainWindow : public QMainWindow {
 public:
-    // The window takes over a surface made by mainSurface().
+    // The window takes over a surface made by newMainSurface().
     explicit MainWindow(std::unique_ptr<Surface> surface, QWidget* parent = nullptr);
     SurfaceView& canvas() { return *canvas_; }
     MenuBar& menus() { return *menus_; }

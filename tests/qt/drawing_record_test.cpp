@@ -103,20 +103,27 @@ private slots:
         QCOMPARE(back.pixel(50, 200), QColor(Qt::white).rgb());
     }
 
-    // Lines joined in either direction share their points; a line that does not continue
-    // the last one, or comes with another pen, starts a piece of its own.
+    // Lines in a row share their points, and so does a curve handed over as a polyline
+    // whichever way it runs; a line that does not continue the last one (one ending where the
+    // last one began included), or comes with another pen, starts a piece of its own. Every
+    // piece replays as drawn.
     void joinedLinesSharePoints() {
         Surface s(windowSize, 1, Qt::white, Qt::black);
         for (int k = 1; k <= 100; ++k)
             s.line(300 + k - 1, 300 + 2 * (k - 1), 300 + k, 300 + 2 * k, 0xFF);
-        for (int k = 1; k <= 100; ++k)
-            s.line(300 + k, 600 + k, 300 + k - 1, 600 + k - 1, 0xFF);
+        std::vector<cg::TwipPoint> back;
+        for (int k = 100; k >= 0; --k)
+            back.push_back({300.f + k, 600.f + k});
+        s.polyline(back, 0xFF);
+        for (int k = 1; k <= 3; ++k)
+            s.line(3000 + k, 600 + k, 3000 + k - 1, 600 + k - 1, 0xFF);
         s.line(400, 700, 500, 700, 0xFF);
         s.line(500, 700, 600, 700, 0xFF00);
         s.setLineStyle(cg::LineStyle::Dot);
         s.line(600, 700, 700, 700, 0xFF00);
-        QCOMPARE(s.drawing().pieces(), 5u);
-        QCOMPARE(s.drawing().points(), 101u + 101u + 2u + 2u + 2u);
+        QCOMPARE(s.drawing().pieces(), 1u + 1u + 3u + 3u);
+        QCOMPARE(s.drawing().points(), 101u + 101u + 3u * 2u + 2u + 2u + 2u);
+        QCOMPARE(pixelsApart(plainPixels(s.image()), plainPixels(s.imageAt(1)), 0, 0), 0);
     }
 
     // Coordinates anywhere a float reaches, and the lines a surface refuses, come back the

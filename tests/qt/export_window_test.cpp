@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
@@ -47,17 +49,33 @@ QString ghostscript() {
     return QStandardPaths::findExecutable("gs");
 }
 
-// The PDF's first page at that many dots per inch, without antialiasing: every pixel is a
-// colour that was painted.
+// The PDF's first page at that many dots per inch, the same on any machine: without
+// antialiasing, so that every pixel is a colour that was painted; a pixel painted where its
+// centre lies inside a shape, as Qt paints, rather than Ghostscript's own rule of any pixel a
+// shape touches; and the page's top edge on a row of pixels. Ghostscript lays a page out from
+// its bottom edge, and a page whose height (set by the table's text, in whatever font the
+// machine has) is no whole number of pixels would have everything on it moved by a fraction
+// of a pixel.
 QImage pageOf(const QString& pdf, int dpi) {
+    const QRegularExpressionMatch box =
+        QRegularExpression(R"(/MediaBox\s*\[\s*0\s+0\s+([0-9.]+)\s+([0-9.]+))")
+            .match(QString::fromLatin1(readAll(pdf)));
+    if (!box.hasMatch()) return {};
+    const double width = box.captured(1).toDouble(), height = box.captured(2).toDouble(); // pt
+    const double pixelsPerPoint = dpi / 72.0;
+    const int columns = int(std::ceil(width * pixelsPerPoint - 1e-6));
+    const int rows = int(std::ceil(height * pixelsPerPoint - 1e-6));
+    const double rise = rows / pixelsPerPoint - height; // to bring the top edge to the top row
     const QString png = pdf + ".png";
     QProcess p;
     p.start(ghostscript(),
             {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=png16m", "-dFirstPage=1",
              "-dLastPage=1", "-dTextAlphaBits=1", "-dGraphicsAlphaBits=1", QString("-r%1").arg(dpi),
-             "-sOutputFile=" + png, pdf});
+             QString("-g%1x%2").arg(columns).arg(rows), "-dFIXEDMEDIA", "-sOutputFile=" + png,
+             "-c", QString("<</PageOffset [0 %1]>> setpagedevice 0 0 .setfilladjust2").arg(-rise),
+             "-f", pdf});
     if (!p.waitForFinished(120000) || p.exitCode() != 0) {
-        qWarning() << p.readAllStandardError();
+        qWarning() << p.readAllStandardError() << p.readAllStandardOutput();
         return {};
     }
     QImageReader reader(png);
@@ -176,6 +194,43 @@ private slots:
         const QImage bare = plainPixels(Program(2).mainImage());
         QVERIFY(inkApart(expected, bare, 1) > 20000);
         QVERIFY(pixelsApart(expected, bare, 128, 1) > 20000);
+    }
+
+    // The table's length and font set the PDF page's size; the drawing on it stays where it
+    // is, whatever fonts the machine has and whatever the page's height comes to.
+    void pdfDrawingStaysPutWhateverTheTable_data() {
+        QTest::addColumn<qreal>("points"); // the table's font
+        QTest::addColumn<int>("lines");    // added to the table
+        QTest::newRow("7.3 pt") << 7.3 << 0;
+        QTest::newRow("7.3 pt, two lines more") << 7.3 << 2;
+        QTest::newRow("9.1 pt, a line more") << 9.1 << 1;
+        QTest::newRow("10.7 pt, three lines more") << 10.7 << 3;
+        QTest::newRow("13.3 pt") << 13.3 << 0;
+    }
+    void pdfDrawingStaysPutWhateverTheTable() {
+        QFETCH(qreal, points);
+        QFETCH(int, lines);
+        if (ghostscript().isEmpty()) QSKIP("Ghostscript is not installed to read the PDF back");
+        QPlainTextEdit& table = program_->window.mainWindow().table();
+        QFont font = table.font();
+        font.setPointSizeF(points);
+        table.setFont(font);
+        for (int i = 0; i < lines; ++i)
+            program_->window.appendTable("riga in più\r\n");
+        const QString path = dir_->filePath("disegno.pdf");
+        QVERIFY(
+            program_->window.exportDrawing({path.toStdString(), Window::DrawingFormat::Pdf, 1}));
+
+        Program twice(2);
+        cg::qt::test::drawScene(twice.window);
+        const QImage expected = plainPixels(twice.mainImage());
+        const QImage back = pageOf(path, 192).copy(QRect(QPoint(96, 96), expected.size()));
+        using cg::qt::test::inkApart;
+        QVERIFY2(inkApart(expected, back, 1) <= 20,
+                 qPrintable(QString::number(inkApart(expected, back, 1))));
+        const QString text = textOf(path);
+        for (const QString& line : tableLines(*program_))
+            QVERIFY2(text.contains(line), qPrintable(line));
     }
 
     // A table longer than a PDF page may be goes on over further pages, every line kept.

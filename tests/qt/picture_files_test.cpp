@@ -5,8 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QPainter>
-#include <QPrinter>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -19,8 +17,6 @@
 
 #include <csignal>
 
-using cg::qt::fitToPage;
-using cg::qt::printImage;
 using cg::qt::readPicture;
 using cg::qt::saveBitmap;
 
@@ -192,11 +188,6 @@ private slots:
     void readsPictures();
     void refusesWhatIsNotASensiblePicture_data();
     void refusesWhatIsNotASensiblePicture();
-
-    void fitsTheImageToThePage_data();
-    void fitsTheImageToThePage();
-    void printsToAPdfFile();
-    void printFailsWhenThePrinterCannotStart();
 };
 
 void PictureFilesTest::savedDrawingIsAWindowsBitmap_data() {
@@ -462,82 +453,6 @@ void PictureFilesTest::refusesWhatIsNotASensiblePicture() {
         QVERIFY(writeAll(path, content));
 
     QVERIFY(!readPicture(path).has_value());
-}
-
-void PictureFilesTest::fitsTheImageToThePage_data() {
-    QTest::addColumn<QSize>("image");
-    QTest::addColumn<QSize>("page");
-    QTest::addColumn<QRect>("expected");
-    QTest::newRow("wide image, tall page")
-        << QSize(700, 500) << QSize(1000, 1400) << QRect(0, 0, 1000, 714);
-    QTest::newRow("tall image, wide page")
-        << QSize(500, 700) << QSize(1400, 1000) << QRect(0, 0, 714, 1000);
-    QTest::newRow("same proportions")
-        << QSize(70, 50) << QSize(1400, 1000) << QRect(0, 0, 1400, 1000);
-    QTest::newRow("larger than the page")
-        << QSize(8000, 2000) << QSize(1000, 1400) << QRect(0, 0, 1000, 250);
-    QTest::newRow("no image") << QSize(0, 0) << QSize(1000, 1400) << QRect();
-    QTest::newRow("no page") << QSize(700, 500) << QSize(0, 0) << QRect();
-}
-
-void PictureFilesTest::fitsTheImageToThePage() {
-    QFETCH(QSize, image);
-    QFETCH(QSize, page);
-    QFETCH(QRect, expected);
-    QCOMPARE(fitToPage(image, page), expected);
-}
-
-void PictureFilesTest::printsToAPdfFile() {
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath("stampa.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-    QImage image(400, 200, QImage::Format_RGB32); // twice as wide as tall
-    image.fill(red);
-
-    QVERIFY(printImage(image, printer));
-
-    const QByteArray bytes = readAll(pdf);
-    QVERIFY(bytes.startsWith("%PDF"));
-    QVERIFY(bytes.size() > 500);
-
-    // Where the page shows it: render it back and look.
-    const QString gs = QStandardPaths::findExecutable("gs");
-    if (gs.isEmpty()) QSKIP("Ghostscript is not installed to render the page");
-    const QString png = dir.filePath("pagina.png");
-    QProcess p;
-    p.start(gs, {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=png16m", "-r25.4",
-                 "-sOutputFile=" + png, pdf}); // one pixel a millimetre
-    QVERIFY(p.waitForFinished(60000));
-    QCOMPARE(p.exitCode(), 0);
-    const QImage page(png);
-    QCOMPARE(page.size(), QSize(210, 297));
-    auto isRed = [&](int x, int y) {
-        const QColor c = page.pixelColor(x, y);
-        return c.red() > 200 && c.green() < 60 && c.blue() < 60;
-    };
-    QVERIFY(!isRed(5, 5));     // margin
-    QVERIFY(isRed(12, 12));    // the image starts at the top-left of the printable area
-    QVERIFY(isRed(198, 12));   // and fills the printable width, 190 mm
-    QVERIFY(!isRed(204, 12));  // but not the right margin
-    QVERIFY(isRed(100, 100));  // 95 mm high, half its width
-    QVERIFY(!isRed(100, 110)); // proportions kept: not stretched down the page
-    QVERIFY(!isRed(100, 250));
-}
-
-void PictureFilesTest::printFailsWhenThePrinterCannotStart() {
-    QTemporaryDir dir;
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath("nessuna/stampa.pdf"));
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-
-    QVERIFY(!printImage(drawing(QSize(40, 30)), printer));
-    QCOMPARE(entries(dir.path()), QStringList{});
 }
 
 QTEST_MAIN(PictureFilesTest)

@@ -1,7 +1,8 @@
 // A drawing that tries what a vector copy must keep: a dashed grid, a dotted line, a curve
 // clamped along the frame's edges (dashed, so that the dash phase runs on along it), a
 // segment reaching far outside the window, dots, wide lines, and curves handed over line by
-// line. Drawn on anything with the surface's operations: a Surface or the main window.
+// line, in a row and each back to the point before. Drawn on anything with the surface's
+// operations: a Surface or the main window.
 #pragma once
 
 #include "frame/window.h"
@@ -45,8 +46,8 @@ template <class Target> void drawScene(Target& t) {
     const std::vector<cg::TwipPoint> solid = clampedCurve(2500, 700);
     t.polyline(solid, 0x0000C0);
 
-    // Curves handed over line by line, as plotters do: each line from the last point on, and
-    // each from the new point back to the last.
+    // Curves handed over line by line: each line from the last point on, which the record
+    // keeps as one piece, and each from the new point back to the last, a piece a line.
     t.setLineStyle(LineStyle::Dash);
     const std::vector<cg::TwipPoint> on = clampedCurve(1200, 400);
     for (std::size_t k = 1; k < on.size(); ++k)

@@ -1,0 +1,374 @@
+#include "qt/rasteriser.h"
+
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace cg::qt {
+
+namespace {
+
+// Lines are clipped to the image grown by this margin (device pixels) before they reach the
+// painter: the rasteriser's fixed-point arithmetic must never see a coordinate like 1e30.
+constexpr double safeMargin = 64;
+
+// The patterns, in pen widths: long dashes with short gaps, and single dots two apart.
+const QList<qreal> dashPattern{18, 6};
+const QList<qreal> dotPattern{1, 2};
+
+// A line in device pixels, and which of its ends the clipping moved.
+struct Segment {
+    double x1, y1, x2, y2;
+    bool startClipped = false, endClipped = false;
+};
+
+struct Bounds {
+    double left, top, right, bottom;
+    // False for a non-finite point too.
+    bool contain(double x, double y) const {
+        return left <= x && x <= right && top <= y && y <= bottom;
+    }
+};
+
+// What the painter may be handed: the device area grown by the margin.
+Bounds safeBounds(QSize device) {
+    return {-safeMargin, -safeMargin, device.width() + safeMargin, device.height() + safeMargin};
+}
+
+// Liang-Barsky from (x1, y1) towards (x2, y2): the part inside runs from t0 to t1 of the way;
+// false when nothing is inside.
+bool insideSpan(double x1, double y1, double x2, double y2, const Bounds& b, double& t0,
+                double& t1) {
+    const double dx = x2 - x1, dy = y2 - y1;
+    t0 = 0;
+    t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - b.left, b.right - x1, y1 - b.top, b.bottom - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) {
+            if (t > t1) return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0) return false;
+            t1 = std::min(t1, t);
+        }
+    }
+    return true;
+}
+
+// False when nothing of the segment lies in the bounds. A clipped end is measured from the
+// other end: a line from inside the surface to 1e30 keeps its direction exactly, where
+// measuring from the far end would lose every digit of it. A segment with both ends far out
+// may still land a little off; held to the bounds, it stays harmless.
+bool clipSegment(Segment& s, const Bounds& b) {
+    double t0, t1;
+    if (!insideSpan(s.x1, s.y1, s.x2, s.y2, b, t0, t1)) return false;
+    double u0, u1; // the same, walking from the end back to the start
+    if (!insideSpan(s.x2, s.y2, s.x1, s.y1, b, u0, u1)) u1 = 1 - t0;
+    const Segment o = s;
+    if (t1 < 1) {
+        s.x2 = o.x1 + t1 * (o.x2 - o.x1);
+        s.y2 = o.y1 + t1 * (o.y2 - o.y1);
+        s.endClipped = true;
+    }
+    if (t0 > 0) {
+        s.x1 = o.x2 + u1 * (o.x1 - o.x2);
+        s.y1 = o.y2 + u1 * (o.y1 - o.y2);
+        s.startClipped = true;
+    }
+    for (double* x : {&s.x1, &s.x2})
+        *x = std::clamp(*x, b.left, b.right);
+    for (double* y : {&s.y1, &s.y2})
+        *y = std::clamp(*y, b.top, b.bottom);
+    return true;
+}
+
+// The snapping of the device points: a pen of the device width covers whole device pixels.
+struct Snap {
+    double half, halfWidth;
+    Snap(double dpr, int deviceWidth)
+        : half(dpr / 2)
+        , halfWidth(double(deviceWidth) / 2) {}
+    double operator()(double d) const {
+        // The points are inside the safe range, well within an integer's: flooring by
+        // conversion spares the library call std::floor costs on every point of a plot.
+        const double v = d + half - halfWidth + 0.5;
+        const double t = double(std::int64_t(v));
+        return (t > v ? t - 1 : t) + halfWidth;
+    }
+};
+
+// Appends to the run the snapped device points of points[from], points[from + 1], ... up to
+// the first one outside the bounds, each unless it lands where the one before did; returns
+// the index of that first one outside, or the end. Points are in twips, `k` device pixels a
+// twip; the run holds at least one point. The inner loop of every plot: one pass, the
+// constants in registers.
+std::size_t appendInside(std::span<const cg::TwipPoint> points, std::size_t from, const Bounds& b,
+                         double k, const Snap& snap, std::vector<QPointF>& run) {
+    QPointF last = run.back();
+    std::size_t i = from;
+    for (; i < points.size(); ++i) {
+        const double x = points[i].x * k, y = points[i].y * k;
+        if (!b.contain(x, y)) break;
+        const QPointF p(snap(x), snap(y));
+        // Snapped points are exact: no fuzzy comparison needed.
+        if (p.x() == last.x() && p.y() == last.y()) continue;
+        run.push_back(p);
+        last = p;
+    }
+    return i;
+}
+
+// Whether each segment of the run is horizontal or vertical and turns a right angle at the
+// next one. A wide pen along such a run, with its square caps and mitred corners, covers
+// exactly the rectangles of its segments.
+bool rightAngledRun(const std::vector<QPointF>& run) {
+    bool wasHorizontal = false;
+    for (std::size_t k = 1; k < run.size(); ++k) {
+        const bool horizontal = run[k].y() == run[k - 1].y();
+        const bool vertical = run[k].x() == run[k - 1].x();
+        if (horizontal == vertical || (k > 1 && horizontal == wasHorizontal)) return false;
+        wasHorizontal = horizontal;
+    }
+    return true;
+}
+
+} // namespace
+
+QColor toQColor(cg::Colour colour) {
+    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}
+
+QSize deviceSize(QSize logicalSize, qreal scale) {
+    const qreal k = positiveScale(scale);
+    return {int(std::ceil(logicalSize.width() * k)), int(std::ceil(logicalSize.height() * k))};
+}
+
+ImageTarget::ImageTarget(QSize logicalSize, qreal scale, QColor background)
+    : image_(deviceSize(logicalSize, scale), QImage::Format_RGB32) {
+    image_.setDevicePixelRatio(positiveScale(scale));
+    image_.fill(background);
+}
+
+QPainter& ImageTarget::painter() {
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image_);
+        // Paint in device pixels: the points are already snapped to them.
+        painter_->scale(1 / image_.devicePixelRatio(), 1 / image_.devicePixelRatio());
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+    }
+    return *painter_;
+}
+
+Rasteriser::Rasteriser(PaintTarget& target, QSize logicalSize, qreal scale, QColor background,
+                       QColor foreground)
+    : target_(target)
+    , scale_(positiveScale(scale))
+    , background_(background)
+    , foreground_(foreground)
+    , deviceSize_(deviceSize(logicalSize, scale)) {
+    lastQColour_ = foreground_;
+    deviceWidth_ = deviceWidth(width_);
+}
+
+int Rasteriser::deviceWidth(int width) const {
+    return std::max(1, int(std::lround(width * scale_)));
+}
+
+// Points are snapped so that a pen of the current width covers whole device pixels: a width-1
+// line at a whole logical pixel fills exactly that pixel, at any device pixel ratio.
+QPointF Rasteriser::toDevice(double x, double y) const {
+    const Snap snap(scale_, deviceWidth_);
+    return {snap(x), snap(y)};
+}
+
+Rasteriser::Stroke Rasteriser::strokeFor(std::optional<cg::Colour> colour) {
+    // Plotters draw thousands of lines in one colour: convert it once.
+    if (colour != lastColour_) {
+        lastColour_ = colour;
+        lastQColour_ = colour ? toQColor(*colour) : foreground_;
+    }
+    return {lastQColour_, width_, width_ > 1 ? LineStyle::Solid : style_};
+}
+
+bool Rasteriser::addSegment(double x1, double y1, double x2, double y2, bool joined) {
+    Segment s{x1, y1, x2, y2};
+    if (!std::isfinite(s.x1) || !std::isfinite(s.y1) || !std::isfinite(s.x2) ||
+        !std::isfinite(s.y2)) {
+        paintPending();
+        return false;
+    }
+    const Bounds b = safeBounds(deviceSize_);
+    if (!(b.contain(s.x1, s.y1) && b.contain(s.x2, s.y2)) && !clipSegment(s, b)) {
+        paintPending();
+        return false;
+    }
+    if (!joined || s.startClipped) {
+        paintPending();
+        append(toDevice(s.x1, s.y1));
+    }
+    append(toDevice(s.x2, s.y2));
+    return !s.endClipped;
+}
+
+void Rasteriser::line(float x1, float y1, float x2, float y2, std::optional<cg::Colour> colour) {
+    const Stroke stroke = strokeFor(colour);
+    const bool joined = stroke == pendingStroke_ && join_.continuedBy(x1, y1);
+    if (!joined) {
+        paintPending();
+        pendingStroke_ = stroke;
+    }
+    const double k = scale_ / twipsPerPixel;
+    join_.open = addSegment(x1 * k, y1 * k, x2 * k, y2 * k, joined);
+    join_.endX = x2;
+    join_.endY = y2;
+}
+
+void Rasteriser::polyline(std::span<const cg::TwipPoint> points,
+                          std::optional<cg::Colour> colour) {
+    if (points.empty()) return;
+    if (points.size() == 1) {
+        line(points[0].x, points[0].y, points[0].x, points[0].y, colour);
+        return;
+    }
+    const Stroke stroke = strokeFor(colour);
+    paintPending();
+    pendingStroke_ = stroke;
+    pending_.reserve(points.size());
+    const double k = scale_ / twipsPerPixel;
+    const Bounds b = safeBounds(deviceSize_);
+    bool joined = false;
+    double x0 = points[0].x * k, y0 = points[0].y * k;
+    bool inside0 = b.contain(x0, y0);
+    for (std::size_t i = 1; i < points.size();) {
+        const double x1 = points[i].x * k, y1 = points[i].y * k;
+        const bool inside1 = b.contain(x1, y1);
+        if (inside0 && inside1 && joined) {
+            // The common case, all of a plot on the surface: the next points of the run, up
+            // to the first one outside.
+            i = appendInside(points, i, b, k, Snap{scale_, deviceWidth_}, pending_);
+            x0 = points[i - 1].x * k;
+            y0 = points[i - 1].y * k;
+            continue;
+        }
+        joined = addSegment(x0, y0, x1, y1, joined);
+        x0 = x1;
+        y0 = y1;
+        inside0 = inside1;
+        ++i;
+    }
+    paintPending();
+}
+
+void Rasteriser::append(QPointF p) {
+    // Snapped points are exact: no fuzzy comparison needed.
+    if (!pending_.empty() && pending_.back().x() == p.x() && pending_.back().y() == p.y()) return;
+    pending_.push_back(p);
+}
+
+void Rasteriser::paintPending() {
+    join_.open = false;
+    if (pending_.empty()) return;
+    if (pending_ == lastPainted_ && pendingStroke_ == lastPaintedStroke_) {
+        pending_.clear();
+        return;
+    }
+    QPainter& p = target_.painter();
+    const bool onPixels = target_.onPixels();
+    QPen pen(pendingStroke_.colour);
+    pen.setCosmetic(onPixels);
+    pen.setWidth(deviceWidth(pendingStroke_.width));
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    if (pendingStroke_.style == LineStyle::Dash) pen.setDashPattern(dashPattern);
+    if (pendingStroke_.style == LineStyle::Dot) pen.setDashPattern(dotPattern);
+    p.setPen(pen);
+    if (onPixels && pending_.size() == 2 && pendingStroke_.style != LineStyle::Solid &&
+        pen.width() > 1)
+        paintPatternedLine(p, pen);
+    else if (pending_.size() == 1) {
+        // A dot is a square of the pen's width; a cosmetic point of width 1 would land half a
+        // pixel off the snapped position.
+        const double w = pen.widthF();
+        p.fillRect(QRectF(pending_.front() - QPointF(w / 2, w / 2), QSizeF(w, w)),
+                   pendingStroke_.colour);
+    } else if (pendingStroke_.width > 1 && pendingStroke_.style == LineStyle::Solid &&
+               rightAngledRun(pending_)) {
+        // The same pixels as the stroke, without the general stroker that wide pens take and
+        // that costs the axes and the frame many times what the curve before them costs.
+        const double h = pen.widthF() / 2;
+        for (std::size_t k = 1; k < pending_.size(); ++k) {
+            const QPointF a = pending_[k - 1], b = pending_[k];
+            p.fillRect(QRectF(QPointF(std::min(a.x(), b.x()) - h, std::min(a.y(), b.y()) - h),
+                              QPointF(std::max(a.x(), b.x()) + h, std::max(a.y(), b.y()) + h)),
+                       pendingStroke_.colour);
+        }
+    } else
+        p.drawPolyline(pending_.data(), int(pending_.size()));
+
+    double left = pending_.front().x(), right = left, top = pending_.front().y(), bottom = top;
+    for (const QPointF& q : pending_) {
+        left = std::min(left, q.x());
+        right = std::max(right, q.x());
+        top = std::min(top, q.y());
+        bottom = std::max(bottom, q.y());
+    }
+    const double grow = pen.widthF() + 1;
+    target_.painted(QRectF(QPointF(left - grow, top - grow), QPointF(right + grow, bottom + grow)));
+    lastPainted_.swap(pending_);
+    lastPaintedStroke_ = pendingStroke_;
+    pending_.clear();
+}
+
+void Rasteriser::paintPatternedLine(QPainter& painter, const QPen& pen) {
+    // The strip's origin lies on whole device pixels, so the line keeps its position within
+    // a pixel and is rasterised exactly as it would be on the image.
+    const QPointF a = pending_[0], b = pending_[1];
+    const double pad = pen.widthF() + 2;
+    const QPointF origin(std::floor(std::min(a.x(), b.x())) - pad,
+                         std::floor(std::min(a.y(), b.y())) - pad);
+    const QPointF from = a - origin, to = b - origin;
+    if (strip_.isNull() || from != stripFrom_ || to != stripTo_ ||
+        pendingStroke_ != stripStroke_) {
+        const QSize size(int(std::ceil(std::max(from.x(), to.x()) + pad)) + 1,
+                         int(std::ceil(std::max(from.y(), to.y()) + pad)) + 1);
+        strip_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        strip_.fill(Qt::transparent);
+        QPainter sp(&strip_);
+        sp.setRenderHint(QPainter::Antialiasing, false);
+        sp.setPen(pen);
+        sp.drawLine(from, to);
+        stripFrom_ = from;
+        stripTo_ = to;
+        stripStroke_ = pendingStroke_;
+    }
+    painter.drawImage(origin, strip_);
+}
+
+void Rasteriser::setLineWidth(int pixels) {
+    // Wider pens than this are no use on a window of this size and only cost time.
+    width_ = std::clamp(pixels, 1, 100);
+    deviceWidth_ = deviceWidth(width_);
+}
+
+void Rasteriser::setLineStyle(cg::LineStyle style) {
+    style_ = style;
+}
+
+void Rasteriser::clear() {
+    pending_.clear();
+    lastPainted_.clear();
+    join_.open = false;
+    const QRect all(QPoint(0, 0), deviceSize_);
+    target_.painter().fillRect(all, background_);
+    target_.painted(all);
+}
+
+} // namespace cg::qt
