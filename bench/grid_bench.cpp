@@ -1,8 +1,8 @@
 // "R&igato" and "&Tarato" on the real Qt surface of the main window, from the default
 // reference to ones so dense that grid lines and ticks lie closer than a device pixel, at
 // device pixel ratios 1 and 2.
-#include "frame/form1.h"
 #include "commands/reference_commands.h"
+#include "frame/form1.h"
 #include "frame/reference.h"
 #include "qt/program.h"
 
@@ -20,8 +20,8 @@ namespace {
 constexpr std::array<std::array<double, 4>, 6> references{{
     {-9, 9, -6.5, 6.5},
     {0, 200, 0, 200},
-    {0, 1300, 0, 900},   // a line every device pixel or so at ratio 2
-    {0, 2600, 0, 1800},  // at ratio 1, two lines every pixel
+    {0, 1300, 0, 900},  // a line every device pixel or so at ratio 2
+    {0, 2600, 0, 1800}, // at ratio 1, two lines every pixel
     {0, 20000, 0, 20000},
     {0, 1e308, 0, 1e308},
 }};

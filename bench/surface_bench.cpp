@@ -22,11 +22,11 @@ constexpr int lines = 10000;
 
 // How the burst reaches the surface.
 enum class Way {
-    Lines,             // each line starting where the last one ended
-    LinesBackward,     // each line ending where the last one began
-    LinesApart,        // every line apart from the last
-    Polyline,          // one run, as the pen hands it over
-    PolylineBackward,  // one run, its points in the other order
+    Lines,            // each line starting where the last one ended
+    LinesBackward,    // each line ending where the last one began
+    LinesApart,       // every line apart from the last
+    Polyline,         // one run, as the pen hands it over
+    PolylineBackward, // one run, its points in the other order
 };
 
 // A circle of 10,000 sub-pixel pieces.
@@ -89,10 +89,20 @@ void BM_Rasterised(benchmark::State& state) {
 // The ways and pens of every run, the same for both.
 void bursts(benchmark::internal::Benchmark* b) {
     b->ArgNames({"way", "style", "width", "dpr"});
-    for (const auto& args : std::initializer_list<std::vector<std::int64_t>>{
-             {0, 0, 1, 1}, {0, 1, 1, 1}, {0, 2, 1, 1}, {0, 0, 2, 1}, {0, 1, 1, 2},
-             {1, 0, 1, 1}, {1, 1, 1, 1}, {2, 0, 1, 1}, {2, 1, 1, 1}, {3, 0, 1, 1},
-             {3, 1, 1, 1}, {3, 1, 1, 2}, {4, 0, 1, 1}, {4, 1, 1, 1}})
+    for (const auto& args : std::initializer_list<std::vector<std::int64_t>>{{0, 0, 1, 1},
+                                                                             {0, 1, 1, 1},
+                                                                             {0, 2, 1, 1},
+                                                                             {0, 0, 2, 1},
+                                                                             {0, 1, 1, 2},
+                                                                             {1, 0, 1, 1},
+                                                                             {1, 1, 1, 1},
+                                                                             {2, 0, 1, 1},
+                                                                             {2, 1, 1, 1},
+                                                                             {3, 0, 1, 1},
+                                                                             {3, 1, 1, 1},
+                                                                             {3, 1, 1, 2},
+                                                                             {4, 0, 1, 1},
+                                                                             {4, 1, 1, 1}})
         b->Args(args);
     b->Unit(benchmark::kMicrosecond);
 }

@@ -24,8 +24,8 @@ void equationLine(Form1& f, Num a, Num b, Num c) {
 
 void centreRadiusCircleCmd(Form1& f) {
     static constexpr std::string_view title = "Circonferenza di C(xc,yc) e raggio r";
-    const auto [xc, yc, r] = askAll(
-        f, {{lines::centreX, title}, {lines::centreY, title}, {"Scrivi il raggio", title}});
+    const auto [xc, yc, r] =
+        askAll(f, {{lines::centreX, title}, {lines::centreY, title}, {"Scrivi il raggio", title}});
     f.colorefig = color(f);
     const Num a = num(xc) * -2, b = num(yc) * -2;
     const Num c = num(xc) * num(xc) + num(yc) * num(yc) - num(r) * num(r);
@@ -98,9 +98,11 @@ void twoPointsTangentCircleCmd(Form1& f) {
         punti(f, xc, yc, f.colorefig);
         retta(f, m, q, f.colorefig);
     }
-    entry(f, {") Circ. per A(", x1, ";", y1, "), per B(", x2, ";", y2, ")", " e tg y=mx con m=", m});
+    entry(f,
+          {") Circ. per A(", x1, ";", y1, "), per B(", x2, ";", y2, ")", " e tg y=mx con m=", m});
     equationLine(f, a, b, c);
-    entryLine(f, {"    r=", cambia(r.v()), "; Centro C(", cambia(xc.v()), ";", cambia(yc.v()), ")"});
+    entryLine(f,
+              {"    r=", cambia(r.v()), "; Centro C(", cambia(xc.v()), ";", cambia(yc.v()), ")"});
     entryLine(f, {"    tangente: y=", cambia(M.v()), "x+", cambia(q.v())});
     circonf(f, xc, yc, r, f.colorefig);
 }

@@ -112,13 +112,13 @@ void twoPointsEllipseCmd(Form1& f) {
     if (abs(dx1 * dy2) == abs(dx2 * dy1)) throw Failure{};
     // dx1²/a² + dy1²/b² = 1 and dx2²/a² + dy2²/b² = 1; equal horizontal or vertical distances
     // from the centre divide by zero, points on no such ellipse take the root of a negative.
-    const Num b = sqrt((dy2 * (dy2 * (dx1 * dx1)) - dy1 * (dy1 * (dx2 * dx2))) /
-                       (dx1 * dx1 - dx2 * dx2));
+    const Num b =
+        sqrt((dy2 * (dy2 * (dx1 * dx1)) - dy1 * (dy1 * (dx2 * dx2))) / (dx1 * dx1 - dx2 * dx2));
     const Num a = sqrt(((dx1 * dx1 - dx2 * dx2) * (b * -b)) / (dy1 * dy1 - dy2 * dy2));
     const Num fff = focalDistance(a, b);
     f.colorefig = color(f);
-    entry(f, {") Ellisse per A(", x1, ";", y1, "), per B(", x2, ";", y2, ")", " e di centro C(",
-              xc, ";", yc, ")"});
+    entry(f, {") Ellisse per A(", x1, ";", y1, "), per B(", x2, ";", y2, ")", " e di centro C(", xc,
+              ";", yc, ")"});
     semiaxesLine(f, a, b);
     elliss(f, xc, yc, a, b, fff, f.colorefig);
     if (!domanda(f, "Vuoi disegnare i punti ?")) return;
@@ -145,8 +145,8 @@ void fociAndDirectrices(Form1& f, const lines::FociAndDirectrices& kind) {
     const Num b = kind.fociAlongX ? across : onFociAxis;
     const Num fff = focalDistance(a, b);
     f.colorefig = color(f);
-    entry(f, {") Ellisse di dist.foc.=", fa, "; dist.dir.=", da, " e di centro C(", xc, ";", yc,
-              ")"});
+    entry(f,
+          {") Ellisse di dist.foc.=", fa, "; dist.dir.=", da, " e di centro C(", xc, ";", yc, ")"});
     semiaxesLine(f, a, b);
     elliss(f, xc, yc, a, b, fff, f.colorefig);
     if (!domanda(f, kind.question)) return;

@@ -2,15 +2,15 @@
 
 #include "circles/circles.h"
 #include "commands/files.h"
-#include "frame/prompts.h"
 #include "commands/reference_commands.h"
-#include "commands/table_commands.h"
-#include "frame/reference.h"
 #include "commands/startup.h"
+#include "commands/table_commands.h"
+#include "frame/prompts.h"
+#include "frame/reference.h"
 #include "hyperbolas/hyperbolas.h"
 #include "lines/lines.h"
-#include "polygons/polygons.h"
 #include "parabolas/parabolas.h"
+#include "polygons/polygons.h"
 
 #include <array>
 

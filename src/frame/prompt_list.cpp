@@ -5,8 +5,7 @@
 
 namespace cg {
 
-std::vector<std::string> askAll(Form1& f, std::span<const Prompt> prompts,
-                                const AskAgain& again) {
+std::vector<std::string> askAll(Form1& f, std::span<const Prompt> prompts, const AskAgain& again) {
     std::vector<std::string> answers(prompts.size());
     std::size_t k = 0;
     while (k < prompts.size()) {

@@ -33,7 +33,8 @@ std::vector<std::string> askAll(Form1& f, std::span<const Prompt> prompts,
                                 const AskAgain& again = {});
 
 template <std::size_t N>
-std::array<std::string, N> askAll(Form1& f, const Prompt (&prompts)[N], const AskAgain& again = {}) {
+std::array<std::string, N> askAll(Form1& f, const Prompt (&prompts)[N],
+                                  const AskAgain& again = {}) {
     std::vector<std::string> answers = askAll(f, std::span<const Prompt>(prompts, N), again);
     std::array<std::string, N> out;
     for (std::size_t k = 0; k < N; ++k)

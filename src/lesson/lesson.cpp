@@ -170,9 +170,10 @@ void Lesson::rewindTo(std::size_t index) {
 
 std::span<const Figure> Lesson::figuresOf(std::size_t index) const {
     if (index >= done()) return {};
-    const std::size_t end = index + 1 < done() ? snapshots_[index + 1].figures : form_.figures.size();
-    return std::span(form_.figures).subspan(snapshots_[index].figures,
-                                            end - snapshots_[index].figures);
+    const std::size_t end =
+        index + 1 < done() ? snapshots_[index + 1].figures : form_.figures.size();
+    return std::span(form_.figures)
+        .subspan(snapshots_[index].figures, end - snapshots_[index].figures);
 }
 
 std::string Lesson::text() {

@@ -95,7 +95,7 @@ private:
     Form1& form_;
     LessonWindow& window_;
     DrawingHistory& drawing_;
-    Snapshot start_;                  // the table in full
+    Snapshot start_; // the table in full
     std::vector<Step> steps_;
     std::vector<Snapshot> snapshots_; // one before each step done
     std::string known_;               // the table as the last step left it

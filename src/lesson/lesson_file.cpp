@@ -254,8 +254,8 @@ std::variant<ReadLesson, LessonError> readLesson(std::string_view text) {
         for (std::size_t k = 0; k < line.size();) {
             const std::size_t n = utf8Char(line.substr(k));
             if (n == 0)
-                return LessonError{number, "il testo non è UTF-8 (byte " +
-                                               std::to_string(k + 1) + " della riga)"};
+                return LessonError{number, "il testo non è UTF-8 (byte " + std::to_string(k + 1) +
+                                               " della riga)"};
             k += n;
         }
         if (number == 1) {

@@ -70,8 +70,8 @@ std::optional<std::string> LessonWindow::endReplay() {
 const Answer* LessonWindow::nextAnswer(bool text) {
     if (mismatch_) return nullptr;
     if (given_ >= answers_.size()) {
-        mismatch_ = "il comando chiede più risposte delle " + std::to_string(answers_.size()) +
-                    " date";
+        mismatch_ =
+            "il comando chiede più risposte delle " + std::to_string(answers_.size()) + " date";
         return nullptr;
     }
     const Answer& a = answers_[given_];

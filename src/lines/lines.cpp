@@ -60,9 +60,9 @@ void slopeInterceptCmd(Form1& f) {
 void generalEquationCmd(Form1& f) {
     static constexpr std::string_view title = "retta: ax+by+c=0";
     // b = 0 would be a vertical line, which this command does not take: b is asked again.
-    const auto [a, b, c] = askAll(
-        f, {{"a=", title}, {"b=", title, Empty::Back}, {"c=", title, Empty::Back}},
-        [](std::size_t k, const std::string& answer) { return k == 1 && num(answer) == 0; });
+    const auto [a, b, c] =
+        askAll(f, {{"a=", title}, {"b=", title, Empty::Back}, {"c=", title, Empty::Back}},
+               [](std::size_t k, const std::string& answer) { return k == 1 && num(answer) == 0; });
     entry(f, {") ", a, "x+", b, "y+", c, "=0"});
     const Num m = -num(a) / num(b);
     const Num q = -num(c) / num(b);
@@ -101,26 +101,26 @@ void lineThroughPoint(Form1& f, const ThroughPoint& kind) {
 
 void parallelThroughPointCmd(Form1& f) {
     // "||" reads as "parallel".
-    static const ThroughPoint parallel{
-        .pointTitle = "retta per P(x0,y0) e || a y=mx",
-        .slopeTitle = "retta per P(x0,y0) || a y=mx",
-        .question = "Vuoi disegnare anche il punto e la retta dati ?",
-        .beforeSlope = ") ed m=",
-        .slope = [](Num m) { return m; },
-        .number = strText};
+    static const ThroughPoint parallel{.pointTitle = "retta per P(x0,y0) e || a y=mx",
+                                       .slopeTitle = "retta per P(x0,y0) || a y=mx",
+                                       .question =
+                                           "Vuoi disegnare anche il punto e la retta dati ?",
+                                       .beforeSlope = ") ed m=",
+                                       .slope = [](Num m) { return m; },
+                                       .number = strText};
     lineThroughPoint(f, parallel);
 }
 
 void perpendicularThroughPointCmd(Form1& f) {
     static constexpr std::string_view title = "retta per P(x0,y0) e perp. a y=mx";
     // The second line shows the bare pattern, without cambia's corrections (",5", "3,").
-    static const ThroughPoint perpendicular{
-        .pointTitle = title,
-        .slopeTitle = title,
-        .question = "Vuoi disegnare anche il punto e la retta dati?",
-        .beforeSlope = ") ed m=-1/",
-        .slope = [](Num m) { return -1 / m; },
-        .number = pattern};
+    static const ThroughPoint perpendicular{.pointTitle = title,
+                                            .slopeTitle = title,
+                                            .question =
+                                                "Vuoi disegnare anche il punto e la retta dati?",
+                                            .beforeSlope = ") ed m=-1/",
+                                            .slope = [](Num m) { return -1 / m; },
+                                            .number = pattern};
     lineThroughPoint(f, perpendicular);
 }
 

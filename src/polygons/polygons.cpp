@@ -22,15 +22,20 @@ int typedCount(const Form1& f) {
     return checkedCount(f.polygon.nvertici);
 }
 
-std::vector<double> askNumbers(Form1& f, std::span<const Prompt> prompts,
-                               std::span<const As> as) {
+std::vector<double> askNumbers(Form1& f, std::span<const Prompt> prompts, std::span<const As> as) {
     std::vector<double> values(prompts.size());
     askAll(f, prompts, [&](std::size_t k, const std::string& answer) {
         const double v = num(answer).v();
         switch (as[k]) {
-        case As::Double: values[k] = v; break;
-        case As::Single: values[k] = toSingle(v); break;
-        case As::Integer16: values[k] = toInteger16(v); break;
+        case As::Double:
+            values[k] = v;
+            break;
+        case As::Single:
+            values[k] = toSingle(v);
+            break;
+        case As::Integer16:
+            values[k] = toInteger16(v);
+            break;
         }
         return false;
     });
@@ -126,9 +131,9 @@ void inputVerticesCmd(Form1& f) {
         p.xvertice[k] = v[2 * k];
         p.yvertice[k] = v[2 * k + 1];
     }
-    for (std::string_view item : {"mnudisegnapoligono", "mnusimmassex", "mnusimmassey",
-                                  "mnusimmorigine", "mnutraslato", "mnurototraslato",
-                                  "mnumultiplatra", "mnumultiplaroto"})
+    for (std::string_view item :
+         {"mnudisegnapoligono", "mnusimmassex", "mnusimmassey", "mnusimmorigine", "mnutraslato",
+          "mnurototraslato", "mnumultiplatra", "mnumultiplaroto"})
         f.win.setEnabled(item, true);
 }
 

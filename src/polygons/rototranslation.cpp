@@ -1,7 +1,7 @@
 #include "frame/numbers.h"
 #include "frame/prompts.h"
-#include "polygons/shared.h"
 #include "polygons/polygons.h"
+#include "polygons/shared.h"
 
 #include <string_view>
 
@@ -48,14 +48,12 @@ constexpr std::string_view rotoTitle = "rototraslazione", rotoTitleAfter = "root
 void rototranslatedCmd(Form1& f) {
     const int n = typedCount(f);
     // All three converted before anything is written: a bad one ends the command at its prompt.
-    const auto [dx, dy, angle] =
-        askNumbers(f,
-                   {{.prompt = horizontal, .title = rotoTitle, .atDefaultPlace = true},
-                    {.prompt = "traslazione verticale=",
-                     .title = rotoTitleAfter,
-                     .atDefaultPlace = true},
-                    {.prompt = angleOfTurn, .title = rotoTitleAfter, .atDefaultPlace = true}},
-                   {As::Double, As::Double, As::Double});
+    const auto [dx, dy, angle] = askNumbers(
+        f,
+        {{.prompt = horizontal, .title = rotoTitle, .atDefaultPlace = true},
+         {.prompt = "traslazione verticale=", .title = rotoTitleAfter, .atDefaultPlace = true},
+         {.prompt = angleOfTurn, .title = rotoTitleAfter, .atDefaultPlace = true}},
+        {As::Double, As::Double, As::Double});
     f.colorefig = color(f);
     translatedHeader(f, n, dx, dy);
     entryLine(f, {"    e ruotato di angolo ", cambia(angle)});
@@ -83,15 +81,13 @@ void multipleTranslationCmd(Form1& f) {
 
 void multipleRototranslationCmd(Form1& f) {
     const int n = typedCount(f);
-    const auto [copies, dx, dy, angle] =
-        askNumbers(f,
-                   {{.prompt = figureCount, .title = multipleTitle, .atDefaultPlace = true},
-                    {.prompt = horizontal, .title = rotoTitle, .atDefaultPlace = true},
-                    {.prompt = "traslazione verticale=",
-                     .title = rotoTitleAfter,
-                     .atDefaultPlace = true},
-                    {.prompt = angleOfTurn, .title = rotoTitleAfter, .atDefaultPlace = true}},
-                   {As::Integer16, As::Single, As::Single, As::Single});
+    const auto [copies, dx, dy, angle] = askNumbers(
+        f,
+        {{.prompt = figureCount, .title = multipleTitle, .atDefaultPlace = true},
+         {.prompt = horizontal, .title = rotoTitle, .atDefaultPlace = true},
+         {.prompt = "traslazione verticale=", .title = rotoTitleAfter, .atDefaultPlace = true},
+         {.prompt = angleOfTurn, .title = rotoTitleAfter, .atDefaultPlace = true}},
+        {As::Integer16, As::Single, As::Single, As::Single});
     f.colorefig = color(f);
     entry(f, {") disegna poligono rototraslazione multipla"});
     // Each copy from the typed polygon, with j times the angle and j times the translation.

@@ -25,8 +25,7 @@ enum class As { Double, Single, Integer16 };
 
 // Asks the prompts in order, each converted as soon as it is answered: an empty answer, one
 // that is no number, or one out of range for its type ends the command at its prompt.
-std::vector<double> askNumbers(Form1& f, std::span<const Prompt> prompts,
-                               std::span<const As> as);
+std::vector<double> askNumbers(Form1& f, std::span<const Prompt> prompts, std::span<const As> as);
 
 template <std::size_t N>
 std::array<double, N> askNumbers(Form1& f, const Prompt (&prompts)[N], const As (&as)[N]) {

@@ -5,8 +5,8 @@
 // stays text.
 #pragma once
 
-#include "qt/surface.h"
 #include "frame/window.h"
+#include "qt/surface.h"
 
 #include <QFont>
 #include <QSizeF>

@@ -74,7 +74,8 @@ namespace {
 // program with the drawing unsaved. While this lives the write fails instead, like any other.
 class FileSizeSignalIgnored {
 public:
-    FileSizeSignalIgnored() : previous_(std::signal(SIGXFSZ, SIG_IGN)) {}
+    FileSizeSignalIgnored()
+        : previous_(std::signal(SIGXFSZ, SIG_IGN)) {}
     ~FileSizeSignalIgnored() {
         if (previous_ != SIG_ERR) std::signal(SIGXFSZ, previous_);
     }

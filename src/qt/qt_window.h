@@ -5,9 +5,9 @@
 #include "commands/menu.h"
 #include "commands/runner.h"
 #include "frame/form1.h"
+#include "frame/window.h"
 #include "qt/drawing_export.h"
 #include "qt/windows.h"
-#include "frame/window.h"
 
 #include <QMessageBox>
 #include <QPrinter>

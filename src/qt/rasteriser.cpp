@@ -231,8 +231,7 @@ void Rasteriser::line(float x1, float y1, float x2, float y2, std::optional<cg::
     join_.endY = y2;
 }
 
-void Rasteriser::polyline(std::span<const cg::TwipPoint> points,
-                          std::optional<cg::Colour> colour) {
+void Rasteriser::polyline(std::span<const cg::TwipPoint> points, std::optional<cg::Colour> colour) {
     if (points.empty()) return;
     if (points.size() == 1) {
         line(points[0].x, points[0].y, points[0].x, points[0].y, colour);
@@ -335,8 +334,7 @@ void Rasteriser::paintPatternedLine(QPainter& painter, const QPen& pen) {
     const QPointF origin(std::floor(std::min(a.x(), b.x())) - pad,
                          std::floor(std::min(a.y(), b.y())) - pad);
     const QPointF from = a - origin, to = b - origin;
-    if (strip_.isNull() || from != stripFrom_ || to != stripTo_ ||
-        pendingStroke_ != stripStroke_) {
+    if (strip_.isNull() || from != stripFrom_ || to != stripTo_ || pendingStroke_ != stripStroke_) {
         const QSize size(int(std::ceil(std::max(from.x(), to.x()) + pad)) + 1,
                          int(std::ceil(std::max(from.y(), to.y()) + pad)) + 1);
         strip_ = QImage(size, QImage::Format_ARGB32_Premultiplied);

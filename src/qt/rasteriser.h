@@ -60,7 +60,8 @@ protected:
 // Any painter, already set up where a logical pixel is the rasteriser's scale in units.
 class PainterTarget final : public PaintTarget {
 public:
-    explicit PainterTarget(QPainter& painter) : painter_(painter) {}
+    explicit PainterTarget(QPainter& painter)
+        : painter_(painter) {}
     QPainter& painter() override { return painter_; }
     bool onPixels() const override { return false; }
 

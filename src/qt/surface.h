@@ -5,9 +5,9 @@
 // at another scale, a PDF or SVG page, a printer.
 #pragma once
 
+#include "frame/window.h"
 #include "qt/drawing_record.h"
 #include "qt/rasteriser.h"
-#include "frame/window.h"
 
 #include <QColor>
 #include <QImage>

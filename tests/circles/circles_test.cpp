@@ -75,7 +75,7 @@ struct CircleCase {
     std::string entry; // the table after the header
     Oval circle;
     std::vector<std::pair<double, double>> marked; // the marks, in order
-    bool tangent = false; // a tangent y = m·x + q drawn after the marks
+    bool tangent = false;                          // a tangent y = m·x + q drawn after the marks
     double m = 0, q = 0;
 };
 
@@ -101,8 +101,7 @@ TEST_P(Circles, WriteTheEntryMarkAndPlotInTheGivenOrder) {
         const auto tangent = std::vector<RecordedLine>(win.lines.begin() + long(k),
                                                        win.lines.begin() + long(k) + 10000);
         const double Xm = tangent[5000].x1;
-        EXPECT_NEAR(tangent[5000].y1,
-                    std::clamp(Y(p.m * worldX(Xm) + p.q), form.qymin, form.qymax),
+        EXPECT_NEAR(tangent[5000].y1, std::clamp(Y(p.m * worldX(Xm) + p.q), form.qymin, form.qymax),
                     1e-2);
         k += 10000 + 6;
     }
@@ -113,103 +112,102 @@ TEST_P(Circles, WriteTheEntryMarkAndPlotInTheGivenOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Circles, Circles,
-    ::testing::Values(
-        CircleCase{"CentreAndRadius",
-                   "mnucirconferenza1",
-                   {"1", "2", "3", redAnswer},
-                   true,
-                   "\r\n 1) circ. di r=3 e C(1;2)\r\n"
-                   "     Equaz: x^2+y^2+ax+by+c=0 con a=-2; b=-4; c=-4",
-                   {1, 2, 3, 3},
-                   {{1, 2}}},
-        // Kept as typed; the same circle, traced from the point left of the centre.
-        CircleCase{"NegativeRadius",
-                   "mnucirconferenza1",
-                   {"1", "2", "-3", redAnswer},
-                   false,
-                   "\r\n 1) circ. di r=-3 e C(1;2)\r\n"
-                   "     Equaz: x^2+y^2+ax+by+c=0 con a=-2; b=-4; c=-4",
-                   {1, 2, -3, -3},
-                   {}},
-        CircleCase{"RadiusZeroIsADotAtTheCentre",
-                   "mnucirconferenza1",
-                   {"0,5", "-1", "0", redAnswer},
-                   false,
-                   "\r\n 1) circ. di r=0 e C(0,5;-1)\r\n"
-                   "     Equaz: x^2+y^2+ax+by+c=0 con a=-1; b=2; c=1,25",
-                   {0.5, -1, 0, 0},
-                   {}},
-        CircleCase{"Coefficients",
-                   "circonferenza2",
-                   {"-4", "6", "-3", redAnswer},
-                   true,
-                   "\r\n 1) Circ di equaz: x^2+y^2+ax+by+c=0 con a=-4; b=6; c=-3\r\n"
-                   "     r=4 e C(2;-3)",
-                   {2, -3, 4, 4},
-                   {{2, -3}}},
-        CircleCase{"CoefficientsOfAPoint",
-                   "circonferenza2",
-                   {"-2", "0", "1", redAnswer},
-                   false,
-                   "\r\n 1) Circ di equaz: x^2+y^2+ax+by+c=0 con a=-2; b=0; c=1\r\n"
-                   "     r=0 e C(1;0)",
-                   {1, 0, 0, 0},
-                   {}},
-        CircleCase{"ThreePoints",
-                   "mnucirconferenza3",
-                   {"1", "1", "5", "1", "1", "3", redAnswer},
-                   true,
-                   "\r\n 1) Circ. per A(1;1), per B(5;1) e per C(1;3)\r\n"
-                   "    x^2+y^2+ax+by+c=0 con a=-6; b=-4; c=8\r\n"
-                   "    r=2,24 Centro C(3;2)",
-                   {3, 2, std::sqrt(5.0), std::sqrt(5.0)},
-                   {{1, 1}, {5, 1}, {1, 3}, {3, 2}}},
-        CircleCase{"ThreePointsThroughTheOrigin",
-                   "mnucirconferenza3",
-                   {"0", "0", "2", "0", "0", "2", redAnswer},
-                   false,
-                   "\r\n 1) Circ. per A(0;0), per B(2;0) e per C(0;2)\r\n"
-                   "    x^2+y^2+ax+by+c=0 con a=-2; b=-2; c=0\r\n"
-                   "    r=1,41 Centro C(1;1)",
-                   {1, 1, std::sqrt(2.0), std::sqrt(2.0)},
-                   {}},
-        CircleCase{"TwoPointsAndTangent",
-                   "mnucirconferenza4",
-                   {"0", "0", "4", "0", "-1", redAnswer},
-                   true,
-                   "\r\n 1) Circ. per A(0;0), per B(4;0) e tg y=mx con m=-1\r\n"
-                   "    x^2+y^2+ax+by+c=0 con a=-4; b=-4; c=0\r\n"
-                   "    r=2,83; Centro C(2;2)\r\n"
-                   "    tangente: y=-1x+0",
-                   {2, 2, std::sqrt(8.0), std::sqrt(8.0)},
-                   {{0, 0}, {4, 0}, {2, 2}},
-                   true,
-                   -1,
-                   0},
-        // The minus sign of the intercept follows "x+" directly.
-        CircleCase{"TangentWithANegativeIntercept",
-                   "mnucirconferenza4",
-                   {"1", "0", "3", "0", "1", redAnswer},
-                   true,
-                   "\r\n 1) Circ. per A(1;0), per B(3;0) e tg y=mx con m=1\r\n"
-                   "    x^2+y^2+ax+by+c=0 con a=-4; b=2; c=3\r\n"
-                   "    r=1,41; Centro C(2;-1)\r\n"
-                   "    tangente: y=1x+-1",
-                   {2, -1, std::sqrt(2.0), std::sqrt(2.0)},
-                   {{1, 0}, {3, 0}, {2, -1}},
-                   true,
-                   1,
-                   -1},
-        CircleCase{"FlatTangentWithBAboveA",
-                   "mnucirconferenza4",
-                   {"1", "1", "1", "5", "0", redAnswer},
-                   false,
-                   "\r\n 1) Circ. per A(1;1), per B(1;5) e tg y=mx con m=0\r\n"
-                   "    x^2+y^2+ax+by+c=0 con a=-2; b=-6; c=6\r\n"
-                   "    r=2; Centro C(1;3)\r\n"
-                   "    tangente: y=0x+1",
-                   {1, 3, 2, 2},
-                   {}}),
+    ::testing::Values(CircleCase{"CentreAndRadius",
+                                 "mnucirconferenza1",
+                                 {"1", "2", "3", redAnswer},
+                                 true,
+                                 "\r\n 1) circ. di r=3 e C(1;2)\r\n"
+                                 "     Equaz: x^2+y^2+ax+by+c=0 con a=-2; b=-4; c=-4",
+                                 {1, 2, 3, 3},
+                                 {{1, 2}}},
+                      // Kept as typed; the same circle, traced from the point left of the centre.
+                      CircleCase{"NegativeRadius",
+                                 "mnucirconferenza1",
+                                 {"1", "2", "-3", redAnswer},
+                                 false,
+                                 "\r\n 1) circ. di r=-3 e C(1;2)\r\n"
+                                 "     Equaz: x^2+y^2+ax+by+c=0 con a=-2; b=-4; c=-4",
+                                 {1, 2, -3, -3},
+                                 {}},
+                      CircleCase{"RadiusZeroIsADotAtTheCentre",
+                                 "mnucirconferenza1",
+                                 {"0,5", "-1", "0", redAnswer},
+                                 false,
+                                 "\r\n 1) circ. di r=0 e C(0,5;-1)\r\n"
+                                 "     Equaz: x^2+y^2+ax+by+c=0 con a=-1; b=2; c=1,25",
+                                 {0.5, -1, 0, 0},
+                                 {}},
+                      CircleCase{"Coefficients",
+                                 "circonferenza2",
+                                 {"-4", "6", "-3", redAnswer},
+                                 true,
+                                 "\r\n 1) Circ di equaz: x^2+y^2+ax+by+c=0 con a=-4; b=6; c=-3\r\n"
+                                 "     r=4 e C(2;-3)",
+                                 {2, -3, 4, 4},
+                                 {{2, -3}}},
+                      CircleCase{"CoefficientsOfAPoint",
+                                 "circonferenza2",
+                                 {"-2", "0", "1", redAnswer},
+                                 false,
+                                 "\r\n 1) Circ di equaz: x^2+y^2+ax+by+c=0 con a=-2; b=0; c=1\r\n"
+                                 "     r=0 e C(1;0)",
+                                 {1, 0, 0, 0},
+                                 {}},
+                      CircleCase{"ThreePoints",
+                                 "mnucirconferenza3",
+                                 {"1", "1", "5", "1", "1", "3", redAnswer},
+                                 true,
+                                 "\r\n 1) Circ. per A(1;1), per B(5;1) e per C(1;3)\r\n"
+                                 "    x^2+y^2+ax+by+c=0 con a=-6; b=-4; c=8\r\n"
+                                 "    r=2,24 Centro C(3;2)",
+                                 {3, 2, std::sqrt(5.0), std::sqrt(5.0)},
+                                 {{1, 1}, {5, 1}, {1, 3}, {3, 2}}},
+                      CircleCase{"ThreePointsThroughTheOrigin",
+                                 "mnucirconferenza3",
+                                 {"0", "0", "2", "0", "0", "2", redAnswer},
+                                 false,
+                                 "\r\n 1) Circ. per A(0;0), per B(2;0) e per C(0;2)\r\n"
+                                 "    x^2+y^2+ax+by+c=0 con a=-2; b=-2; c=0\r\n"
+                                 "    r=1,41 Centro C(1;1)",
+                                 {1, 1, std::sqrt(2.0), std::sqrt(2.0)},
+                                 {}},
+                      CircleCase{"TwoPointsAndTangent",
+                                 "mnucirconferenza4",
+                                 {"0", "0", "4", "0", "-1", redAnswer},
+                                 true,
+                                 "\r\n 1) Circ. per A(0;0), per B(4;0) e tg y=mx con m=-1\r\n"
+                                 "    x^2+y^2+ax+by+c=0 con a=-4; b=-4; c=0\r\n"
+                                 "    r=2,83; Centro C(2;2)\r\n"
+                                 "    tangente: y=-1x+0",
+                                 {2, 2, std::sqrt(8.0), std::sqrt(8.0)},
+                                 {{0, 0}, {4, 0}, {2, 2}},
+                                 true,
+                                 -1,
+                                 0},
+                      // The minus sign of the intercept follows "x+" directly.
+                      CircleCase{"TangentWithANegativeIntercept",
+                                 "mnucirconferenza4",
+                                 {"1", "0", "3", "0", "1", redAnswer},
+                                 true,
+                                 "\r\n 1) Circ. per A(1;0), per B(3;0) e tg y=mx con m=1\r\n"
+                                 "    x^2+y^2+ax+by+c=0 con a=-4; b=2; c=3\r\n"
+                                 "    r=1,41; Centro C(2;-1)\r\n"
+                                 "    tangente: y=1x+-1",
+                                 {2, -1, std::sqrt(2.0), std::sqrt(2.0)},
+                                 {{1, 0}, {3, 0}, {2, -1}},
+                                 true,
+                                 1,
+                                 -1},
+                      CircleCase{"FlatTangentWithBAboveA",
+                                 "mnucirconferenza4",
+                                 {"1", "1", "1", "5", "0", redAnswer},
+                                 false,
+                                 "\r\n 1) Circ. per A(1;1), per B(1;5) e tg y=mx con m=0\r\n"
+                                 "    x^2+y^2+ax+by+c=0 con a=-2; b=-6; c=6\r\n"
+                                 "    r=2; Centro C(1;3)\r\n"
+                                 "    tangente: y=0x+1",
+                                 {1, 3, 2, 2},
+                                 {}}),
     byName);
 
 TEST_F(CirclesTest, ThroughPointsTheMarksComeBeforeTheEntryAndTheCircleAfterIt) {
@@ -297,16 +295,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"", "0", "2", "0", "1", redAnswer},
                     6,
                     true},
-        FailureCase{"TangentThroughB",
-                    "mnucirconferenza4",
-                    {"0", "0", "1", "1", "1", redAnswer},
-                    6,
-                    true},
-        FailureCase{"TangentBOnA",
-                    "mnucirconferenza4",
-                    {"1", "2", "1", "2", "3", redAnswer},
-                    6,
-                    true}),
+        FailureCase{
+            "TangentThroughB", "mnucirconferenza4", {"0", "0", "1", "1", "1", redAnswer}, 6, true},
+        FailureCase{
+            "TangentBOnA", "mnucirconferenza4", {"1", "2", "1", "2", "3", redAnswer}, 6, true}),
     byName);
 
 TEST_F(CirclesTest, EveryPromptHasItsTextAndTitleAtTheFixedPlace) {

@@ -79,7 +79,7 @@ struct EllipseCase {
     std::vector<bool> yes; // centre, foci, then the command's own question
     std::string entry;     // the table after the header
     Oval ellipse;
-    std::vector<std::pair<double, double>> plotterMarks; // centre and foci, in the curve's colour
+    std::vector<std::pair<double, double>> plotterMarks;  // centre and foci, in the curve's colour
     std::vector<std::pair<double, double>> ownMarks = {}; // the command's points, after the axes
     Colour ownColour = greenColour;
     std::vector<double> directrices = {}; // abscissas (F(-+c,0)) or ordinates (F(0,-+c))
@@ -298,18 +298,15 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"SemiaxisAFirstCancelled", "mnuellisse2", {""}, 1, false},
         FailureCase{"SemiaxisBFirstCancelled", "mnuellisse3", {""}, 1, false},
         // The point's prompts are not tested: the ordinate is still asked, then the notice.
-        FailureCase{"SemiaxisAPointAbscissaCancelled", "mnuellisse2", {"0", "0", "5", "", "1"},
-                    5, false},
+        FailureCase{
+            "SemiaxisAPointAbscissaCancelled", "mnuellisse2", {"0", "0", "5", "", "1"}, 5, false},
         FailureCase{"SemiaxisAPointAtTheVertexAbscissa",
                     "mnuellisse2",
                     {"0", "0", "5", "-5", "1"},
                     5,
                     false},
-        FailureCase{"SemiaxisAPointBeyondTheVertex",
-                    "mnuellisse2",
-                    {"0", "0", "5", "6", "1"},
-                    5,
-                    false},
+        FailureCase{
+            "SemiaxisAPointBeyondTheVertex", "mnuellisse2", {"0", "0", "5", "6", "1"}, 5, false},
         // Refused: on the axis beyond the vertex the formula gives a flat ellipse that misses
         // the point.
         FailureCase{"SemiaxisAPointOnTheAxisBeyondTheVertex",
@@ -318,38 +315,26 @@ INSTANTIATE_TEST_SUITE_P(
                     5,
                     false},
         FailureCase{"SemiaxisAZeroPointAside", "mnuellisse2", {"0", "0", "0", "1", "1"}, 5, false},
-        FailureCase{"SemiaxisBPointBeyondTheVertex",
-                    "mnuellisse3",
-                    {"0", "0", "2", "1", "-3"},
-                    5,
-                    false},
+        FailureCase{
+            "SemiaxisBPointBeyondTheVertex", "mnuellisse3", {"0", "0", "2", "1", "-3"}, 5, false},
         FailureCase{"SemiaxisBPointOnTheAxisBeyondTheVertex",
                     "mnuellisse3",
                     {"0", "1", "2", "0", "4"},
                     5,
                     false},
         FailureCase{"TwoPointsFirstCancelled", "mnuellisse4", {""}, 1, false},
-        FailureCase{"TwoPointsThirdCancelled",
-                    "mnuellisse4",
-                    {"0", "0", "", "1", "2", "3"},
-                    6,
-                    false},
+        FailureCase{
+            "TwoPointsThirdCancelled", "mnuellisse4", {"0", "0", "", "1", "2", "3"}, 6, false},
         FailureCase{"TwoPointsSymmetricAboutTheVertical",
                     "mnuellisse4",
                     {"0", "0", "2", "1", "-2", "3"},
                     6,
                     false},
-        FailureCase{"TwoPointsAtTheSameHeight",
-                    "mnuellisse4",
-                    {"0", "0", "1", "1", "3", "-1"},
-                    6,
-                    false},
+        FailureCase{
+            "TwoPointsAtTheSameHeight", "mnuellisse4", {"0", "0", "1", "1", "3", "-1"}, 6, false},
         FailureCase{"TwoPointsCoincident", "mnuellisse4", {"0", "0", "1", "2", "1", "2"}, 6, false},
-        FailureCase{"TwoPointsOnNoSuchEllipse",
-                    "mnuellisse4",
-                    {"0", "0", "1", "1", "2", "3"},
-                    6,
-                    false},
+        FailureCase{
+            "TwoPointsOnNoSuchEllipse", "mnuellisse4", {"0", "0", "1", "1", "2", "3"}, 6, false},
         // Refused: the formulas give a = b = 0, a dot.
         FailureCase{"TwoPointsOnALineThroughTheCentre",
                     "mnuellisse4",
@@ -361,16 +346,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"0", "0", "1", "1", "2", "-2"},
                     6,
                     false},
-        FailureCase{"TwoPointsOneOfThemTheCentre",
-                    "mnuellisse4",
-                    {"1", "1", "1", "1", "3", "2"},
-                    6,
-                    false},
-        FailureCase{"FociDirectrixNearerThanTheFocus",
-                    "mnuellisse5",
-                    {"0", "0", "4", "3"},
-                    4,
-                    false},
+        FailureCase{
+            "TwoPointsOneOfThemTheCentre", "mnuellisse4", {"1", "1", "1", "1", "3", "2"}, 6, false},
+        FailureCase{
+            "FociDirectrixNearerThanTheFocus", "mnuellisse5", {"0", "0", "4", "3"}, 4, false},
         FailureCase{"FociOppositeSigns", "mnuellisse6", {"0", "0", "-4", "9"}, 4, false},
         // Refused: no focal distance gives a = b = 0.
         FailureCase{"FociZeroFocalDistance", "mnuellisse5", {"0", "0", "0", "9"}, 4, false},
@@ -509,9 +488,9 @@ TEST_F(CirclesTest, EllipsesAndCirclesNeverHandTheWindowAnythingNonFinite) {
 // Answers drawn at random from ordinary, extreme, empty and wrong ones, the questions answered
 // at random: every command ends cleanly and hands the window only finite coordinates.
 TEST_F(CirclesTest, AnyAnswersEndCleanlyAndDrawOnlyFiniteLines) {
-    const std::vector<std::string> pool = {"0",     "1",     "-1",     "2,5",     "3",
-                                           "-7",    "0,001", "1E154",  "1E300",   "-1E300",
-                                           "1E-300", "1E308", "",      "x",       "1,5E-160"};
+    const std::vector<std::string> pool = {"0",      "1",     "-1",    "2,5",   "3",
+                                           "-7",     "0,001", "1E154", "1E300", "-1E300",
+                                           "1E-300", "1E308", "",      "x",     "1,5E-160"};
     const std::vector<const char*> commands = {
         "mnucirconferenza1", "circonferenza2", "mnucirconferenza3", "mnucirconferenza4",
         "mnuellisse1",       "mnuellisse2",    "mnuellisse3",       "mnuellisse4",

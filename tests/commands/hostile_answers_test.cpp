@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 namespace cg {
@@ -126,7 +126,8 @@ TEST(Exercise, EachRuleCatchesTheRowThatBreaksIt) {
     ASSERT_EQ(faults(asksForever).size(), 1u);
     EXPECT_EQ(faults(drawsForever),
               (std::vector<std::string>{"cut off after 400001 lines", "400000 lines drawn"}));
-    EXPECT_EQ(faults(rewritesTheTable), std::vector<std::string>{"what the table held was changed"});
+    EXPECT_EQ(faults(rewritesTheTable),
+              std::vector<std::string>{"what the table held was changed"});
     EXPECT_EQ(faults(erasesTheDrawing), std::vector<std::string>{"the drawing was erased"});
     EXPECT_TRUE(faults(echoesTheAnswer, "nan").empty()); // the answer as typed is no fault
 }
@@ -167,8 +168,8 @@ TEST(Exercise, ShrinkKeepsOnlyTheCommandsAndAnswersTheFaultNeeds) {
         s.saveSucceeds = false;
         return s;
     };
-    const std::vector<test::Step> steps = {step(noise, {"1"}), step(fire, {"2"}),
-                                           step(arm, {"3", "4"}), step(noise, {"5"}),
+    const std::vector<test::Step> steps = {step(noise, {"1"}),     step(fire, {"2"}),
+                                           step(arm, {"3", "4"}),  step(noise, {"5"}),
                                            step(fire, {"6", "7"}), step(noise, {"8"})};
     const std::optional<test::SequenceFault> fault = test::replay(steps);
     ASSERT_TRUE(fault.has_value());
@@ -183,7 +184,8 @@ TEST(Exercise, ShrinkKeepsOnlyTheCommandsAndAnswersTheFaultNeeds) {
 
 std::string rowName(const ::testing::TestParamInfo<const MenuItem*>& info) {
     std::string name(info.param->name);
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
     return name;
 }
 

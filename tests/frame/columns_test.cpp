@@ -102,20 +102,21 @@ TEST_P(KeepingTheLastValue, StartsANewRunAtTheStalePoint) {
     EXPECT_NEAR(join->y1, two, 1e-2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ColumnPlotter, KeepingTheLastValue,
-    ::testing::Values(HoleCase{"NoValue", withHole},
-                      HoleCase{"NoOrdinate",
-                               [](double x) {
-                                   return x < 0 || x >= 1 ? withHole(x)
-                                                          : std::numeric_limits<double>::max();
-                               }},
-                      HoleCase{"FailingFormula",
-                               [](double x) {
-                                   if (x >= 0 && x < 1) throw Failure{};
-                                   return withHole(x);
-                               }}),
-    test::byName);
+INSTANTIATE_TEST_SUITE_P(ColumnPlotter, KeepingTheLastValue,
+                         ::testing::Values(HoleCase{"NoValue", withHole},
+                                           HoleCase{
+                                               "NoOrdinate",
+                                               [](double x) {
+                                                   return x < 0 || x >= 1
+                                                              ? withHole(x)
+                                                              : std::numeric_limits<double>::max();
+                                               }},
+                                           HoleCase{"FailingFormula",
+                                                    [](double x) {
+                                                        if (x >= 0 && x < 1) throw Failure{};
+                                                        return withHole(x);
+                                                    }}),
+                         test::byName);
 
 TEST(ColumnPlotter, LiftingLeavesOutThePositionsWithoutAValue) {
     StartedForm s;

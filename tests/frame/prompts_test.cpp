@@ -12,8 +12,8 @@
 namespace cg {
 namespace {
 
-using test::PrintTo;
 using test::header;
+using test::PrintTo;
 using test::StartedForm;
 
 TEST(Prompts, ChiediAsksAtTheFixedPlaceWithoutDefault) {

@@ -14,8 +14,8 @@
 namespace cg {
 namespace {
 
-using test::PrintTo;
 using test::expectLine;
+using test::PrintTo;
 using test::RecordedLine;
 using test::StartedForm;
 

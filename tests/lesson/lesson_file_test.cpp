@@ -99,12 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"TableWithMore", head + "tabella \"a\" \"b\"\n", 2, "non va altro"},
         BadFile{"NotUtf8", head + "mnupunto \"\xE0\"\n", 2, "UTF-8"},
         BadFile{"Huge", head + std::string(lesson::largestLessonFile, '#'), 0, "MiB"},
-        BadFile{"TooManySteps", [] {
+        BadFile{"TooManySteps",
+                [] {
                     std::string text = head;
                     for (std::size_t k = 0; k <= lesson::mostLessonSteps; ++k)
                         text += "mnuriferimentoassi\n";
                     return text;
-                }(), lesson::mostLessonSteps + 2, "più di 5000 passi"}),
+                }(),
+                lesson::mostLessonSteps + 2, "più di 5000 passi"}),
     byName);
 
 } // namespace

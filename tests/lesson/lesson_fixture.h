@@ -86,9 +86,17 @@ inline Screen screenOf(LessonSession& s) {
         const auto at = s.win.enabled.find(item.name);
         enabled.push_back(at == s.win.enabled.end() ? item.enabledAtStart : at->second);
     }
-    return {s.win.table,       s.win.linesSinceClear(), form,           s.watched.state(),
-            enabled,           s.win.tableShown,        s.win.pictureShown, s.win.picture,
-            s.win.lineWidth,   s.win.lineStyle,        s.form.figures};
+    return {s.win.table,
+            s.win.linesSinceClear(),
+            form,
+            s.watched.state(),
+            enabled,
+            s.win.tableShown,
+            s.win.pictureShown,
+            s.win.picture,
+            s.win.lineWidth,
+            s.win.lineStyle,
+            s.form.figures};
 }
 
 inline bool sameLine(const RecordedLine& a, const RecordedLine& b) {
@@ -102,7 +110,9 @@ inline bool sameLine(const RecordedLine& a, const RecordedLine& b) {
 // The first difference between two screens.
 inline ::testing::AssertionResult sameScreen(const Screen& a, const Screen& b) {
     if (a.table != b.table)
-        return ::testing::AssertionFailure() << "tables differ:\n" << a.table << "\n---\n" << b.table;
+        return ::testing::AssertionFailure() << "tables differ:\n"
+                                             << a.table << "\n---\n"
+                                             << b.table;
     if (a.drawing.size() != b.drawing.size())
         return ::testing::AssertionFailure()
                << "drawings of " << a.drawing.size() << " and " << b.drawing.size() << " lines";

@@ -18,9 +18,9 @@ using test::PrintTo;
 class RettaFrames : public LinesTest, public ::testing::WithParamInterface<FrameCase> {};
 
 TEST_P(RettaFrames, OneShortLinePerTwipBackToThePreviousPositionThenAxesAndFrame) {
-    const auto line =
-        expectSweptAcross(GetParam(), [](double x) { return x * 0.5 + 1; }, blueColour,
-                          [&] { retta(form, Value("0,5"), 1.0, blueColour); });
+    const auto line = expectSweptAcross(
+        GetParam(), [](double x) { return x * 0.5 + 1; }, blueColour,
+        [&] { retta(form, Value("0,5"), 1.0, blueColour); });
     ASSERT_EQ(line.size(), GetParam().lines);
     // Inside the frame from edge to edge: nothing clamped.
     const double l = form.qxmin, r = form.qxmax;
@@ -155,9 +155,11 @@ TEST_F(LinesTest, VerticalLineTakenOnlyWithinTheFrameWhereEdgesLosePrecision) {
         std::vector<const char*> abscissas;
     };
     const std::vector<Reference> references = {
-        {"1E15", "1000000000001000",
+        {"1E15",
+         "1000000000001000",
          {"999999990000000", "999999986991104", "1E15", "1000000000000500", "1000000000001000"}},
-        {"1000000000000000", "1000000000000000,125",
+        {"1000000000000000",
+         "1000000000000000,125",
          {"1E15", "1000000000000000,0625", "1000000000000000,125", "999999986991104"}},
         {"1", "1,0000000000000002", {"1", "1,0000000000000002", "0,99999999"}},
     };
@@ -351,8 +353,7 @@ TEST_P(PointSlopeGoBack, EmptyAnswersGoBackOnePromptAndAnEmptyFirstEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, PointSlopeGoBack,
                          ::testing::Values(ThroughPointGoBack{"Parallel", "mnuretta4"},
-                                           ThroughPointGoBack{"Perpendicular",
-                                                              "mnuretta6"}),
+                                           ThroughPointGoBack{"Perpendicular", "mnuretta6"}),
                          byName);
 
 // --- per 2 punti ----------------------------------------------------------------------------
@@ -553,11 +554,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"1", "2", "m", redAnswer},
                      false,
                      "\r\n 1) retta per P(1;2) ed m=m"},
-        BadInputCase{"ParallelBadPointMarked",
-                     "mnuretta4",
-                     {"x", "2", "1", redAnswer},
-                     true,
-                     ""},
+        BadInputCase{"ParallelBadPointMarked", "mnuretta4", {"x", "2", "1", redAnswer}, true, ""},
         BadInputCase{"PerpendicularZeroSlope",
                      "mnuretta6",
                      {"1", "1", "0", redAnswer},

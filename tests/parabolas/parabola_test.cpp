@@ -16,9 +16,9 @@ using test::PrintTo;
 class ParabolaFrames : public ParabolasTest, public ::testing::WithParamInterface<FrameCase> {};
 
 TEST_P(ParabolaFrames, OneLinePerTwipOnTheCurveClampedToTheFrameThenAxesAndFrame) {
-    const auto curve =
-        expectSweptAcross(GetParam(), [](double x) { return 0.5 * x * x - x - 2; }, blueColour,
-                          [&] { parabola(form, Value("0,5"), -1.0, Value("-2"), blueColour); });
+    const auto curve = expectSweptAcross(
+        GetParam(), [](double x) { return 0.5 * x * x - x - 2; }, blueColour,
+        [&] { parabola(form, Value("0,5"), -1.0, Value("-2"), blueColour); });
     ASSERT_EQ(curve.size(), GetParam().lines);
     bool top = false, inside = false;
     for (const RecordedLine& l : curve) {

@@ -329,8 +329,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"CopiesTranslationBeyondSinglePrecision", "mnumultiplatra", {"2", "4E38"}, 2},
         BadCase{"CopiesVerticalCancelled", "mnumultiplatra", {"2", "1"}, 3},
         BadCase{"TurnedCopiesVerticalLetters", "mnumultiplaroto", {"2", "1", "uno"}, 3},
-        BadCase{"TurnedCopiesAngleBeyondSinglePrecision", "mnumultiplaroto",
-                {"2", "1", "1", "1E39"}, 4}),
+        BadCase{"TurnedCopiesAngleBeyondSinglePrecision",
+                "mnumultiplaroto",
+                {"2", "1", "1", "1E39"},
+                4}),
     byName);
 
 } // namespace

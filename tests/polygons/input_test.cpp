@@ -194,8 +194,7 @@ TEST_P(EarlyEnd, AfterAPolygonEndsSilentlyLeavingItWholeAndTheItemsEnabled) {
     expectOutline({{1, 1}, {4, 1}, {1, 3}});
 }
 
-INSTANTIATE_TEST_SUITE_P(Polygons, EarlyEnd, ::testing::ValuesIn(earlyEnds),
-                         byName);
+INSTANTIATE_TEST_SUITE_P(Polygons, EarlyEnd, ::testing::ValuesIn(earlyEnds), byName);
 
 // --- drawing failures --------------------------------------------------------------------
 

@@ -94,12 +94,12 @@ private slots:
             const QColor c = page.pixelColor(x, y);
             return c.red() > 200 && c.green() < 60 && c.blue() < 60;
         };
-        QVERIFY(!isRed(5, 5));     // margin
-        QVERIFY(isRed(12, 12));    // the drawing starts at the top-left of the printable area
-        QVERIFY(isRed(284, 12));   // and fills the printable width, 277 mm
-        QVERIFY(!isRed(291, 12));  // but not the right margin
-        QVERIFY(isRed(150, 75));   // 69 mm high, a quarter of its width
-        QVERIFY(!isRed(150, 84));  // proportions kept: not stretched down the page
+        QVERIFY(!isRed(5, 5));    // margin
+        QVERIFY(isRed(12, 12));   // the drawing starts at the top-left of the printable area
+        QVERIFY(isRed(284, 12));  // and fills the printable width, 277 mm
+        QVERIFY(!isRed(291, 12)); // but not the right margin
+        QVERIFY(isRed(150, 75));  // 69 mm high, a quarter of its width
+        QVERIFY(!isRed(150, 84)); // proportions kept: not stretched down the page
         QVERIFY(!isRed(150, 180));
     }
 

@@ -71,9 +71,9 @@ QImage pageOf(const QString& pdf, int dpi) {
     p.start(ghostscript(),
             {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=png16m", "-dFirstPage=1",
              "-dLastPage=1", "-dTextAlphaBits=1", "-dGraphicsAlphaBits=1", QString("-r%1").arg(dpi),
-             QString("-g%1x%2").arg(columns).arg(rows), "-dFIXEDMEDIA", "-sOutputFile=" + png,
-             "-c", QString("<</PageOffset [0 %1]>> setpagedevice 0 0 .setfilladjust2").arg(-rise),
-             "-f", pdf});
+             QString("-g%1x%2").arg(columns).arg(rows), "-dFIXEDMEDIA", "-sOutputFile=" + png, "-c",
+             QString("<</PageOffset [0 %1]>> setpagedevice 0 0 .setfilladjust2").arg(-rise), "-f",
+             pdf});
     if (!p.waitForFinished(120000) || p.exitCode() != 0) {
         qWarning() << p.readAllStandardError() << p.readAllStandardOutput();
         return {};

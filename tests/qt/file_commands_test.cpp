@@ -1,5 +1,5 @@
-#include "frame/form1.h"
 #include "commands/startup.h"
+#include "frame/form1.h"
 #include "qt/menu_bar.h"
 #include "qt/picture_files.h"
 #include "qt/qt_window.h"

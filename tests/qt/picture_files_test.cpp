@@ -166,7 +166,13 @@ private:
     bool ok_ = false;
 };
 
-enum class Failure { TargetIsDirectory, WriteCutShort, NullImage, ReadOnlyFolder, ReadOnlySystemFile };
+enum class Failure {
+    TargetIsDirectory,
+    WriteCutShort,
+    NullImage,
+    ReadOnlyFolder,
+    ReadOnlySystemFile
+};
 
 } // namespace
 
@@ -379,8 +385,8 @@ void PictureFilesTest::readsPictures_data() {
         << encoded(image, "BMP") + QByteArray(100, '\0') << "a.bmp" << true;
     QTest::newRow("bitmap named .png") << encoded(image, "BMP") << "a.png" << true;
     QTest::newRow("png without extension") << encoded(image, "PNG") << "a" << true;
-    QTest::newRow("bitmap with pixel offset 0") << offsetZero(encoded(image, "BMP")) << "a.bmp"
-                                                << true;
+    QTest::newRow("bitmap with pixel offset 0")
+        << offsetZero(encoded(image, "BMP")) << "a.bmp" << true;
     QTest::newRow("4-bit bitmap with pixel offset 0")
         << offsetZero(encoded(image.convertToFormat(QImage::Format_Indexed8), "BMP")) << "a.bmp"
         << true;

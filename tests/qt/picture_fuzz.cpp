@@ -78,7 +78,7 @@ QByteArray rle8(const QImage& image) {
         b.append(2, '\0'); // end of the row
     }
     b.append('\0');
-    b.append('\1'); // end of the bitmap
+    b.append('\1');  // end of the bitmap
     put32(b, 30, 1); // compression: RLE8
     put32(b, 34, quint32(b.size() - pixelsAt));
     put32(b, 2, quint32(b.size()));
@@ -205,7 +205,8 @@ void fixPngChecksums(QByteArray& b) {
     while (at + 12 <= b.size()) {
         const qsizetype length = qFromBigEndian<quint32>(b.constData() + at);
         if (length < 0 || length > b.size() - at - 12) return;
-        qToBigEndian<quint32>(crc32(b.constData() + at + 4, length + 4), b.data() + at + 8 + length);
+        qToBigEndian<quint32>(crc32(b.constData() + at + 4, length + 4),
+                              b.data() + at + 8 + length);
         at += 12 + length;
     }
 }
@@ -233,7 +234,8 @@ std::vector<SizeField> sizeFields(const QByteArray& b) {
     } else if (b.startsWith("\xFF\xD8")) {
         for (const char* marker : {"\xFF\xC0", "\xFF\xC2"}) {
             const qsizetype frame = b.indexOf(QByteArray(marker, 2));
-            if (frame > 0) fields.insert(fields.end(), {{frame + 5, 2, true}, {frame + 7, 2, true}});
+            if (frame > 0)
+                fields.insert(fields.end(), {{frame + 5, 2, true}, {frame + 7, 2, true}});
         }
     } else if (b.startsWith(QByteArray("\0\0\1\0", 4))) {
         fields = {{4, 2, false}, {6, 1, false}, {7, 1, false}, {14, 4, false}, {18, 4, false}};
@@ -243,7 +245,8 @@ std::vector<SizeField> sizeFields(const QByteArray& b) {
 
 class Mutator {
 public:
-    explicit Mutator(std::uint64_t seed) : random_(seed) {}
+    explicit Mutator(std::uint64_t seed)
+        : random_(seed) {}
 
     std::size_t pick(std::size_t n) { return std::size_t(random_() % n); }
 
@@ -259,8 +262,8 @@ public:
                 how += " flipped";
                 break;
             case 1: {
-                static constexpr std::array<char, 6> odd{'\0', '\xFF', '\x7F', '\x80', '\x01',
-                                                         '\xFE'};
+                static constexpr std::array<char, 6> odd{'\0',   '\xFF', '\x7F',
+                                                         '\x80', '\x01', '\xFE'};
                 for (std::size_t k = 1 + pick(4); k > 0; --k)
                     b[qsizetype(pick(std::size_t(b.size())))] = odd[pick(odd.size())];
                 how += " overwritten";
@@ -347,24 +350,26 @@ int main(int argc, char** argv) {
             Mutator m(own);
             const Sample& sample = all[m.pick(all.size())];
             QByteArray bytes = sample.bytes;
-            description = "seed " + std::to_string(own) + ", " + sample.name + ":" + m.mutate(bytes);
+            description =
+                "seed " + std::to_string(own) + ", " + sample.name + ":" + m.mutate(bytes);
             if (!writeFile(path, bytes)) {
                 std::printf("FAILURE: cannot write the picture of %s\n", description.c_str());
                 return true;
             }
             std::optional<QImage> image;
             {
-                const cg::test::Watchdog watchdog(secondsAPicture,
-                                                  "a picture took too long to be read: " +
-                                                      description);
+                const cg::test::Watchdog watchdog(
+                    secondsAPicture, "a picture took too long to be read: " + description);
                 image = cg::qt::readPicture(path);
             }
             std::string fault;
-            if (image && (image->isNull() || qint64(image->width()) * image->height() > 100'000'000))
+            if (image &&
+                (image->isNull() || qint64(image->width()) * image->height() > 100'000'000))
                 fault = "an image of " + std::to_string(image->width()) + " x " +
                         std::to_string(image->height()) + " pixels handed back";
             if (peakMemoryKilobytes() > peakKilobytes)
-                fault = "the memory grew to " + std::to_string(peakMemoryKilobytes() / 1024) + " MB";
+                fault =
+                    "the memory grew to " + std::to_string(peakMemoryKilobytes() / 1024) + " MB";
             if (image) ++shown;
             if (fault.empty()) return false;
             const std::string kept = "picture_fuzz_failure_" + std::to_string(own);

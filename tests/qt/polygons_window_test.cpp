@@ -12,8 +12,8 @@
 
 namespace {
 
-const char* const drawingItems[] = {"mnudisegnapoligono", "mnusimmassex",    "mnusimmassey",
-                                    "mnusimmorigine",     "mnutraslato",     "mnurototraslato",
+const char* const drawingItems[] = {"mnudisegnapoligono", "mnusimmassex",   "mnusimmassey",
+                                    "mnusimmorigine",     "mnutraslato",    "mnurototraslato",
                                     "mnumultiplatra",     "mnumultiplaroto"};
 
 using World = std::pair<double, double>;
@@ -78,8 +78,8 @@ void PolygonsWindowTest::theDrawingItemsWaitForAWholePolygon() {
 void PolygonsWindowTest::aPolygonAndItsRototranslatedCopyLieWhereTheMappingPutsThem() {
     dialogs_->answers = {"3", "1", "1", "4", "1", "1", "3"};
     action("mnuinputvertici")->trigger();
-    QCOMPARE(dialogs_->titles(), (QStringList{"Numero vertici", "punto  1", "punto  1",
-                                              "punto  2", "punto  2", "punto  3", "punto  3"}));
+    QCOMPARE(dialogs_->titles(), (QStringList{"Numero vertici", "punto  1", "punto  1", "punto  2",
+                                              "punto  2", "punto  3", "punto  3"}));
     dialogs_->seen.clear();
 
     dialogs_->answers = {"5"};

@@ -64,12 +64,11 @@ private slots:
         image.close();
         const QRect inked = inkedBounds(image.image());
         QVERIFY(!inked.isEmpty());
-        QVERIFY2(image.areas.front().contains(QRectF(inked)),
-                 qPrintable(QString("%1 %2 %3 %4")
-                                .arg(inked.x())
-                                .arg(inked.y())
-                                .arg(inked.width())
-                                .arg(inked.height())));
+        QVERIFY2(image.areas.front().contains(QRectF(inked)), qPrintable(QString("%1 %2 %3 %4")
+                                                                             .arg(inked.x())
+                                                                             .arg(inked.y())
+                                                                             .arg(inked.width())
+                                                                             .arg(inked.height())));
     }
 
     // On a painter that is not an image's own pixels the pens follow its transformation: a

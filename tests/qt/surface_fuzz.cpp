@@ -21,7 +21,8 @@ public:
         ScriptedWindow::line(x1, y1, x2, y2, colour);
         surface_.line(x1, y1, x2, y2, colour);
     }
-    void polyline(std::span<const cg::TwipPoint> points, std::optional<cg::Colour> colour) override {
+    void polyline(std::span<const cg::TwipPoint> points,
+                  std::optional<cg::Colour> colour) override {
         ScriptedWindow::polyline(points, colour);
         surface_.polyline(points, colour);
     }

@@ -309,12 +309,12 @@ private slots:
         QTest::newRow("stairs, width 3") << qreal(1) << 3 << stairs;
         QTest::newRow("stairs, width 5, ratio 2") << qreal(2) << 5 << stairs;
         QTest::newRow("one segment, width 4") << qreal(1) << 4 << QList<QPoint>{{30, 40}, {30, 95}};
-        QTest::newRow("straight on, width 2") << qreal(1) << 2
-                                              << QList<QPoint>{{10, 50}, {80, 50}, {150, 50}};
-        QTest::newRow("turning back, width 3") << qreal(1) << 3
-                                               << QList<QPoint>{{10, 50}, {150, 50}, {80, 50}};
-        QTest::newRow("slanted, width 2") << qreal(1) << 2
-                                          << QList<QPoint>{{10, 50}, {150, 50}, {180, 20}};
+        QTest::newRow("straight on, width 2")
+            << qreal(1) << 2 << QList<QPoint>{{10, 50}, {80, 50}, {150, 50}};
+        QTest::newRow("turning back, width 3")
+            << qreal(1) << 3 << QList<QPoint>{{10, 50}, {150, 50}, {80, 50}};
+        QTest::newRow("slanted, width 2")
+            << qreal(1) << 2 << QList<QPoint>{{10, 50}, {150, 50}, {180, 20}};
     }
     void wideRunsAlongTheAxesPaintAsTheStroke() {
         QFETCH(qreal, dpr);

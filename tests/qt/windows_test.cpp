@@ -1,8 +1,8 @@
 #include "commands/menu.h"
-#include "frame/form1.h"
 #include "commands/reference_commands.h"
-#include "frame/reference.h"
 #include "commands/startup.h"
+#include "frame/form1.h"
+#include "frame/reference.h"
 #include "qt/menu_bar.h"
 #include "qt/program.h"
 
@@ -393,18 +393,14 @@ private slots:
         QTest::addColumn<int>("icon");
         const QString question = "Vuoi segnare il centro?", choice = "Avviso di scelta";
         const QStringList noYes = {QString::fromUtf8("&No"), QString::fromUtf8("&Sì")};
-        QTest::newRow("Enter is yes")
-            << true << question << choice << int(Qt::Key_Return) << true << noYes
-            << int(QMessageBox::Question);
-        QTest::newRow("Escape is no")
-            << true << question << choice << int(Qt::Key_Escape) << false << noYes
-            << int(QMessageBox::Question);
-        QTest::newRow("access letter S is yes")
-            << true << question << choice << int(Qt::Key_S) << true << noYes
-            << int(QMessageBox::Question);
-        QTest::newRow("access letter N is no")
-            << true << question << choice << int(Qt::Key_N) << false << noYes
-            << int(QMessageBox::Question);
+        QTest::newRow("Enter is yes") << true << question << choice << int(Qt::Key_Return) << true
+                                      << noYes << int(QMessageBox::Question);
+        QTest::newRow("Escape is no") << true << question << choice << int(Qt::Key_Escape) << false
+                                      << noYes << int(QMessageBox::Question);
+        QTest::newRow("access letter S is yes") << true << question << choice << int(Qt::Key_S)
+                                                << true << noYes << int(QMessageBox::Question);
+        QTest::newRow("access letter N is no") << true << question << choice << int(Qt::Key_N)
+                                               << false << noYes << int(QMessageBox::Question);
         QTest::newRow("Enter closes the warning")
             << false << QString("Sono stati immessi dati errati") << QString("Avviso di errore")
             << int(Qt::Key_Return) << false << QStringList({"OK"}) << int(QMessageBox::Warning);

@@ -119,8 +119,8 @@ protected:
 
     // The prompts asked so far were these (text, title), in order, each at chiedi's place with
     // no default text, and then the colour prompt.
-    void expectPromptsThenColour(
-        const std::vector<std::pair<std::string, std::string>>& prompts) const {
+    void
+    expectPromptsThenColour(const std::vector<std::pair<std::string, std::string>>& prompts) const {
         ASSERT_EQ(win.prompts.size(), prompts.size() + 1);
         for (std::size_t k = 0; k < win.prompts.size(); ++k) {
             const RecordedPrompt& asked = win.prompts[k];

@@ -6,8 +6,8 @@
 #include <cctype>
 #include <cmath>
 #include <exception>
-#include <string>
 #include <optional>
+#include <string>
 
 namespace cg::test {
 
@@ -56,8 +56,8 @@ namespace {
 // What the command wrote in the table, without the answers it echoed as typed.
 std::string writtenByTheCommand(const std::string& before, const std::string& after,
                                 const std::vector<std::string>& answers) {
-    std::string added = after.compare(0, before.size(), before) == 0 ? after.substr(before.size())
-                                                                     : after;
+    std::string added =
+        after.compare(0, before.size(), before) == 0 ? after.substr(before.size()) : after;
     for (const std::string& a : answers) {
         if (a.empty()) continue;
         for (std::size_t at = added.find(a); at != std::string::npos; at = added.find(a, at))
@@ -107,9 +107,9 @@ std::vector<std::string> runChecked(Form1& f, ScriptedWindow& win, const MenuIte
             throw Runaway{"cut off after " + std::to_string(seen) + " lines"};
         if (seen % 4096 == 0 && std::chrono::steady_clock::now() - start > 2 * bounds.time)
             throw Runaway{"cut off after drawing for " +
-                          std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                             2 * bounds.time)
-                                             .count()) +
+                          std::to_string(
+                              std::chrono::duration_cast<std::chrono::milliseconds>(2 * bounds.time)
+                                  .count()) +
                           " ms"};
     };
     try {
@@ -147,7 +147,8 @@ std::vector<std::string> runChecked(Form1& f, ScriptedWindow& win, const MenuIte
         faults.push_back(
             std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()) +
             " ms taken");
-    if (!startsTheTableAfresh(row.name) && win.table.compare(0, tableBefore.size(), tableBefore) != 0)
+    if (!startsTheTableAfresh(row.name) &&
+        win.table.compare(0, tableBefore.size(), tableBefore) != 0)
         faults.emplace_back("what the table held was changed");
     if (!erasesTheDrawing(row.name) && win.clears != clearsBefore)
         faults.emplace_back("the drawing was erased");

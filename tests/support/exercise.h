@@ -31,9 +31,9 @@ std::vector<const MenuItem*> commandRows();
 std::string sensibleAnswer(std::size_t index, const RecordedPrompt& prompt);
 
 struct Bounds {
-    std::size_t lines = 200'000;              // drawn by one command
-    std::chrono::milliseconds time{10'000};   // taken by one command
-    std::size_t boxes = 200;                  // asked before the rest are cancelled
+    std::size_t lines = 200'000;            // drawn by one command
+    std::chrono::milliseconds time{10'000}; // taken by one command
+    std::size_t boxes = 200;                // asked before the rest are cancelled
 };
 
 // Runs the row on the form as a click does and returns what the command did wrong, one text

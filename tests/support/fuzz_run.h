@@ -50,8 +50,10 @@ public:
     bool parse(int argc, char** argv, const char* countOption) {
         for (int k = 1; k < argc; k += 2) {
             if (k + 1 >= argc) return usage(argv[0], countOption);
-            if (!std::strcmp(argv[k], "--seed")) seed = std::strtoull(argv[k + 1], nullptr, 10);
-            else if (!std::strcmp(argv[k], "--seconds")) seconds = std::strtod(argv[k + 1], nullptr);
+            if (!std::strcmp(argv[k], "--seed"))
+                seed = std::strtoull(argv[k + 1], nullptr, 10);
+            else if (!std::strcmp(argv[k], "--seconds"))
+                seconds = std::strtod(argv[k + 1], nullptr);
             else if (!std::strcmp(argv[k], countOption))
                 count = std::strtoull(argv[k + 1], nullptr, 10);
             else

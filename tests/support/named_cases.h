@@ -30,7 +30,6 @@ template <Named Case> void PrintTo(const Case* c, std::ostream* os) {
 // The test name suffix of a case: INSTANTIATE_TEST_SUITE_P(..., ValuesIn(cases), byName).
 inline constexpr auto byName = [](const auto& info) { return std::string(info.param.name); };
 
-
 // A text spelled in the letters and digits a test name may hold: "-6,5" becomes
 // "Minus6Comma5", "  7" "BlankBlank7", the empty text "Empty".
 inline std::string spelled(std::string_view text) {

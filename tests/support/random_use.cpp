@@ -1,7 +1,7 @@
 #include "support/random_use.h"
 
-#include "frame/form1.h"
 #include "commands/startup.h"
+#include "frame/form1.h"
 #include "support/fuzz_run.h"
 
 #include <algorithm>
@@ -172,7 +172,8 @@ std::vector<Step> shrink(std::vector<Step> steps, const Playground& where) {
         for (std::size_t k = s.answers.size(); k-- > 0;) {
             const std::string answer = s.answers[k];
             s.answers.erase(s.answers.begin() + std::ptrdiff_t(k));
-            if (!keepsFailing(steps)) s.answers.insert(s.answers.begin() + std::ptrdiff_t(k), answer);
+            if (!keepsFailing(steps))
+                s.answers.insert(s.answers.begin() + std::ptrdiff_t(k), answer);
         }
         while (!s.yesNo.empty()) {
             const bool last = s.yesNo.back();
@@ -198,8 +199,8 @@ int randomUseMain(int argc, char** argv, const char* name, const Playground& whe
     FuzzRun run;
     if (!run.parse(argc, argv, "--sequences")) return 2;
     std::uint64_t commands = 0;
-    std::printf("%s: %zu commands of the menu table, from seed %llu\n", name,
-                commandRows().size(), (unsigned long long)run.seed);
+    std::printf("%s: %zu commands of the menu table, from seed %llu\n", name, commandRows().size(),
+                (unsigned long long)run.seed);
     run.run(
         [&](std::uint64_t own) {
             const std::vector<Step> steps = RandomUse(own).sequence();

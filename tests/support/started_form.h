@@ -1,8 +1,8 @@
 // A main window after start-up, on a scripted window, ready for a command.
 #pragma once
 
-#include "frame/form1.h"
 #include "commands/startup.h"
+#include "frame/form1.h"
 #include "support/scripted_window.h"
 
 #include <gtest/gtest.h>

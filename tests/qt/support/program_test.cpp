@@ -15,8 +15,7 @@ void ProgramTest::cleanup() {
     program_.reset();
 }
 
-void ProgramTest::expectCurve(double (*y)(double), std::initializer_list<double> xs,
-                              QRgb colour) {
+void ProgramTest::expectCurve(double (*y)(double), std::initializer_list<double> xs, QRgb colour) {
     for (double x : xs) {
         const QPoint on = program_->pixel(x, y(x));
         QVERIFY2(program_->near(on, colour), qPrintable(QString("x=%1").arg(x)));
