@@ -39,6 +39,10 @@ constexpr MenuItem items[] = {
      .procedure = saveDrawingCmd, .onFailure = silent, .shortcut = "Ctrl+S"},
     {.parent = "mnufile", .caption = "Espo&rta disegno...", .name = "mnuesporta",
      .procedure = exportDrawingCmd, .onFailure = silent},
+    {.parent = "mnufile", .caption = "Apri &lezione...", .name = "mnuaprilezione",
+     .shortcut = "Ctrl+O", .lessonAction = LessonAction::Open},
+    {.parent = "mnufile", .caption = "Salva le&zione...", .name = "mnusalvalezione",
+     .shortcut = "Ctrl+Shift+S", .lessonAction = LessonAction::Save},
     {.kind = Separator, .parent = "mnufile", .caption = "-", .name = "sepdisegno2"},
     {.parent = "mnufile", .caption = "Quadro &grande", .name = "mnugrande",
      .procedure = useLargeFrame, .enabledAtStart = false},
@@ -154,6 +158,21 @@ constexpr MenuItem items[] = {
      .procedure = threePointsParabolaCmd},
     {.caption = "&Funzioni", .name = "mnufunzione",
      .procedure = functionGraphCmd, .onFailure = silent},
+    {.kind = Menu, .caption = "&Lezione", .name = "mnulezione"},
+    {.parent = "mnulezione", .caption = "&Annulla", .name = "mnuannulla", .shortcut = "Ctrl+Z",
+     .lessonAction = LessonAction::Undo, .enabledAtStart = false},
+    {.parent = "mnulezione", .caption = "&Ripeti", .name = "mnuripeti", .shortcut = "Ctrl+Y",
+     .otherShortcut = "Ctrl+Shift+Z", .lessonAction = LessonAction::Redo,
+     .enabledAtStart = false},
+    {.kind = Separator, .parent = "mnulezione", .caption = "-", .name = "seplezione"},
+    {.parent = "mnulezione", .caption = "&Figure della lezione...", .name = "mnufigure",
+     .shortcut = "Ctrl+L", .lessonAction = LessonAction::FigureList},
+    {.parent = "mnulezione", .caption = "Ridisegna nel ri&ferimento...", .name = "mnuridisegna",
+     .lessonAction = LessonAction::Redraw},
+    {.parent = "mnulezione", .caption = "Riferimento &iniziale", .name = "mnurifiniziale",
+     .lessonAction = LessonAction::InitialReference},
+    {.parent = "mnulezione", .caption = "&Dall'inizio", .name = "mnudallinizio",
+     .lessonAction = LessonAction::FromStart},
     {.kind = Menu, .caption = "&?", .name = "munhelp"},
     {.parent = "munhelp", .caption = "&Guida", .name = "mnuguida",
      .procedure = showHelp, .shortcut = "F1"},
@@ -169,6 +188,13 @@ std::span<const MenuItem> menuTable() {
 const MenuItem* findMenuItem(std::string_view name) {
     for (const MenuItem& item : items)
         if (item.name == name) return &item;
+    return nullptr;
+}
+
+const MenuItem* findLessonItem(LessonAction action) {
+    if (action == LessonAction::None) return nullptr;
+    for (const MenuItem& item : items)
+        if (item.lessonAction == action) return &item;
     return nullptr;
 }
 

@@ -10,6 +10,20 @@
 
 namespace cg {
 
+// What a row of the "&Lezione" menu and the lesson rows of "&File" do: they are not commands
+// of the figures and run no procedure; the window layer hands them to the lesson.
+enum class LessonAction {
+    None,
+    Undo,
+    Redo,
+    FigureList,
+    Redraw,
+    InitialReference,
+    FromStart,
+    Open,
+    Save
+};
+
 // One row of the table, written with its fields named; a field left out keeps the default
 // below, which is what most rows want.
 struct MenuItem {
@@ -26,7 +40,9 @@ struct MenuItem {
     // A key of the item's own beside its access letter, as the toolkit reads it ("Ctrl+S",
     // "F1"); empty for none.
     std::string_view shortcut = {};
-    bool enabledAtStart = true; // false: disabled until a command enables it
+    std::string_view otherShortcut = {}; // a second key for the same item; empty for none
+    LessonAction lessonAction = LessonAction::None; // with no procedure
+    bool enabledAtStart = true;                     // false: disabled until a command enables it
 };
 
 // In menu order.
@@ -34,6 +50,9 @@ std::span<const MenuItem> menuTable();
 
 // The row of that name; null when there is none.
 const MenuItem* findMenuItem(std::string_view name);
+
+// The row that does that lesson action; null for None.
+const MenuItem* findLessonItem(LessonAction action);
 
 // Runs a row's procedure with the row's failure policy.
 void runMenuItem(Form1& f, const MenuItem& item);

@@ -1,5 +1,6 @@
 #include "qt/drawing_export.h"
 
+#include "qt/file_dialogs.h"
 #include "qt/picture_files.h"
 
 #include <QDir>
@@ -90,6 +91,13 @@ const Choice choices[] = {
 };
 
 } // namespace
+
+std::optional<cg::Window::DrawingFormat> formatOfName(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    for (const Choice& c : choices)
+        if (suffix == c.suffix) return c.format;
+    return std::nullopt;
+}
 
 void paintClientArea(QPainter& painter, const ClientArea& area, qreal scale) {
     area.surface.paintDrawing(painter, scale);
@@ -193,15 +201,7 @@ std::optional<cg::Window::ExportTarget> chooseExportTarget(
     const std::function<bool(const QString& question, const QString& title)>& replace) {
     const QString title = "Esporta disegno";
     QFileDialog dialog(parent, title, state.folder.isEmpty() ? QDir::homePath() : state.folder);
-    // Qt's own dialog on every desktop, asking in Italian before a file is replaced.
-    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setLabelText(QFileDialog::LookIn, "Cerca in:");
-    dialog.setLabelText(QFileDialog::FileName, "Nome del file:");
-    dialog.setLabelText(QFileDialog::FileType, "Tipo di file:");
-    dialog.setLabelText(QFileDialog::Accept, "Esporta");
-    dialog.setLabelText(QFileDialog::Reject, "Annulla");
+    speakItalian(dialog, QFileDialog::AcceptSave, "Esporta");
     QStringList filters;
     for (const Choice& c : choices)
         filters << c.filter;
@@ -226,11 +226,7 @@ std::optional<cg::Window::ExportTarget> chooseExportTarget(
         }
         state.folder = QFileInfo(path).absolutePath();
         state.choice = picked;
-        if (QFileInfo::exists(path) &&
-            !replace(
-                QString("Il file \"%1\" esiste già. Sostituirlo?").arg(QFileInfo(path).fileName()),
-                title))
-            continue;
+        if (QFileInfo::exists(path) && !replace(replaceQuestion(path), title)) continue;
         return cg::Window::ExportTarget{path.toStdString(), choices[choice].format,
                                         choices[choice].scale};
     }

@@ -28,6 +28,10 @@ struct ClientArea {
     std::span<QWidget* const> over; // only the visible ones are painted
 };
 
+// The format a file name's extension names (".pdf", ".svg", ".png", in any case); none for
+// another.
+std::optional<cg::Window::DrawingFormat> formatOfName(const QString& path);
+
 // Paints the area into the painter's coordinates, a logical pixel being `scale` units.
 void paintClientArea(QPainter& painter, const ClientArea& area, qreal scale);
 

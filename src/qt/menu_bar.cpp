@@ -38,8 +38,10 @@ void MenuBar::build(std::span<const MenuItem> table, std::function<void(const Me
             action = holder->addSeparator();
         } else {
             action = holder ? holder->addAction(caption) : addAction(caption);
-            action->setShortcut(QKeySequence(toQString(row.shortcut)));
-            if (row.procedure) {
+            QList<QKeySequence> keys{QKeySequence(toQString(row.shortcut))};
+            if (!row.otherShortcut.empty()) keys << QKeySequence(toQString(row.otherShortcut));
+            action->setShortcuts(keys);
+            if (row.procedure || row.lessonAction != LessonAction::None) {
                 const MenuItem* item = &row;
                 connect(action, &QAction::triggered, this, [run, item] { run(*item); });
             }

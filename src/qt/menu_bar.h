@@ -20,7 +20,8 @@ public:
     explicit MenuBar(QWidget* parent = nullptr);
 
     // One action per row, named after it; a row on the bar without rows under it is a command
-    // on the bar itself. Clicking a row with a procedure calls run with that row.
+    // on the bar itself. Clicking a row with a procedure or a lesson action calls run with
+    // that row.
     void build(std::span<const MenuItem> table, std::function<void(const MenuItem&)> run);
     // The action of the row of that name (a menu's own action for a menu); null if none.
     QAction* action(std::string_view name) const;

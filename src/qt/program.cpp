@@ -1,8 +1,23 @@
 #include "qt/program.h"
 
 #include "commands/startup.h"
+#include "qt/lesson_files.h"
+#include "qt/text.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <string>
+#include <variant>
 
 namespace cg::qt {
+
+namespace {
+
+constexpr std::string_view openTitle = "Apri lezione";
+constexpr std::string_view saveTitle = "Salva lezione";
+
+} // namespace
 
 Program::Program(qreal devicePixelRatio)
     : Program(std::make_unique<QtWindow>(devicePixelRatio)) {}
@@ -10,10 +25,139 @@ Program::Program(qreal devicePixelRatio)
 Program::Program(std::unique_ptr<QtWindow> built)
     : owned_(std::move(built))
     , window(*owned_)
-    , form(*owned_) {
+    , watched(window)
+    , form(watched)
+    , history(window)
+    , lesson(started(window, form), watched, history) {
+    window.onMenuClick([this](const MenuItem& item) { click(item); });
+    window.onQuit([this] { return mayLeaveLesson("Esci"); });
+    window.onTableTyping([this] { updateUndoItems(); });
+}
+
+Form1& Program::started(QtWindow& window, Form1& form) {
     window.attach(form);
     form1Load(form);
     window.surface(WindowId::Main).flush();
+    return form;
+}
+
+void Program::click(const MenuItem& item) {
+    window.run([&] {
+        if (item.lessonAction != LessonAction::None)
+            runLessonAction(item.lessonAction);
+        else
+            lesson.run(item.name);
+        updateUndoItems();
+    });
+}
+
+void Program::updateUndoItems() {
+    // Straight to the window: these items are the lesson's, not part of what it keeps.
+    window.setEnabled(findLessonItem(LessonAction::Undo)->name, lesson.canUndo());
+    window.setEnabled(findLessonItem(LessonAction::Redo)->name, lesson.canRedo());
+}
+
+void Program::runLessonAction(LessonAction action) {
+    switch (action) {
+    case LessonAction::None:
+        break;
+    case LessonAction::Undo:
+        lesson.undo();
+        break;
+    case LessonAction::Redo:
+        lesson.redo();
+        break;
+    case LessonAction::FromStart:
+        lesson.toStart();
+        break;
+    case LessonAction::FigureList:
+        showFigureList();
+        break;
+    case LessonAction::Redraw:
+        redrawInReference();
+        break;
+    case LessonAction::InitialReference:
+        initialReference();
+        break;
+    case LessonAction::Open:
+        openLessonByDialog();
+        break;
+    case LessonAction::Save:
+        saveLessonByDialog();
+        break;
+    }
+}
+
+void Program::showFigureList() {}
+void Program::redrawInReference() {}
+void Program::initialReference() {}
+
+Program::Opening Program::openLesson(const QString& path) {
+    std::variant<std::string, QString> read = readLessonFile(path);
+    if (const QString* problem = std::get_if<QString>(&read)) return {*problem, {}};
+    window.takeMissingPictures();
+    if (std::optional<cg::lesson::LessonError> e = lesson.open(std::get<std::string>(read)))
+        return {QString("Impossibile aprire la lezione \"%1\": %2.")
+                    .arg(QDir::toNativeSeparators(path), toQString(e->message())),
+                {}};
+    lessonPath_ = path;
+    updateUndoItems();
+    const QStringList missing = window.takeMissingPictures();
+    if (missing.isEmpty()) return {};
+    return {std::nullopt, QString("La lezione è aperta, ma il disegno \"%1\" non si trova o non "
+                                  "si può leggere: il riquadro del disegno resta vuoto.")
+                              .arg(QDir::toNativeSeparators(missing.back()))};
+}
+
+bool Program::saveLesson(const QString& path) {
+    if (!writeLessonFile(path, lesson.text())) return false;
+    lesson.markSaved();
+    lessonPath_ = path;
+    return true;
+}
+
+bool Program::mayLeaveLesson(std::string_view title) {
+    if (!lesson.hasUnsavedSteps()) return true;
+    switch (window.askToSave("La lezione ha passi non salvati. Salvarla prima?", title)) {
+    case QtWindow::SaveAnswer::Save:
+        return saveLessonByDialog();
+    case QtWindow::SaveAnswer::Discard:
+        return true;
+    case QtWindow::SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void Program::openLessonByDialog() {
+    if (!mayLeaveLesson(openTitle)) return;
+    const std::optional<QString> path = chooseLessonToOpen(window.dialogParent(), lessonFolder_);
+    if (!path) return;
+    const Opening opened = openLesson(*path);
+    if (opened.problem)
+        window.okBox(opened.problem->toStdString(), openTitle);
+    else if (!opened.notice.isEmpty())
+        window.okBox(opened.notice.toStdString(), openTitle);
+}
+
+bool Program::saveLessonByDialog() {
+    const QString name =
+        lessonPath_.isEmpty() ? QString("lezione.conigrafo") : QFileInfo(lessonPath_).fileName();
+    if (lessonFolder_.isEmpty() && !lessonPath_.isEmpty())
+        lessonFolder_ = QFileInfo(lessonPath_).absolutePath();
+    const std::optional<QString> path =
+        chooseLessonToSave(window.dialogParent(), lessonFolder_, name,
+                           [this](const QString& question, const QString& title) {
+                               return window.yesNoBox(question.toStdString(), title.toStdString());
+                           });
+    if (!path) return false;
+    if (saveLesson(*path)) return true;
+    window.okBox(QString("Impossibile scrivere il file \"%1\": la lezione non è stata salvata. "
+                         "Un file già presente con questo nome non è stato modificato.")
+                     .arg(QDir::toNativeSeparators(*path))
+                     .toStdString(),
+                 saveTitle);
+    return false;
 }
 
 } // namespace cg::qt

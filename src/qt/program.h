@@ -1,12 +1,20 @@
-// The program wired as it runs: the Qt windows and the state the commands work on, attached
-// to each other and started the way the main window's load starts them. main() runs one; the
-// window tests and the benchmarks build theirs the same way.
+// The program wired as it runs: the Qt windows, the lesson watching what the commands tell
+// them, and the state the commands work on, attached to each other and started the way the
+// main window's load starts them. main() runs one; the window tests and the benchmarks build
+// theirs the same way.
 #pragma once
 
+#include "commands/menu.h"
 #include "frame/form1.h"
+#include "lesson/lesson.h"
+#include "lesson/lesson_window.h"
 #include "qt/qt_window.h"
+#include "qt/surface_history.h"
+
+#include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace cg::qt {
 
@@ -19,14 +27,56 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
+    // A click on a menu row: a command runs as a step of the lesson, a lesson row does what it
+    // says; then the one repaint.
+    void click(const MenuItem& item);
+
+    // What opening a lesson file said: the problem that kept it from opening, naming the file
+    // (and the line), the lesson on screen then as it was; or else a notice of what it opened
+    // without (a picture no longer there), empty for none.
+    struct Opening {
+        std::optional<QString> problem;
+        QString notice;
+    };
+    // Replaces the lesson with the file's. Shows and asks nothing.
+    Opening openLesson(const QString& path);
+    // Writes the lesson on screen to the file; false when it could not be written.
+    bool saveLesson(const QString& path);
+
+    // Whether the lesson may be left: nothing unsaved, or the user saved it or chose not to.
+    bool mayLeaveLesson(std::string_view title);
+
+    // Placeholders for the lesson's figures and references: the figure list dialog, redrawing
+    // every figure in other bounds and going back to the first ones. They do nothing yet; the
+    // figure list's work fills them.
+    void showFigureList();
+    void redrawInReference();
+    void initialReference();
+
 private:
+    // The form attached to the window and started, for the lesson to start from.
+    static Form1& started(QtWindow& window, Form1& form);
+    void runLessonAction(LessonAction action);
+    void openLessonByDialog();
+    // Asks where, then saves; false when cancelled or when it failed (and said so).
+    bool saveLessonByDialog();
+    // Annulla and Ripeti enabled as the lesson can undo and redo now.
+    void updateUndoItems();
+
     std::unique_ptr<QtWindow> owned_;
 
 public:
     // After start-up: the start screen shown, the reference drawn on the hidden main window
-    // and ready for the screen.
+    // and ready for the screen, the lesson empty.
     QtWindow& window;
+    cg::lesson::LessonWindow watched;
     Form1 form;
+    SurfaceHistory history;
+    cg::lesson::Lesson lesson;
+
+private:
+    QString lessonPath_; // the file last opened or saved; empty for none
+    QString lessonFolder_;
 };
 
 } // namespace cg::qt

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrinter>
@@ -34,6 +35,36 @@ qreal primaryScreenRatio() {
     return s ? s->devicePixelRatio() : 1;
 }
 
+// The table takes the keys of undo and redo for its own typing; they are the lesson's, which
+// takes back the typing as a step of its own first. Those of the menu's rows go to the menu.
+class LessonKeys final : public QObject {
+public:
+    LessonKeys(QObject& table, const MenuBar& menus)
+        : QObject(&table) {
+        for (const MenuItem& row : cg::menuTable())
+            if (row.lessonAction == LessonAction::Undo || row.lessonAction == LessonAction::Redo)
+                if (QAction* a = menus.action(row.name)) actions_.push_back(a);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const QAction* a : actions_)
+            if (a->shortcuts().contains(key)) {
+                // Left unaccepted, the override lets the menu's shortcut have the key; a key
+                // the menu did not take (its item disabled) does nothing in the table either.
+                event->ignore();
+                return true;
+            }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::vector<QAction*> actions_;
+};
+
 } // namespace
 
 QtWindow::QtWindow(qreal devicePixelRatio)
@@ -49,13 +80,27 @@ ButtonClick QtWindow::buttonClick() {
 MainWindow& QtWindow::mainWindow() {
     if (!main_) {
         main_ = std::make_unique<MainWindow>(std::move(surfaceBeforeWindow_));
-        main_->menus().build(cg::menuTable(), [this](const MenuItem& item) { run(item); });
-        // Closing the main window ends the program, whatever else is shown.
-        main_->onClose([this] { quit(); });
+        main_->menus().build(cg::menuTable(), [this](const MenuItem& item) {
+            if (clicked_)
+                clicked_(item);
+            else
+                run(item);
+        });
+        // Closing the main window ends the program, whatever else is shown, unless the user
+        // chooses to stay.
+        main_->onClose([this] {
+            quit();
+            return quitting_;
+        });
         QPlainTextEdit& table = main_->table();
         table.setPlainText(tableText_);
         table.moveCursor(QTextCursor::End);
         tableText_.clear();
+        table.installEventFilter(new LessonKeys(table, main_->menus()));
+        // The program's own writing empties the table's undo: the user's typing starts it.
+        QObject::connect(&table, &QPlainTextEdit::undoAvailable, &table, [this](bool typing) {
+            if (typed_ && typing) typed_();
+        });
     }
     return *main_;
 }
@@ -95,8 +140,12 @@ QtWindow::~QtWindow() = default;
 
 void QtWindow::run(Procedure procedure, OnFailure onFailure, std::string_view warning) {
     if (!form_ || !procedure) return;
+    run([&] { cg::runCommand(*form_, procedure, onFailure, warning); });
+}
+
+void QtWindow::run(const std::function<void()>& command) {
     try {
-        cg::runCommand(*form_, procedure, onFailure, warning);
+        command();
     } catch (const std::exception& e) {
         // A defect of the program, not bad data: said where a developer looks, and the
         // program goes on with what was drawn and written so far.
@@ -207,6 +256,20 @@ int QtWindow::messageBox(QMessageBox::Icon icon, std::string_view prompt, std::s
     return pressed == added.end() ? int(added.size()) - 1 : int(pressed - added.begin());
 }
 
+QtWindow::SaveAnswer QtWindow::askToSave(std::string_view prompt, std::string_view title) {
+    switch (messageBox(QMessageBox::Question, prompt, title,
+                       {{"&Sì", QMessageBox::YesRole},
+                        {"&No", QMessageBox::NoRole},
+                        {"Annulla", QMessageBox::RejectRole}})) {
+    case 0:
+        return SaveAnswer::Save;
+    case 1:
+        return SaveAnswer::Discard;
+    default:
+        return SaveAnswer::Cancel;
+    }
+}
+
 bool QtWindow::yesNoBox(std::string_view prompt, std::string_view title) {
     return messageBox(QMessageBox::Question, prompt, title,
                       {{"&Sì", QMessageBox::YesRole}, {"&No", QMessageBox::NoRole}}) == 0;
@@ -290,7 +353,10 @@ bool QtWindow::loadPicture(std::string_view path) {
         return true;
     }
     std::optional<QImage> picture = readPicture(toQString(path));
-    if (!picture) return false;
+    if (!picture) {
+        if (!missingPictures_.contains(toQString(path))) missingPictures_ << toQString(path);
+        return false;
+    }
     // A drawing saved from a window at this pixel ratio comes back at the size it was drawn;
     // any other picture is shown a pixel for each logical pixel.
     const qreal ratio = mainSurface().devicePixelRatio();
@@ -365,6 +431,7 @@ void QtWindow::hide(WindowId window) {
 
 void QtWindow::quit() {
     if (quitting_) return; // closing the main window below comes back here
+    if (mayQuit_ && !mayQuit_()) return;
     quitting_ = true;
     for (QWidget* w : builtWindows())
         w->close();

@@ -12,8 +12,12 @@
 #include <QMessageBox>
 #include <QPrinter>
 
+#include <QStringList>
+
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace cg::qt {
@@ -31,8 +35,28 @@ public:
     void attach(cg::Form1& form) { form_ = &form; }
 
     // Runs one command to its end, then shows what it drew in one repaint.
+    void run(const std::function<void()>& command);
     void run(Procedure procedure, OnFailure onFailure, std::string_view warning = datiErrati);
     void run(const MenuItem& item) { run(item.procedure, item.onFailure, item.warning); }
+
+    // What the program around the windows decides. A click on a menu row (or its key) calls
+    // `clicked` instead of running the row's procedure; `mayQuit` is asked before the program
+    // ends, and false keeps it going; `typed` follows the user's typing in the table (called
+    // at least when typing begins after the program last wrote there).
+    void onMenuClick(std::function<void(const MenuItem&)> clicked) {
+        clicked_ = std::move(clicked);
+    }
+    void onQuit(std::function<bool()> mayQuit) { mayQuit_ = std::move(mayQuit); }
+    void onTableTyping(std::function<void()> typed) { typed_ = std::move(typed); }
+
+    // The pictures (by path) that could not be loaded since the last call.
+    QStringList takeMissingPictures() { return std::exchange(missingPictures_, {}); }
+
+    enum class SaveAnswer { Save, Discard, Cancel };
+    // Whether to save something before it is lost: "Sì", "No" or "Annulla" (Escape).
+    SaveAnswer askToSave(std::string_view prompt, std::string_view title);
+    // Where a dialog of the program's own goes: over the active window, or a shown one.
+    QWidget* dialogParent();
 
     MainWindow& mainWindow();
     StartWindow& startWindow() { return *start_; }
@@ -84,7 +108,6 @@ private:
     // Brings every surface up to date on screen; done before a modal box opens so that the
     // user sees what has been drawn so far.
     void updateSurfaces();
-    QWidget* dialogParent();
     void showTableEnd();
     struct MessageButton {
         const char* text;
@@ -103,6 +126,10 @@ private:
     QString tableText_;
     cg::Form1* form_ = nullptr;
     bool quitting_ = false;
+    std::function<void(const MenuItem&)> clicked_;
+    std::function<bool()> mayQuit_;
+    std::function<void()> typed_;
+    QStringList missingPictures_;
     ExportDialogState exportDialog_;
 };
 

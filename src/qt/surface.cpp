@@ -40,6 +40,17 @@ void Surface::clear() {
     rasteriser_.clear();
 }
 
+void Surface::redraw(const DrawingRecord& drawing) {
+    const int width = rasteriser_.lineWidth();
+    const cg::LineStyle style = rasteriser_.lineStyle();
+    rasteriser_.clear();
+    record_ = drawing;
+    record_.replay(rasteriser_);
+    rasteriser_.flush();
+    rasteriser_.setLineWidth(width);
+    rasteriser_.setLineStyle(style);
+}
+
 void Surface::flush() {
     rasteriser_.flush();
     screen_.close();

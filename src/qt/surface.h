@@ -43,6 +43,10 @@ public:
     QRect takeDirtyRect();
     // What has been drawn since the last clear, as vectors.
     const DrawingRecord& drawing() const { return record_; }
+    // The drawing replaced by the one recorded: cleared, then the record painted again at
+    // this surface's ratio, which gives the pixels the live drawing had. The line width and
+    // style asked last stay as they were.
+    void redraw(const DrawingRecord& drawing);
     // The whole drawing, background first, painted again from its vectors on the painter, where
     // a logical pixel is `scale` units; nothing outside the surface's rectangle. The lines are
     // drawn in the painter's units, so they follow its transformation.

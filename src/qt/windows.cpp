@@ -269,7 +269,7 @@ void MainWindow::showFirstCentred() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
-    if (event->isAccepted() && closed_) closed_();
+    if (event->isAccepted() && closed_ && !closed_()) event->ignore();
 }
 
 StartWindow::StartWindow(qreal devicePixelRatio, const ButtonClick& clicked, QWidget* parent)

@@ -71,14 +71,14 @@ public:
     QLabel& picture() { return *picture_; }
     // Centres the window on its screen the first time it is shown.
     void showFirstCentred();
-    // Called when the user closes the window.
-    void onClose(std::function<void()> closed) { closed_ = std::move(closed); }
+    // Called when the user closes the window; false keeps it open.
+    void onClose(std::function<bool()> closed) { closed_ = std::move(closed); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    std::function<void()> closed_;
+    std::function<bool()> closed_;
     SurfaceView* canvas_;
     MenuBar* menus_;
     QPlainTextEdit* table_;

@@ -22,10 +22,10 @@ TEST(MenuTable, NamesAreUniqueAndEveryItemHangsFromAMenuOnTheBar) {
         if (!item.parent.empty()) {
             EXPECT_TRUE(bar.count(item.parent)) << item.name;
         }
-    EXPECT_EQ(bar, (std::set<std::string_view>{"mnufile", "mnuriferimento", "mnupunto",
-                                               "mnusegmento", "mnupoligono", "mnuretta",
-                                               "mnucirconferenze", "mnuellisse", "mnuiperbole",
-                                               "mnuparabola", "mnufunzione", "munhelp"}));
+    EXPECT_EQ(bar, (std::set<std::string_view>{
+                       "mnufile", "mnuriferimento", "mnupunto", "mnusegmento", "mnupoligono",
+                       "mnuretta", "mnucirconferenze", "mnuellisse", "mnuiperbole", "mnuparabola",
+                       "mnufunzione", "mnulezione", "munhelp"}));
 }
 
 TEST(MenuTable, EveryCaptionHasOneAccessLetter) {
@@ -45,7 +45,7 @@ TEST(MenuTable, OnlyTheTableTogglesAndPolygonCopiesStartDisabled) {
     EXPECT_EQ(disabled, (std::set<std::string_view>{
                             "mnumostra", "mnugrande", "mnudisegnapoligono", "mnusimmassex",
                             "mnusimmassey", "mnusimmorigine", "mnutraslato", "mnurototraslato",
-                            "mnumultiplatra", "mnumultiplaroto"}));
+                            "mnumultiplatra", "mnumultiplaroto", "mnuannulla", "mnuripeti"}));
 }
 
 // Captions a reader could easily mistype: odd blanks, misspellings, special characters.
@@ -73,19 +73,47 @@ TEST(MenuTable, CaptionsStandAsTheyAre) {
     EXPECT_EQ(findMenuItem("nessuno"), nullptr);
 }
 
-// A key reaches one command only, and one that runs something.
+// A key reaches one command only, and one that runs something: a procedure or the lesson.
 TEST(MenuTable, EachShortcutIsUniqueAndOnACommandThatRuns) {
     std::map<std::string_view, std::string_view> keys;
-    for (const MenuItem& item : menuTable()) {
-        if (item.shortcut.empty()) continue;
-        EXPECT_TRUE(keys.emplace(item.shortcut, item.name).second) << item.shortcut;
-        EXPECT_EQ(item.kind, MenuItem::Kind::Command) << item.name;
-        EXPECT_NE(item.procedure, nullptr) << item.name;
-    }
-    EXPECT_EQ(keys, (std::map<std::string_view, std::string_view>{{"Ctrl+S", "mnusalva"},
-                                                                  {"Ctrl+P", "mnufilestampa"},
-                                                                  {"Ctrl+Q", "mnufileesci"},
-                                                                  {"F1", "mnuguida"}}));
+    for (const MenuItem& item : menuTable())
+        for (std::string_view key : {item.shortcut, item.otherShortcut}) {
+            if (key.empty()) continue;
+            EXPECT_TRUE(keys.emplace(key, item.name).second) << key;
+            EXPECT_EQ(item.kind, MenuItem::Kind::Command) << item.name;
+            EXPECT_NE(item.procedure != nullptr, item.lessonAction != LessonAction::None)
+                << item.name;
+        }
+    EXPECT_EQ(keys,
+              (std::map<std::string_view, std::string_view>{{"Ctrl+S", "mnusalva"},
+                                                            {"Ctrl+P", "mnufilestampa"},
+                                                            {"Ctrl+Q", "mnufileesci"},
+                                                            {"F1", "mnuguida"},
+                                                            {"Ctrl+O", "mnuaprilezione"},
+                                                            {"Ctrl+Shift+S", "mnusalvalezione"},
+                                                            {"Ctrl+Z", "mnuannulla"},
+                                                            {"Ctrl+Y", "mnuripeti"},
+                                                            {"Ctrl+Shift+Z", "mnuripeti"},
+                                                            {"Ctrl+L", "mnufigure"}}));
+}
+
+// The lesson's rows run no procedure, so the lesson never takes them for steps of its own.
+TEST(MenuTable, LessonRowsRunNoProcedure) {
+    std::map<std::string_view, LessonAction> actions;
+    for (const MenuItem& item : menuTable())
+        if (item.lessonAction != LessonAction::None) {
+            EXPECT_EQ(item.procedure, nullptr) << item.name;
+            actions.emplace(item.name, item.lessonAction);
+        }
+    EXPECT_EQ(actions, (std::map<std::string_view, LessonAction>{
+                           {"mnuaprilezione", LessonAction::Open},
+                           {"mnusalvalezione", LessonAction::Save},
+                           {"mnuannulla", LessonAction::Undo},
+                           {"mnuripeti", LessonAction::Redo},
+                           {"mnufigure", LessonAction::FigureList},
+                           {"mnuridisegna", LessonAction::Redraw},
+                           {"mnurifiniziale", LessonAction::InitialReference},
+                           {"mnudallinizio", LessonAction::FromStart}}));
 }
 
 TEST(MenuTable, FileCommandsEndSilentlyAndFigureCommandsWarn) {

@@ -112,6 +112,16 @@ private slots:
                               << "&Esci" << QKeySequence("Ctrl+Q");
         QTest::newRow("help") << "mnuguida"
                               << "&Guida" << QKeySequence("F1");
+        QTest::newRow("open lesson") << "mnuaprilezione"
+                                     << "Apri &lezione..." << QKeySequence("Ctrl+O");
+        QTest::newRow("save lesson") << "mnusalvalezione"
+                                     << "Salva le&zione..." << QKeySequence("Ctrl+Shift+S");
+        QTest::newRow("undo") << "mnuannulla"
+                              << "&Annulla" << QKeySequence("Ctrl+Z");
+        QTest::newRow("redo") << "mnuripeti"
+                              << "&Ripeti" << QKeySequence("Ctrl+Y");
+        QTest::newRow("figures") << "mnufigure"
+                                 << "&Figure della lezione..." << QKeySequence("Ctrl+L");
     }
     void shortcutsBesideAccessLetters() {
         QFETCH(QString, item);
@@ -131,7 +141,12 @@ private slots:
         for (QAction* a : p.window.mainWindow().menus().findChildren<QAction*>())
             if (!a->shortcut().isEmpty()) with << a->objectName();
         with.sort();
-        QCOMPARE(with, QStringList({"mnufileesci", "mnufilestampa", "mnuguida", "mnusalva"}));
+        QCOMPARE(with, QStringList({"mnuannulla", "mnuaprilezione", "mnufigure", "mnufileesci",
+                                    "mnufilestampa", "mnuguida", "mnuripeti", "mnusalva",
+                                    "mnusalvalezione"}));
+        // Redo has the second key the desktops use.
+        QCOMPARE(p.window.mainWindow().menus().action("mnuripeti")->shortcuts(),
+                 QList<QKeySequence>({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
     }
 
     // F1 on the main window opens the help; its Escape does what "&Indietro" does.

@@ -157,6 +157,9 @@ private slots:
         QTest::newRow("Riferimenti, Rigato") << Qt::Key_R << Qt::Key_I << "mnuriferimentorigato";
         QTest::newRow("Rette, per 2 punti") << Qt::Key_T << Qt::Key_2 << "mnuretta5";
         QTest::newRow("?, Guida") << Qt::Key_Question << Qt::Key_G << "mnuguida";
+        QTest::newRow("Lezione, Dall'inizio") << Qt::Key_L << Qt::Key_D << "mnudallinizio";
+        QTest::newRow("Lezione, Riferimento iniziale")
+            << Qt::Key_L << Qt::Key_I << "mnurifiniziale";
     }
     void uniqueLetters() {
         QFETCH(Qt::Key, menu);
@@ -176,14 +179,16 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("runs");
         for (const cg::MenuItem& row : cg::menuTable())
-            if (!row.shortcut.empty())
-                QTest::newRow(row.name.data())
-                    << cg::qt::toQString(row.shortcut) << cg::qt::toQString(row.name);
+            for (std::string_view key : {row.shortcut, row.otherShortcut})
+                if (!key.empty())
+                    QTest::newRow((std::string(row.name) + " " + std::string(key)).c_str())
+                        << cg::qt::toQString(key) << cg::qt::toQString(row.name);
     }
     void shortcutsRunTheirRows() {
         QFETCH(QString, key);
         QFETCH(QString, runs);
         Program& p = *program_;
+        p.bar.action(runs.toStdString())->setEnabled(true); // undo and redo start disabled
         QTest::keySequence(&p.window.mainWindow(), QKeySequence(key));
         QCOMPARE(p.ran, QStringList({runs}));
     }
