@@ -26,6 +26,15 @@ void addOptions(QCommandLineParser& parser) {
         "Needs a graphical desktop (or Xvfb); the options of the Qt toolkit are accepted too.");
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption({exportOption,
+                      "Opens the lesson without showing a window, exports its drawing to <file> "
+                      "(.pdf, .svg or .png, as File > Esporta disegno... does) and exits.",
+                      "file"});
+    parser.addOption({scaleOption,
+                      "Pixels of a PNG export to each pixel of the drawing: 1, 2 or 4.", "scale",
+                      "1"});
+    parser.addPositionalArgument("lesson", "A lesson file (.conigrafo) to open.",
+                                 "[FILE.conigrafo]");
 }
 
 } // namespace cg::qt

@@ -14,7 +14,11 @@ void describeApplication();
 // The program's icon, the same as the launcher's; every window carries it.
 const QIcon& programIcon();
 
-// --help and --version, which print and exit.
+// The options' names, as main() reads them.
+inline constexpr char exportOption[] = "export";
+inline constexpr char scaleOption[] = "scale";
+
+// --help and --version, which print and exit; --export and --scale; a lesson file to open.
 void addOptions(QCommandLineParser& parser);
 
 } // namespace cg::qt

@@ -1,6 +1,7 @@
 #include "qt/program.h"
 
 #include "commands/startup.h"
+#include "qt/drawing_export.h"
 #include "qt/lesson_files.h"
 #include "qt/text.h"
 
@@ -132,12 +133,45 @@ bool Program::mayLeaveLesson(std::string_view title) {
 void Program::openLessonByDialog() {
     if (!mayLeaveLesson(openTitle)) return;
     const std::optional<QString> path = chooseLessonToOpen(window.dialogParent(), lessonFolder_);
-    if (!path) return;
-    const Opening opened = openLesson(*path);
+    if (path) openLessonSaying(*path);
+}
+
+void Program::openLessonSaying(const QString& path) {
+    const Opening opened = openLesson(path);
     if (opened.problem)
         window.okBox(opened.problem->toStdString(), openTitle);
     else if (!opened.notice.isEmpty())
         window.okBox(opened.notice.toStdString(), openTitle);
+}
+
+void Program::startWith(const QString& lessonPath) {
+    window.run(startButton, OnFailure::Silent);
+    window.run([&] { openLessonSaying(lessonPath); });
+}
+
+int exportLessonDrawing(const QString& lessonPath, const QString& outPath, int scale) {
+    const std::optional<Window::DrawingFormat> format = formatOfName(outPath);
+    if (!format) {
+        qWarning("conigrafo: the file to export to must end in .pdf, .svg or .png: %s",
+                 qPrintable(outPath));
+        return 2;
+    }
+    // Past the start screen only the windows shown differ, and none is shown here.
+    Program program(1);
+    const Program::Opening opened = program.openLesson(lessonPath);
+    if (opened.problem) {
+        qWarning("conigrafo: %s", qPrintable(*opened.problem));
+        return 1;
+    }
+    if (!opened.notice.isEmpty()) qWarning("conigrafo: %s", qPrintable(opened.notice));
+    program.window.surface(WindowId::Main).flush();
+    if (!program.window.exportDrawing({outPath.toStdString(), *format, scale})) {
+        qWarning("conigrafo: impossibile scrivere il file \"%s\": il disegno non è stato "
+                 "esportato.",
+                 qPrintable(QDir::toNativeSeparators(outPath)));
+        return 1;
+    }
+    return 0;
 }
 
 bool Program::saveLessonByDialog() {

@@ -43,6 +43,10 @@ public:
     // Writes the lesson on screen to the file; false when it could not be written.
     bool saveLesson(const QString& path);
 
+    // Straight to the main window, past the start screen, with the lesson file opened; a
+    // problem is shown as when the lesson is opened from the menu.
+    void startWith(const QString& lessonPath);
+
     // Whether the lesson may be left: nothing unsaved, or the user saved it or chose not to.
     bool mayLeaveLesson(std::string_view title);
 
@@ -58,6 +62,8 @@ private:
     static Form1& started(QtWindow& window, Form1& form);
     void runLessonAction(LessonAction action);
     void openLessonByDialog();
+    // Opens the file, a problem or a notice shown in a box.
+    void openLessonSaying(const QString& path);
     // Asks where, then saves; false when cancelled or when it failed (and said so).
     bool saveLessonByDialog();
     // Annulla and Ripeti enabled as the lesson can undo and redo now.
@@ -78,5 +84,11 @@ private:
     QString lessonPath_; // the file last opened or saved; empty for none
     QString lessonFolder_;
 };
+
+// What `conigrafo --export OUT FILE` does: the lesson opened in a program whose windows no one
+// sees, and its drawing exported to OUT (its format as the name's
+// extension says) as "Esporta disegno..." does. The exit status: 0, or 1 with the message on
+// the standard error.
+int exportLessonDrawing(const QString& lessonPath, const QString& outPath, int scale);
 
 } // namespace cg::qt
