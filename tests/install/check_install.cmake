@@ -13,6 +13,7 @@ set(metainfo "${SCRATCH}/share/metainfo/${APP_ID}.metainfo.xml")
 foreach(f bin/conigrafo
           share/applications/${APP_ID}.desktop
           share/metainfo/${APP_ID}.metainfo.xml
+          share/mime/packages/${APP_ID}.xml
           share/icons/hicolor/scalable/apps/${APP_ID}.svg
           share/man/man1/conigrafo.1
           share/doc/conigrafo/LICENSE)
@@ -37,8 +38,23 @@ check("appstreamcli validate" appstreamcli validate --no-net "${metainfo}")
 
 # The launcher, the icon and the metadata name one another.
 file(READ "${desktop}" entry)
-if(NOT entry MATCHES "\nExec=conigrafo\n" OR NOT entry MATCHES "\nIcon=${APP_ID}\n")
+if(NOT entry MATCHES "\nExec=conigrafo %f\n" OR NOT entry MATCHES "\nIcon=${APP_ID}\n")
   message(FATAL_ERROR "the desktop entry does not start conigrafo with its icon")
+endif()
+# The lesson file's type, as the launcher names it: the database built from it knows the type.
+if(NOT entry MATCHES "\nMimeType=application/x-conigrafo-lesson;\n")
+  message(FATAL_ERROR "the desktop entry does not open lesson files")
+endif()
+find_program(XMLLINT xmllint)
+if(XMLLINT)
+  check("xmllint" "${XMLLINT}" --noout "${SCRATCH}/share/mime/packages/${APP_ID}.xml")
+endif()
+find_program(UPDATE_MIME update-mime-database)
+if(UPDATE_MIME)
+  check("update-mime-database" "${UPDATE_MIME}" "${SCRATCH}/share/mime")
+  if(NOT EXISTS "${SCRATCH}/share/mime/application/x-conigrafo-lesson.xml")
+    message(FATAL_ERROR "the shared MIME database does not know the lesson file")
+  endif()
 endif()
 file(READ "${metainfo}" meta)
 if(NOT meta MATCHES "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>"
