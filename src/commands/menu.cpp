@@ -167,7 +167,7 @@ constexpr MenuItem items[] = {
     {.kind = Separator, .parent = "mnulezione", .caption = "-", .name = "seplezione"},
     {.parent = "mnulezione", .caption = "&Figure della lezione...", .name = "mnufigure",
      .shortcut = "Ctrl+L", .lessonAction = LessonAction::FigureList},
-    {.parent = "mnulezione", .caption = "Ridisegna nel ri&ferimento...", .name = "mnuridisegna",
+    {.parent = "mnulezione", .caption = "Ridisegna &nel riferimento...", .name = "mnuridisegna",
      .lessonAction = LessonAction::Redraw},
     {.parent = "mnulezione", .caption = "Riferimento &iniziale", .name = "mnurifiniziale",
      .lessonAction = LessonAction::InitialReference},

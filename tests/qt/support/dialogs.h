@@ -28,13 +28,15 @@ struct FileAnswer {
 };
 
 // Input boxes take the next queued answer (none left, or nullopt, cancels); questions take the
-// next queued Yes or No (No once the queue is empty); other message boxes their default button;
+// button of the next queued role if there is one, else the next queued Yes or No (No once the
+// queue is empty); other message boxes their default button;
 // file dialogs the next queued file (none left, or nullopt, cancels).
 class Dialogs : public QObject {
 public:
     std::deque<std::optional<QString>> answers;
     std::deque<std::optional<FileAnswer>> files;
     std::deque<bool> yes;
+    std::deque<QMessageBox::ButtonRole> roles;
     std::vector<SeenBox> seen;
 
     Dialogs() {
@@ -68,9 +70,15 @@ private:
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             seen.push_back({"message", box->windowTitle(), box->text(), {}});
             if (box->icon() == QMessageBox::Question) {
-                const bool y = !yes.empty() && yes.front();
-                if (!yes.empty()) yes.pop_front();
-                const auto role = y ? QMessageBox::YesRole : QMessageBox::NoRole;
+                QMessageBox::ButtonRole role = QMessageBox::NoRole;
+                if (!roles.empty()) {
+                    role = roles.front();
+                    roles.pop_front();
+                } else {
+                    const bool y = !yes.empty() && yes.front();
+                    if (!yes.empty()) yes.pop_front();
+                    role = y ? QMessageBox::YesRole : QMessageBox::NoRole;
+                }
                 for (QAbstractButton* b : box->buttons())
                     if (box->buttonRole(b) == role) {
                         b->click();
