@@ -12,14 +12,6 @@ namespace cg::qt {
 
 namespace {
 
-// Record bytes replayed from the latest image kept to a mark, at most, before another is kept:
-// some five milliseconds of painting. An image is a copy of the screen's, kept only while it
-// takes no more memory than the record.
-constexpr std::size_t nearStep = 128 * 1024;
-// And between two packed ones: packing the screen's image takes some fifteen milliseconds,
-// unpacking ten; the replay from one is at most some forty.
-constexpr std::size_t farStep = 1024 * 1024;
-
 std::size_t imageBytes(const QImage& image) {
     return image.isNull() ? 0 : std::size_t(image.sizeInBytes());
 }
@@ -30,8 +22,9 @@ std::size_t SurfaceHistory::Kept::bytes() const {
     return sizeof *this + imageBytes(image) + std::size_t(packed.capacity());
 }
 
-SurfaceHistory::SurfaceHistory(QtWindow& window)
-    : window_(window) {
+SurfaceHistory::SurfaceHistory(QtWindow& window, Spacing spacing)
+    : window_(window)
+    , spacing_(spacing) {
     Surface& s = surface();
     s.keepClearedDrawings();
     clears_ = s.clears();
@@ -111,13 +104,13 @@ const Kept* baseFor(const Place& at, const std::optional<Kept>& near,
 
 void SurfaceHistory::keepImages(const Place& at) {
     const Kept* base = baseFor(at, near_, far_);
-    if (at.bytes - (base ? base->place.bytes : 0) < nearStep) return;
+    if (at.bytes - (base ? base->place.bytes : 0) < spacing_.near) return;
     std::size_t lastFar = 0;
     for (const Kept& k : far_)
         if (k.place.drawing == at.drawing) lastFar = k.place.bytes;
-    if (at.bytes - lastFar >= farStep) far_.push_back(packed(at));
+    if (at.bytes - lastFar >= spacing_.far) far_.push_back(packed(at));
     const QImage& image = surface().image();
-    if (imageBytes(image) <= recordBytes()) near_ = Kept{at, image, {}};
+    if (imageBytes(image) <= spacing_.memory * recordBytes()) near_ = Kept{at, image, {}};
     thin();
 }
 
@@ -147,7 +140,7 @@ void SurfaceHistory::thin() {
             n += k.bytes();
         return n;
     };
-    const std::size_t record = recordBytes();
+    const std::size_t record = spacing_.memory * recordBytes();
     while (!far_.empty() && kept() > record) {
         // The one whose going leaves the shortest replay between its neighbours.
         std::size_t drop = 0, shortest = std::numeric_limits<std::size_t>::max();
@@ -188,7 +181,7 @@ void SurfaceHistory::restore(Mark mark) {
     std::erase_if(far_, later);
 
     const Kept* base = baseFor(target, near_, far_);
-    if (base && near_ && base == &*near_ && target.bytes - base->place.bytes <= nearStep) {
+    if (base && near_ && base == &*near_ && target.bytes - base->place.bytes <= spacing_.near) {
         const std::size_t from = s.rewind(target.pieces, &base->image) ? base->place.pieces : 0;
         s.repaint(from, target.pieces);
         return;
@@ -200,13 +193,15 @@ void SurfaceHistory::restore(Mark mark) {
     Place stop = target;
     for (auto m = marks_.rbegin(); m != marks_.rend(); ++m) {
         const Place& p = m->place;
-        if (p.drawing != target.drawing || p.pieces < from || target.bytes - p.bytes > nearStep)
+        if (p.drawing != target.drawing || p.pieces < from ||
+            target.bytes - p.bytes > spacing_.near)
             break;
         stop = p;
     }
     s.repaint(from, stop.pieces);
     const QImage& now = s.image();
-    if (stop.pieces > 0 && imageBytes(now) <= recordBytes()) near_ = Kept{stop, now, {}};
+    if (stop.pieces > 0 && imageBytes(now) <= spacing_.memory * recordBytes())
+        near_ = Kept{stop, now, {}};
     s.repaint(stop.pieces, target.pieces);
 }
 

@@ -24,7 +24,16 @@ class Surface;
 
 class SurfaceHistory final : public cg::lesson::DrawingHistory {
 public:
-    explicit SurfaceHistory(QtWindow& window);
+    // How far apart the images are kept, in record bytes replayed from one to the next: the
+    // latest, and the packed ones; and how many times the record's memory they may hold.
+    struct Spacing {
+        std::size_t near = 128 * 1024; // some five milliseconds of painting
+        std::size_t far = 1024 * 1024; // packing takes some fifteen, unpacking ten
+        std::size_t memory = 1;
+    };
+    explicit SurfaceHistory(QtWindow& window)
+        : SurfaceHistory(window, Spacing()) {}
+    SurfaceHistory(QtWindow& window, Spacing spacing);
 
     Mark mark() override;
     // A mark it does not know, or one forgotten, changes nothing.
@@ -71,6 +80,7 @@ private:
     QImage unpacked(const Kept& kept);
 
     QtWindow& window_;
+    Spacing spacing_;
     std::vector<Marked> marks_; // by id
     Mark next_ = 1;
     std::uint64_t clears_ = 0;
