@@ -117,7 +117,9 @@ void SurfaceHistory::keepImages(const Place& at) {
 SurfaceHistory::Kept SurfaceHistory::packed(const Place& at) {
     const QImage& image = surface().image();
     // The fastest packing: a drawing is mostly background, and packs some thirty times.
-    return {at, QImage(), qCompress(image.constBits(), int(image.sizeInBytes()), 1)};
+    QByteArray bytes = qCompress(image.constBits(), int(image.sizeInBytes()), 1);
+    bytes.squeeze(); // packed into room for the whole image
+    return {at, QImage(), std::move(bytes)};
 }
 
 QImage SurfaceHistory::unpacked(const Kept& kept) {
