@@ -2,8 +2,9 @@
 // record, and going back to one puts back the record as it was and the image from the nearest
 // image kept at or before it, the pieces after that painted on it again. Replaying is kept
 // short by images kept along the way, few enough that they hold no more memory than the
-// record itself: the latest one as it is, older ones packed, further apart as the record
-// grows. A clear starts a new drawing; the one it wiped is kept while a mark can reach it.
+// record itself: the latest one as it is, older ones packed, the closest of those dropped
+// when they outgrow it. A clear starts a new drawing; the one it wiped is kept while a mark can
+// reach it.
 #pragma once
 
 #include "lesson/drawing_history.h"
