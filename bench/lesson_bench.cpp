@@ -1,14 +1,19 @@
 // Opening a lesson of a thousand figure steps on the real main window at pixel ratio 2: read,
 // tried out in full on a window of no screen, then replayed onto the screen. A third of the
-// steps are points, a third circles and a third lines swept across the whole frame.
+// steps are points, a third circles and a third lines swept across the whole frame. Undo in
+// that lesson, the drawing put back from the surface's history, and the memory that history
+// holds.
 #include "commands/startup.h"
 #include "lesson/lesson.h"
 #include "qt/qt_window.h"
+#include "qt/surface.h"
+#include "qt/surface_history.h"
 
 #include "offscreen_main.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -39,7 +44,7 @@ struct Watched {
     cg::qt::QtWindow window{2.0};
     cg::lesson::LessonWindow watched{window};
     cg::Form1 form{watched};
-    cg::lesson::NoDrawingHistory drawing;
+    cg::qt::SurfaceHistory drawing{window};
     std::unique_ptr<cg::lesson::Lesson> lesson;
     Watched() {
         window.attach(form);
@@ -63,6 +68,78 @@ void BM_OpenThousandSteps(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * steps);
 }
 BENCHMARK(BM_OpenThousandSteps)->Unit(benchmark::kMillisecond);
+
+// The lesson opened once for the benchmarks that go back in it.
+Watched& opened() {
+    static Watched* program = [] {
+        auto* p = new Watched;
+        if (p->lesson->open(thousandSteps())) std::abort();
+        return p;
+    }();
+    return *program;
+}
+
+// Undo of `n` steps one after the other, each up to the image ready for the screen, from
+// `depth` steps before the end (gone back to untimed, from the end: what is kept on the way
+// there is what an undo finds); done again, untimed, for the next round.
+void undoSteps(benchmark::State& state, int n, int depth = 0) {
+    Watched& p = opened();
+    cg::qt::Surface& surface = p.window.surface(cg::WindowId::Main);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < depth; ++i)
+            p.lesson->undo();
+        surface.takeDirtyRect();
+        state.ResumeTiming();
+        for (int i = 0; i < n; ++i) {
+            if (!p.lesson->undo()) state.SkipWithError("nothing to undo");
+            benchmark::DoNotOptimize(surface.takeDirtyRect());
+            benchmark::DoNotOptimize(surface.image().constBits());
+        }
+        state.PauseTiming();
+        for (int i = 0; i < n + depth; ++i)
+            p.lesson->redo();
+        surface.takeDirtyRect();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+// The steps before the end are a point, a line and a circle; further back the nearest image
+// kept is a packed one.
+void BM_UndoOneStep(benchmark::State& state) {
+    undoSteps(state, 1, int(state.range(0)));
+}
+BENCHMARK(BM_UndoOneStep)
+    ->ArgName("depth")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(30)
+    ->Arg(300)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_UndoTenSteps(benchmark::State& state) {
+    undoSteps(state, 10);
+}
+BENCHMARK(BM_UndoTenSteps)->Unit(benchmark::kMillisecond);
+
+// The memory of the opened lesson's drawing: its record, and what its history holds besides.
+void BM_HistoryMemory(benchmark::State& state) {
+    Watched& p = opened();
+    const cg::qt::Surface& surface = p.window.surface(cg::WindowId::Main);
+    std::size_t record = 0, history = 0;
+    for (auto _ : state) {
+        record = surface.drawing().bytes();
+        history = p.drawing.bytes();
+        benchmark::DoNotOptimize(record + history);
+    }
+    state.counters["record_bytes"] = double(record);
+    state.counters["history_bytes"] = double(history);
+    state.counters["with_history_over_record"] = double(record + history) / double(record);
+    state.counters["images"] = double(p.drawing.images());
+}
+BENCHMARK(BM_HistoryMemory);
 
 } // namespace
 

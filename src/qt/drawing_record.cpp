@@ -81,7 +81,8 @@ std::uint16_t DrawingRecord::penIndex(const PiecePen& pen) {
 }
 
 void DrawingRecord::begin(Kind kind, const PiecePen& pen) {
-    pieces_.push_back({std::uint32_t(bytes_.size()), 0, penIndex(pen), kind});
+    pieces_.push_back({std::uint32_t(bytes_.size()), 0, penIndex(pen), kind, runEnded_});
+    runEnded_ = false;
 }
 
 // The point at those grid coordinates; -0 comes back as 0, the same in any step from it.
@@ -228,6 +229,26 @@ void DrawingRecord::clear() {
     pens_ = std::vector<PiecePen>();
     points_ = 0;
     linesOpen_ = false;
+    runEnded_ = false;
+}
+
+void DrawingRecord::endRun() {
+    linesOpen_ = false;
+    runEnded_ = true;
+}
+
+void DrawingRecord::truncate(std::size_t pieces) {
+    if (pieces >= pieces_.size()) return;
+    for (std::size_t i = pieces; i < pieces_.size(); ++i)
+        points_ -= pieces_[i].count;
+    bytes_.truncate(qsizetype(pieces_[pieces].offset));
+    pieces_.resize(pieces);
+    // Where a mark is taken the surface has painted its run: the next line starts another.
+    endRun();
+}
+
+std::size_t DrawingRecord::encodedBytes(std::size_t pieces) const {
+    return pieces < pieces_.size() ? pieces_[pieces].offset : std::size_t(bytes_.size());
 }
 
 std::size_t DrawingRecord::bytes() const {
@@ -235,8 +256,11 @@ std::size_t DrawingRecord::bytes() const {
            pens_.capacity() * sizeof(PiecePen);
 }
 
-void DrawingRecord::replay(Rasteriser& target) const {
-    for (const Piece& piece : pieces_) {
+void DrawingRecord::replay(Rasteriser& target, std::size_t from, std::size_t to) const {
+    to = std::min(to, pieces_.size());
+    for (std::size_t k = from; k < to; ++k) {
+        const Piece& piece = pieces_[k];
+        if (piece.afterRun) target.flush();
         const PiecePen& pen = pens_[piece.pen];
         target.setLineWidth(pen.width);
         target.setLineStyle(pen.style);

@@ -37,11 +37,21 @@ public:
     void polyline(std::span<const cg::TwipPoint> points, std::optional<cg::Colour> colour,
                   int width, cg::LineStyle style);
     void clear();
+    // The surface painted what it had gathered: a line after this starts a run of its own on
+    // the surface, and so it does in a replay.
+    void endRun();
+    // Back to the first `pieces` pieces, as the record was when it had drawn only those; no
+    // effect past its end.
+    void truncate(std::size_t pieces);
 
-    // Makes the same calls on the target, in the order they were made here.
-    void replay(Rasteriser& target) const;
+    // Makes the same calls on the target, in the order they were made here: all of them, or
+    // those of the pieces from `from` up to `to`.
+    void replay(Rasteriser& target) const { replay(target, 0, pieces()); }
+    void replay(Rasteriser& target, std::size_t from, std::size_t to) const;
 
     std::size_t pieces() const { return pieces_.size(); }
+    // The bytes the first `pieces` pieces take, encoded; a measure of what replaying them costs.
+    std::size_t encodedBytes(std::size_t pieces) const;
     std::size_t points() const { return points_; }
     // The memory held, in bytes.
     std::size_t bytes() const;
@@ -61,6 +71,7 @@ private:
         std::uint32_t count;  // points
         std::uint16_t pen;    // into pens_
         Kind kind;
+        bool afterRun = false; // the surface had painted its run before this piece began
     };
 
     bool full() const;
@@ -83,6 +94,7 @@ private:
     cg::TwipPoint last_{};
     bool linesOpen_ = false;
     cg::TwipPoint lastCalled_{};
+    bool runEnded_ = false; // since the last piece began
 };
 
 } // namespace cg::qt

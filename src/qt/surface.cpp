@@ -36,24 +36,42 @@ void Surface::boxOutline(float x1, float y1, float x2, float y2) {
 }
 
 void Surface::clear() {
-    record_.clear();
+    ++clears_;
+    if (keepCleared_ && !cleared_)
+        cleared_ = std::exchange(record_, DrawingRecord());
+    else
+        record_.clear();
     rasteriser_.clear();
-}
-
-void Surface::redraw(const DrawingRecord& drawing) {
-    const int width = rasteriser_.lineWidth();
-    const cg::LineStyle style = rasteriser_.lineStyle();
-    rasteriser_.clear();
-    record_ = drawing;
-    record_.replay(rasteriser_);
-    rasteriser_.flush();
-    rasteriser_.setLineWidth(width);
-    rasteriser_.setLineStyle(style);
 }
 
 void Surface::flush() {
     rasteriser_.flush();
+    record_.endRun();
     screen_.close();
+}
+
+bool Surface::rewind(std::size_t pieces, const QImage* image) {
+    record_.truncate(pieces);
+    // The clear also makes the rasteriser forget the runs it painted on the image now gone.
+    rasteriser_.clear();
+    screen_.close();
+    const QImage& now = screen_.image();
+    if (!image || image->size() != now.size() || image->format() != now.format() ||
+        image->devicePixelRatio() != now.devicePixelRatio())
+        return false;
+    // Taken as it is, sharing its pixels until the next painting. The target's image is a
+    // member of its own, not a constant.
+    const_cast<QImage&>(now) = *image;
+    return true;
+}
+
+void Surface::repaint(std::size_t from, std::size_t to) {
+    const int width = rasteriser_.lineWidth();
+    const cg::LineStyle style = rasteriser_.lineStyle();
+    record_.replay(rasteriser_, from, to);
+    rasteriser_.setLineWidth(width);
+    rasteriser_.setLineStyle(style);
+    flush();
 }
 
 const QImage& Surface::image() {

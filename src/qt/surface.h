@@ -15,8 +15,10 @@
 #include <QRect>
 #include <QSize>
 
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace cg::qt {
 
@@ -43,10 +45,6 @@ public:
     QRect takeDirtyRect();
     // What has been drawn since the last clear, as vectors.
     const DrawingRecord& drawing() const { return record_; }
-    // The drawing replaced by the one recorded: cleared, then the record painted again at
-    // this surface's ratio, which gives the pixels the live drawing had. The line width and
-    // style asked last stay as they were.
-    void redraw(const DrawingRecord& drawing);
     // The whole drawing, background first, painted again from its vectors on the painter, where
     // a logical pixel is `scale` units; nothing outside the surface's rectangle. The lines are
     // drawn in the painter's units, so they follow its transformation.
@@ -54,6 +52,23 @@ public:
     // The drawing replayed on an image of `scale` device pixels per logical pixel: what this
     // surface would hold at that device pixel ratio.
     QImage imageAt(qreal scale) const;
+
+    // For the drawing's history (qt/surface_history.h). How many clears there have been; and,
+    // once kept, the record a clear wiped, the first since the last take: the drawing as it
+    // was when the history last marked it.
+    std::uint64_t clears() const { return clears_; }
+    void keepClearedDrawings() { keepCleared_ = true; }
+    std::optional<DrawingRecord> takeCleared() { return std::exchange(cleared_, std::nullopt); }
+    // Back to a mark: the record to its first `pieces` pieces, the image to the one given
+    // (none: the background), a copy of this surface's own as it was at some earlier mark,
+    // the pieces after that painted again by repaint(). False when that image is of another
+    // size, format or ratio: the background then. The line width and style stay as they are.
+    bool rewind(std::size_t pieces, const QImage* image);
+    // Paints the record's pieces from `from` up to `to` again on the image, as they were
+    // painted when drawn.
+    void repaint(std::size_t from, std::size_t to);
+    // The record another drawing had, for a rewind to put back its image.
+    void replaceDrawing(DrawingRecord drawing) { record_ = std::move(drawing); }
 
     QSize logicalSize() const { return size_; }
     qreal devicePixelRatio() const { return dpr_; }
@@ -75,6 +90,9 @@ private:
     Screen screen_;
     Rasteriser rasteriser_;
     DrawingRecord record_;
+    std::uint64_t clears_ = 0;
+    bool keepCleared_ = false;
+    std::optional<DrawingRecord> cleared_;
 };
 
 } // namespace cg::qt

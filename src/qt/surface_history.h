@@ -1,28 +1,93 @@
-// The main window's drawing as the lesson's undo needs it (lesson/drawing_history.h), over the
-// surface's record of what was drawn.
+// The main window's drawing through the lesson's undo: a mark is a place in the surface's
+// record, and going back to one puts back the record as it was and the image from the nearest
+// image kept at or before it, the pieces after that painted on it again. Replaying is kept
+// short by images kept along the way, few enough that they hold no more memory than the
+// record itself: the latest one as it is, older ones packed, the closest of those dropped
+// when they outgrow it. A clear starts a new drawing; the one it wiped is kept while a mark can
+// reach it.
 #pragma once
 
 #include "lesson/drawing_history.h"
 #include "qt/drawing_record.h"
 
-#include <map>
+#include <QByteArray>
+#include <QImage>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace cg::qt {
 
 class QtWindow;
+class Surface;
 
 class SurfaceHistory final : public cg::lesson::DrawingHistory {
 public:
-    explicit SurfaceHistory(QtWindow& window);
+    // How far apart the images are kept, in record bytes replayed from one to the next: the
+    // latest, and the packed ones; and how many times the record's memory they may hold.
+    struct Spacing {
+        std::size_t near = 128 * 1024; // some five milliseconds of painting
+        std::size_t far = 1024 * 1024; // packing takes some fifteen, unpacking ten
+        std::size_t memory = 1;
+    };
+    explicit SurfaceHistory(QtWindow& window)
+        : SurfaceHistory(window, Spacing()) {}
+    SurfaceHistory(QtWindow& window, Spacing spacing);
+
     Mark mark() override;
+    // A mark it does not know, or one forgotten, changes nothing.
     void restore(Mark mark) override;
 
+    // The memory held beyond the surface's own record, in bytes.
+    std::size_t bytes() const;
+    // How many images are kept, packed or not.
+    std::size_t images() const { return far_.size() + (near_ ? 1 : 0); }
+
 private:
+    // A place in the drawing: which one since the history started (one more each clear), and
+    // how many pieces of its record were drawn, with their encoded bytes.
+    struct Place {
+        std::size_t drawing = 0;
+        std::size_t pieces = 0;
+        std::size_t bytes = 0;
+    };
+    struct Marked {
+        Mark id;
+        Place place;
+    };
+    // The image at a place: as it is (sharing its pixels with the screen until it is painted
+    // on), or packed.
+    struct Kept {
+        Place place;
+        QImage image;
+        QByteArray packed;
+        std::size_t bytes() const;
+    };
+
+    Surface& surface();
+    // Takes in the clears since the last call: the drawing they wiped kept aside.
+    void follow();
+    const DrawingRecord& recordOf(std::size_t drawing);
+    Place here();
+    // Keeps an image at the place just marked when the replay from the last one grew long.
+    void keepImages(const Place& at);
+    // The image now, packed.
+    Kept packed(const Place& at);
+    // Packed images dropped, the closest together first, until the images fit the record.
+    void thin();
+    std::size_t recordBytes();
+    QImage unpacked(const Kept& kept);
+
     QtWindow& window_;
-    // The record at each mark still to be restored; a copy each, which is simple but costs
-    // the whole drawing per step.
-    std::map<Mark, DrawingRecord> marks_;
+    Spacing spacing_;
+    std::vector<Marked> marks_; // by id
     Mark next_ = 1;
+    std::uint64_t clears_ = 0;
+    std::vector<DrawingRecord> wiped_; // each drawing before the current one, by number
+    std::optional<Kept> near_;
+    std::vector<Kept> far_; // packed, in the order of their places
 };
 
 } // namespace cg::qt
