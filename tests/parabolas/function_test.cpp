@@ -1,3 +1,4 @@
+#include "commands/startup.h"
 #include "frame/reference.h"
 #include "parabolas_fixture.h"
 
@@ -98,6 +99,25 @@ TEST(FunctionValues, AreNoFiniteNumberWhereTheFunctionHasNoValue) {
     // Even roots only where they are real.
     for (const char* text : {"x^(1/2)", "x^0,5", "x^(3/4)", "x^(1/6)", "x^pi"})
         EXPECT_FALSE(std::isfinite((*Function::read(text))(-8))) << text;
+}
+
+// The help window's sixth line: each example it gives reads, and each function it names.
+TEST(FunctionValues, WhatTheHelpListsReads) {
+    const std::string help = helpText();
+    const std::string line = help.substr(help.find("6) "));
+    const std::size_t open = line.find("y= (") + 4, close = line.find("); funzioni: ");
+    ASSERT_LT(open, close);
+    std::string examples = line.substr(open, close - open) + ", ";
+    for (std::size_t at; (at = examples.find(", ")) != std::string::npos; examples.erase(0, at + 2))
+        EXPECT_TRUE(Function::read(examples.substr(0, at)).has_value()) << examples.substr(0, at);
+    std::string names = line.substr(close + 13, line.find("; costanti") - close - 13) + ", ";
+    for (std::size_t at; (at = names.find(", ")) != std::string::npos; names.erase(0, at + 2)) {
+        std::string alternatives = names.substr(0, at) + " o ";
+        for (std::size_t o; (o = alternatives.find(" o ")) != std::string::npos;
+             alternatives.erase(0, o + 3))
+            EXPECT_TRUE(Function::read(alternatives.substr(0, o) + "(x)").has_value())
+                << alternatives.substr(0, o);
+    }
 }
 
 // What cannot be read is refused with what is wrong and where.
