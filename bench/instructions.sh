@@ -39,6 +39,8 @@ pairs=(
   "parabolas_bench BM_PlotFunctionOnQtSurface/sin\(x\) BM_PlotFunctionLimit/sin\(x\)"
   "parabolas_bench BM_PlotFunctionOnQtSurface/log\(x\) BM_PlotFunctionLimit/log\(x\)"
   "parabolas_bench BM_PlotFunctionOnQtSurface/0,01\*x\^3-0,5\*x BM_PlotFunctionLimit/0,01\*x\^3-0,5\*x"
+  "parabolas_bench BM_PlotFunctionOnQtSurface/tan\(x\) BM_PlotFunctionLimit/tan\(x\)"
+  "parabolas_bench BM_PlotFunctionOnQtSurface/sqrt\(x-1\)\+3 BM_PlotFunctionLimit/sqrt\(x-1\)\+3"
 )
 printf "%-44s %12s %12s %6s\n" "instructions per run" "on surface" "limit" "ratio"
 for pair in "${pairs[@]}"; do

@@ -48,6 +48,14 @@ BENCHMARK_CAPTURE(functionOnQtSurface, log, "log(x)")
 BENCHMARK_CAPTURE(functionOnQtSurface, parsed, "0,01*x^3-0,5*x")
     ->Name("BM_PlotFunctionOnQtSurface/0,01*x^3-0,5*x")
     ->Unit(benchmark::kMicrosecond);
+// The pole rule, bisecting at each of the six poles and six zeros of the tangent, and the
+// domain rule, lifting the pen left of x = 1; each beside its limit, which joins everything.
+BENCHMARK_CAPTURE(functionOnQtSurface, tan, "tan(x)")
+    ->Name("BM_PlotFunctionOnQtSurface/tan(x)")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(functionOnQtSurface, domain, "sqrt(x-1)+3")
+    ->Name("BM_PlotFunctionOnQtSurface/sqrt(x-1)+3")
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_PlotFunctionLimitSin(benchmark::State& state) {
     polylineLimit(state, blue, [](double x) { return std::sin(x); });
@@ -68,6 +76,20 @@ void BM_PlotFunctionLimitCubic(benchmark::State& state) {
 }
 BENCHMARK(BM_PlotFunctionLimitCubic)
     ->Name("BM_PlotFunctionLimit/0,01*x^3-0,5*x")
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_PlotFunctionLimitTan(benchmark::State& state) {
+    polylineLimit(state, blue, [](double x) { return std::tan(x); });
+}
+BENCHMARK(BM_PlotFunctionLimitTan)
+    ->Name("BM_PlotFunctionLimit/tan(x)")
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_PlotFunctionLimitDomain(benchmark::State& state) {
+    polylineLimit(state, blue, [](double x) { return x >= 1 ? std::sqrt(x - 1) + 3 : 0; });
+}
+BENCHMARK(BM_PlotFunctionLimitDomain)
+    ->Name("BM_PlotFunctionLimit/sqrt(x-1)+3")
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

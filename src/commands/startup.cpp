@@ -47,9 +47,9 @@ std::string helpText() {
         "4) Si può nascondere o mostrare la tabella dei calcoli (menu File)",
         "5) Si può scrivere e cancellare nella tabella",
         // What the function prompt reads beyond its seven examples.
-        "6) In Funzioni si scrive solo l'espressione in x, senza y=, con * in ogni prodotto "
-        "(2*x+1, non 2x+1) e ^ per le potenze (x^2); i decimali con la virgola o il punto "
-        "(2,5*sen(x)); funzioni: sin o sen, cos, tan o tg, atn, sqrt, abs, log (naturale), exp; "
+        "6) In Funzioni si scrive un'espressione in x, anche dopo y= (2x+1, 3x^2, (x-1)(x+1), "
+        "2,5sen(x), |x-1|, x^(1/3), mod(x;2)); funzioni: sin o sen, cos, tan o tg, cot o cotg, "
+        "arcsen, arccos, arctg, sqrt, cbrt, abs, log o ln, exp, floor, ceil, round, int; "
         "costanti pi ed e",
     };
     std::string text;

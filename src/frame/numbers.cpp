@@ -15,17 +15,36 @@ namespace {
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
+std::size_t blankAtBack(std::string_view t) {
+    for (const std::size_t n : {std::size_t(1), std::size_t(2), std::size_t(3)})
+        if (t.size() >= n && blankAtFront(t.substr(t.size() - n)) == n) return n;
+    return 0;
 }
 
 } // namespace
 
+// The blanks a typed or pasted answer may carry around its number: spaces, tabs, line
+// breaks (a pasted line ends in one, CR LF on some systems) and the no-break spaces of a word
+// processor (U+00A0, U+2007, U+202F in UTF-8).
+std::size_t blankAtFront(std::string_view t) {
+    if (t.empty()) return 0;
+    const char c = t.front();
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f') return 1;
+    if (t.starts_with("\xC2\xA0")) return 2;
+    if (t.starts_with("\xE2\x80\x87") || t.starts_with("\xE2\x80\xAF")) return 3;
+    return 0;
+}
+
+std::string_view trimBlanks(std::string_view text) {
+    while (const std::size_t n = blankAtFront(text))
+        text.remove_prefix(n);
+    while (const std::size_t n = blankAtBack(text))
+        text.remove_suffix(n);
+    return text;
+}
+
 std::optional<double> parseNumber(std::string_view text) {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
+    text = trimBlanks(text);
 
     // Rewritten with a decimal point, so that from_chars (which ignores the locale) reads it.
     std::string plain;
@@ -123,9 +142,8 @@ std::string pattern(double v) {
         decimals.pop_back();
     const std::size_t nonzero = integer.find_first_not_of('0');
     integer = nonzero == std::string::npos ? std::string() : integer.substr(nonzero);
-
-    const bool zero = integer.empty() && decimals.empty();
-    return (v < 0 && !zero ? "-" : "") + integer + "," + decimals;
+    // A negative number keeps its sign even when it rounds to nothing: -0,004 gives "-,".
+    return (v < 0 ? "-" : "") + integer + "," + decimals;
 }
 
 std::string cambia(double v) {

@@ -1,11 +1,18 @@
 // Number texts: reading what the user typed, and the two ways the table writes numbers.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace cg {
+
+// The length of the blank the text starts with, 0 if none: a space, a tab, a line break or a
+// no-break space.
+std::size_t blankAtFront(std::string_view text);
+// The text without the blanks around it: spaces, tabs, line breaks and no-break spaces.
+std::string_view trimBlanks(std::string_view text);
 
 // Reads a number the Italian way on every machine: optional blanks, a sign, digits with a
 // decimal comma (a decimal point is taken too, never as grouping), an optional exponent.
@@ -20,6 +27,7 @@ std::string strTextSingle(float v);
 
 // The pattern "#######.##": integer digits without leading zeros, the decimal comma always
 // written, at most two decimals without trailing zeros. An exact half rounds away from zero.
+// A negative number keeps its "-", also when no digit is left ("-,").
 std::string pattern(double v);
 
 // The pattern with its corrections: a zero before a leading comma, no trailing comma.

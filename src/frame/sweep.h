@@ -26,4 +26,17 @@ template <class At> void sweep(double start, double limit, At&& at) {
     }
 }
 
+// The sweep of the frame from the edge `first` to the edge `last` (twips) for a curve whose
+// origin lies at the twip `origin`: at(i, P) with i = P - origin the offset the formula reads
+// and P = first, first + 1, ... the position's own twip. P is counted from the edge, not
+// worked out as origin + i: where the origin lies far off (1E19 twips) that sum is rounded
+// to thousands of twips and would leave the frame, while P never passes `last`.
+template <class At> void sweepAcross(double first, double last, double origin, At&& at) {
+    double P = checked(first);
+    sweep(first - origin, last - origin, [&](double i) {
+        if (P <= last) at(i, P);
+        P += 1;
+    });
+}
+
 } // namespace cg

@@ -51,8 +51,9 @@ struct GivenSemiAxis {
     std::string_view question;
     std::string_view entryGiven, entryFound;
     bool alongX; // the given semi-axis lies along x
-    // A zero transverse semi-axis found from the point is refused, not drawn as a line.
-    bool refusesZeroFoundTransverse;
+    // A zero semi-axis found from the point is refused in either orientation, before the
+    // colour is asked: a point on the centre's vertical gives no hyperbola with b given.
+    bool refusesZeroFound;
     bool marksCentre; // the centre is marked with the point
 };
 
@@ -69,7 +70,7 @@ void fromSemiAxisAndPoint(Form1& f, const GivenSemiAxis& g) {
     const Num squared =
         givenTransverse ? top / (S * -S + along * along) : top / (S * S + along * along);
     if (squared < 0) throw Failure{};
-    if (squared == 0 && !givenTransverse && g.refusesZeroFoundTransverse) throw Failure{};
+    if (squared == 0 && g.refusesZeroFound) throw Failure{};
     const Num found = sqrt(squared);
 
     const Value a = g.alongX ? Value(s) : Value(found);
@@ -100,7 +101,7 @@ void hyperbolaFromSemiAxisAAndPointCmd(Form1& f) {
         .entryGiven = ") Iperbole di semiasse a=",
         .entryFound = "     semiasse b=",
         .alongX = true,
-        .refusesZeroFoundTransverse = false,
+        .refusesZeroFound = false,
         .marksCentre = false};
     fromSemiAxisAndPoint(f, a);
 }
@@ -116,7 +117,7 @@ void hyperbolaFromSemiAxisBAndPointCmd(Form1& f) {
         .entryGiven = ") Iperbole di semiasse b=",
         .entryFound = "     semiasse a=",
         .alongX = false,
-        .refusesZeroFoundTransverse = true,
+        .refusesZeroFound = true,
         .marksCentre = true};
     fromSemiAxisAndPoint(f, b);
 }

@@ -47,11 +47,10 @@ void branches(Form1& f, const Orientation& o, Num xc, Num yc, Num transverse, Nu
     for (const Num side : {Num(1), Num(-1)}) {
         // The first branch lies to the left of (above) the centre when the ratio is positive.
         const Num ratio = side * (transverse / other);
-        sweep((f.*o.first - along).v(), (f.*o.last - along).v(), [&](double i) {
+        sweepAcross(f.*o.first, f.*o.last, along.v(), [&](double i, double B) {
             const Num t = Num(i) / alongScale; // only its square counts
             const Num s = sqrt(t * t + bb);
             const double A = (across - acrossScale * (s * ratio)).v();
-            const double B = along.v() + i;
             if constexpr (Rows)
                 pen.to(f.clampX(A), B);
             else

@@ -6,10 +6,12 @@
 
 #include <muParser.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace cg {
 
@@ -46,47 +48,309 @@ constexpr std::array fixedNames = {
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
 
-// The parser's reading of a number, the way every prompt reads one: a decimal comma or a
-// decimal point, and an optional exponent. Arguments are therefore separated by ";".
-int readNumber(const char* text, int* pos, double* value) {
-    const char* p = text;
+// The length of the number at the front of the text, read the way every prompt reads one: a
+// decimal comma or a decimal point, and an optional exponent. 0 when no number starts there.
+// Arguments are therefore separated by ";".
+std::size_t numberLength(std::string_view t) {
+    std::size_t p = 0;
     bool digits = false;
-    for (; isDigit(*p); ++p)
+    for (; p < t.size() && isDigit(t[p]); ++p)
         digits = true;
-    if (*p == ',' || *p == '.')
-        for (++p; isDigit(*p); ++p)
+    if (p < t.size() && (t[p] == ',' || t[p] == '.'))
+        for (++p; p < t.size() && isDigit(t[p]); ++p)
             digits = true;
     if (!digits) return 0;
-    if (*p == 'e' || *p == 'E') {
-        const char* e = p + 1;
-        if (*e == '+' || *e == '-') ++e;
-        if (isDigit(*e)) {
-            for (p = e; isDigit(*p); ++p) {
+    if (p < t.size() && (t[p] == 'e' || t[p] == 'E')) {
+        std::size_t e = p + 1;
+        if (e < t.size() && (t[e] == '+' || t[e] == '-')) ++e;
+        if (e < t.size() && isDigit(t[e])) {
+            for (p = e; p < t.size() && isDigit(t[p]); ++p) {
             }
         }
     }
-    const std::optional<double> v = parseNumber(std::string_view(text, std::size_t(p - text)));
-    // Only a number too large for a double is left here: refused like any unreadable text.
+    return p;
+}
+
+// The parser's reading of a number: the rewritten text holds only numbers that were checked
+// to fit in a double.
+int readNumber(const char* text, int* pos, double* value) {
+    const std::string_view t(text);
+    const std::size_t n = numberLength(t);
+    if (n == 0) return 0;
+    const std::optional<double> v = parseNumber(t.substr(0, n));
     if (!v) throw mu::ParserError("number out of range");
     *value = *v;
-    *pos += int(p - text);
+    *pos += int(n);
     return 1;
 }
 
-// "x=2" would make the parser assign 2 to x and draw y = 2 where a vertical line was meant:
-// a lone "=" is refused; "==", "<=", ">=" and "!=" compare.
-bool assigns(std::string_view text) {
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        if (text[k] != '=') continue;
-        if (k + 1 < text.size() && text[k + 1] == '=') {
-            ++k;
-            continue;
-        }
-        if (k == 0 || (text[k - 1] != '<' && text[k - 1] != '>' && text[k - 1] != '!')) return true;
+// A negative number to a fractional power has a real value when the power is a fraction
+// with an odd denominator (x^(1/3), x^(2/3), x^(-1/3)): the real root. With an even one
+// (x^(1/2)) or none it has none.
+double realPower(double base, double power) {
+    if (power == 2) return base * base;
+    if (base >= 0 || power == std::floor(power) || !std::isfinite(power))
+        return std::pow(base, power);
+    for (int q = 2; q < 100; ++q) {
+        const double pq = power * q, p = std::round(pq);
+        if (std::fabs(pq - p) > 1e-9 * std::max(1.0, std::fabs(pq))) continue;
+        if (q % 2 == 0) break;
+        const double root = std::pow(-base, power);
+        return std::fmod(p, 2) == 0 ? root : -root;
     }
-    return false;
+    return std::nan("");
 }
+
+double cotangent(double v) {
+    return std::cos(v) / std::sin(v);
+}
+// The remainder that keeps the divisor's sign, so that mod(x;2) repeats along the whole axis.
+double modulo(double a, double b) {
+    return a - b * std::floor(a / b);
+}
+
+// A name that may be typed (in any case), the parser's name for it and how many arguments
+// it takes (0: any number, at least one; -1: a variable or a constant).
+struct Name {
+    std::string_view typed, parsed;
+    int arguments;
+};
+
+constexpr std::array names = {
+    Name{"x", "x", -1},        Name{"pi", "pi", -1},      Name{"e", "e", -1},
+    Name{"sin", "sin", 1},     Name{"sen", "sen", 1},     Name{"cos", "cos", 1},
+    Name{"tan", "tan", 1},     Name{"tg", "tg", 1},       Name{"cot", "cot", 1},
+    Name{"cotg", "cot", 1},    Name{"asin", "asin", 1},   Name{"arcsin", "asin", 1},
+    Name{"arcsen", "asin", 1}, Name{"acos", "acos", 1},   Name{"arccos", "acos", 1},
+    Name{"atan", "atan", 1},   Name{"arctan", "atan", 1}, Name{"arctg", "atan", 1},
+    Name{"atn", "atn", 1},     Name{"sinh", "sinh", 1},   Name{"cosh", "cosh", 1},
+    Name{"tanh", "tanh", 1},   Name{"asinh", "asinh", 1}, Name{"acosh", "acosh", 1},
+    Name{"atanh", "atanh", 1}, Name{"log", "log", 1},     Name{"ln", "ln", 1},
+    Name{"log2", "log2", 1},   Name{"log10", "log10", 1}, Name{"exp", "exp", 1},
+    Name{"sqrt", "sqrt", 1},   Name{"cbrt", "cbrt", 1},   Name{"abs", "abs", 1},
+    Name{"sign", "sign", 1},   Name{"rint", "rint", 1},   Name{"floor", "floor", 1},
+    Name{"int", "floor", 1},   Name{"ceil", "ceil", 1},   Name{"round", "round", 1},
+    Name{"mod", "mod", 2},     Name{"min", "min", 0},     Name{"max", "max", 0},
+    Name{"sum", "sum", 0},     Name{"avg", "avg", 0},
+};
+
+const Name* findName(std::string_view typed) {
+    std::string low;
+    for (const char c : typed)
+        low += lower(c);
+    for (const Name& n : names)
+        if (n.typed == low) return &n;
+    return nullptr;
+}
+
+// The parser's own power operator: "^" is rewritten to it, so that negative bases have their
+// real odd roots.
+constexpr std::string_view powerOperator = "#";
+
+// A typed text rewritten for the parser, or what makes it unreadable and where.
+struct Rewritten {
+    std::string expression;
+    std::string error;
+};
+
+// Reads what a teacher types and writes it the way the parser reads it: a leading "y=" or
+// "f(x)=" dropped, names in any case, a product where a number or a closing bracket stands
+// before x, a name or a bracket ("2x", "(x-1)(x+1)", "2sen(x)"), |...| as abs(...), x² and
+// x³. Each refusal names what is wrong and the text up to where it is.
+class Rewriter {
+public:
+    explicit Rewriter(std::string_view typed)
+        : text_(trimBlanks(typed)) {}
+
+    Rewritten run() {
+        if (text_.empty()) return fail("Nessuna funzione scritta");
+        skipLead();
+        while (at_ < text_.size()) {
+            if (const std::size_t n = blankAtFront(text_.substr(at_))) {
+                at_ += n;
+                continue;
+            }
+            if (!step()) return {{}, error_};
+        }
+        if (expectOperand_) return fail("Manca un termine dopo " + std::string(text_));
+        if (!open_.empty()) {
+            const Open& o = open_.back();
+            return fail((o.bar ? "Barra | non chiusa dopo " : "Parentesi non chiusa dopo ") +
+                        std::string(text_.substr(0, o.end)));
+        }
+        return {out_, {}};
+    }
+
+private:
+    struct Open {
+        bool bar;         // |...|, else a bracket
+        const Name* name; // the function whose arguments it holds, if any
+        int arguments;    // separated so far by ";", plus one
+        std::size_t end;  // where the text up to the opening ends
+    };
+
+    Rewritten fail(std::string message) { return {{}, std::move(message)}; }
+    bool refuse(std::string message) {
+        error_ = std::move(message);
+        return false;
+    }
+    std::string before() const { return std::string(text_.substr(0, at_)); }
+    // The message with where it applies: after the text read so far.
+    std::string after(std::string_view what) const {
+        return std::string(what) + (at_ == 0 ? " all'inizio" : " dopo " + before());
+    }
+
+    // "y=" or "f(x)=" before the expression, blanks allowed around each part.
+    void skipLead() {
+        std::size_t p = 0;
+        auto blanks = [&] {
+            while (const std::size_t n = blankAtFront(text_.substr(p)))
+                p += n;
+        };
+        auto take = [&](char c) {
+            blanks();
+            if (p < text_.size() && lower(text_[p]) == c) {
+                ++p;
+                return true;
+            }
+            return false;
+        };
+        auto equals = [&] {
+            if (!take('=')) return false;
+            return p >= text_.size() || text_[p] != '=';
+        };
+        p = 0;
+        if (take('y') && equals()) {
+            at_ = p;
+            return;
+        }
+        p = 0;
+        if (take('f') && take('(') && take('x') && take(')') && equals()) at_ = p;
+    }
+
+    // An operand starts here while an operator was expected: a product, unless a number
+    // follows one.
+    bool product(bool number) {
+        if (!expectOperand_) {
+            if (number) return refuse(after("Manca un segno"));
+            out_ += '*';
+            expectOperand_ = true;
+        }
+        return true;
+    }
+
+    bool step() {
+        const std::string_view rest = text_.substr(at_);
+        const char c = rest.front();
+        if (const std::size_t n = numberLength(rest)) {
+            if (!product(true)) return false;
+            const std::string_view number = rest.substr(0, n);
+            if (!parseNumber(number)) return refuse("Numero troppo grande: " + std::string(number));
+            out_ += number;
+            at_ += n;
+            expectOperand_ = false;
+            return true;
+        }
+        if (isLetter(c)) {
+            std::size_t n = 0;
+            while (n < rest.size() && (isLetter(rest[n]) || isDigit(rest[n])))
+                ++n;
+            const std::string_view typed = rest.substr(0, n);
+            const Name* name = findName(typed);
+            if (!name) return refuse("Nome sconosciuto: " + std::string(typed));
+            if (!product(false)) return false;
+            at_ += n;
+            out_ += name->parsed;
+            if (name->arguments < 0) {
+                expectOperand_ = false;
+                return true;
+            }
+            std::size_t bracket = at_;
+            while (const std::size_t b = blankAtFront(text_.substr(bracket)))
+                bracket += b;
+            if (bracket >= text_.size() || text_[bracket] != '(')
+                return refuse("Manca la parentesi dopo " + before());
+            at_ = bracket + 1;
+            out_ += '(';
+            open_.push_back({false, name, 1, at_});
+            return true;
+        }
+        if (c == '(' || (c == '|' && !closesBar())) {
+            if (!product(false)) return false;
+            ++at_;
+            out_ += c == '(' ? "(" : "abs(";
+            open_.push_back({c == '|', nullptr, 1, at_});
+            return true;
+        }
+        if (c == ')' || c == '|') {
+            if (expectOperand_) return refuse(after("Manca un termine"));
+            if (open_.empty()) return refuse(after("Parentesi chiusa in più"));
+            const Open o = open_.back();
+            if (o.bar != (c == '|'))
+                return refuse((o.bar ? "Barra | non chiusa dopo " : "Parentesi non chiusa dopo ") +
+                              std::string(text_.substr(0, o.end)));
+            if (o.name && o.name->arguments > 0 && o.arguments != o.name->arguments)
+                return refuse("Numero di argomenti errato dopo " +
+                              std::string(text_.substr(0, o.end)));
+            open_.pop_back();
+            ++at_;
+            out_ += ')';
+            return true;
+        }
+        if (c == ';') {
+            if (expectOperand_) return refuse(after("Manca un termine"));
+            if (open_.empty() || !open_.back().name)
+                return refuse(after("Punto e virgola fuori da una funzione"));
+            ++open_.back().arguments;
+            ++at_;
+            out_ += ';';
+            expectOperand_ = true;
+            return true;
+        }
+        // x² and x³, as a word processor writes them.
+        if (rest.starts_with("\xC2\xB2") || rest.starts_with("\xC2\xB3")) {
+            if (expectOperand_) return refuse(after("Manca un termine"));
+            out_ += powerOperator;
+            out_ += rest[1] == '\xB2' ? '2' : '3';
+            at_ += 2;
+            return true;
+        }
+        for (const std::string_view op :
+             {"<=", ">=", "==", "!=", "<", ">", "+", "-", "*", "/", "^"}) {
+            if (!rest.starts_with(op)) continue;
+            const bool sign = op == "+" || op == "-";
+            if (expectOperand_ && !sign) return refuse(after("Manca un termine"));
+            out_ += op == "^" ? powerOperator : op;
+            at_ += op.size();
+            expectOperand_ = true;
+            return true;
+        }
+        if (c == '=') return refuse(after("Segno = non ammesso"));
+        // The whole character, also one of several bytes.
+        std::size_t n = 1;
+        while (n < rest.size() && n < 4 && (static_cast<unsigned char>(rest[n]) & 0xC0) == 0x80)
+            ++n;
+        if (c == '\0') return refuse(after("Carattere non ammesso"));
+        return refuse("Carattere non ammesso: " + std::string(rest.substr(0, n)));
+    }
+
+    // A bar closes the innermost bar when an operand ends before it.
+    bool closesBar() const { return !expectOperand_ && !open_.empty() && open_.back().bar; }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+    bool expectOperand_ = true;
+    std::vector<Open> open_;
+    std::string out_;
+    std::string error_;
+};
 
 } // namespace
 
@@ -94,7 +358,7 @@ struct Function::Parsed {
     mu::Parser parser;
     double x = 0; // bound to the parser's variable x
 
-    explicit Parsed(const std::string& text) {
+    explicit Parsed(const std::string& expression) {
         parser.DefineVar("x", &x);
         parser.SetArgSep(';');
         parser.AddValIdent(readNumber);
@@ -103,14 +367,18 @@ struct Function::Parsed {
         parser.DefineFun("sen", sine);
         parser.DefineFun("tg", tangent);
         parser.DefineFun("atn", arctangent);
+        parser.DefineFun("cot", cotangent);
+        parser.DefineFun("cbrt", [](double v) { return std::cbrt(v); });
+        parser.DefineFun("floor", [](double v) { return std::floor(v); });
+        parser.DefineFun("ceil", [](double v) { return std::ceil(v); });
+        parser.DefineFun("round", [](double v) { return std::round(v); });
+        parser.DefineFun("mod", modulo);
+        parser.DefineOprt(std::string(powerOperator), realPower, mu::prPOW, mu::oaRIGHT);
         parser.DefineConst("pi", 3.141592653589793238462643383279502884);
         parser.DefineConst("e", 2.718281828459045235360287471352662498);
-        parser.SetExpr(text);
-        // The first evaluation reads the whole text and compiles it to bytecode, so that a
-        // text the parser cannot read is refused here, before the command writes anything.
+        parser.SetExpr(expression);
+        // The first evaluation compiles the text to bytecode.
         parser.Eval();
-        // "1;2" reads as two expressions: not one function.
-        if (parser.GetNumResults() != 1) throw mu::ParserError("not one expression");
     }
 };
 
@@ -122,15 +390,20 @@ Function::Function(Function&&) noexcept = default;
 Function& Function::operator=(Function&&) noexcept = default;
 Function::~Function() = default;
 
-std::optional<Function> Function::read(std::string_view text) {
+std::optional<Function> Function::read(std::string_view text, std::string* why) {
     for (const FixedName& name : fixedNames)
         if (text == name.text) return Function(name.value);
-    if (text.find('\0') != std::string_view::npos || assigns(text)) return std::nullopt;
-    try {
-        return Function(std::make_unique<Parsed>(std::string(text)));
-    } catch (const mu::ParserError&) {
-        return std::nullopt;
+    Rewritten r = Rewriter(text).run();
+    if (r.error.empty()) {
+        try {
+            return Function(std::make_unique<Parsed>(r.expression));
+        } catch (const mu::ParserError&) {
+            // Whatever the rewriting lets through reads; kept as a refusal all the same.
+            r.error = "Espressione non leggibile: " + std::string(trimBlanks(text));
+        }
     }
+    if (why) *why = std::move(r.error);
+    return std::nullopt;
 }
 
 double Function::operator()(double x) const {
@@ -144,8 +417,9 @@ double Function::operator()(double x) const {
 }
 
 void plotFunction(Form1& f, const Function& function, Colour colore) {
-    // Where the function has no value the graph goes on from the last value it had.
-    plotColumns(f, colore, NoValue::KeepsLast, [&](double x) { return function(x); });
+    // Where the function has no value the pen lifts, and at a pole it lifts between the two
+    // sides: the graph has only lines that lie on it.
+    plotColumns(f, colore, NoValue::Lifts, Poles::Lifted, [&](double x) { return function(x); });
     soloassi(f);
 }
 

@@ -150,9 +150,10 @@ void functionGraphCmd(Form1& f) {
         "scrivi una funzione del tipo: sin(x), cos(x), tan(x), atn(x), 1/x, log(x), exp(x))";
     const auto [text] =
         askAll(f, {{.prompt = prompt, .title = "funzione", .atDefaultPlace = true}});
-    const std::optional<Function> function = Function::read(text);
+    std::string why;
+    const std::optional<Function> function = Function::read(text, &why);
     if (!function) {
-        avvisoerrore(f);
+        avvisoerrore(f, why);
         return;
     }
     entry(f, {") y=", text});

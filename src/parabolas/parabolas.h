@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace cg {
@@ -14,11 +15,12 @@ namespace cg {
 void parabola(Form1& f, const Value& a, const Value& b, const Value& c, Colour colore);
 
 // The function of x that a typed text names: one of the seven fixed names, or any other
-// expression in x that the expression parser reads.
+// expression in x as a teacher writes it ("2x+1", "y=3x^2", "2sen(x)", "|x-1|", "Sin(x)").
 class Function {
 public:
-    // Nothing when the text is neither one of the seven names nor an expression in x.
-    static std::optional<Function> read(std::string_view text);
+    // Nothing when the text is neither one of the seven names nor an expression in x; then
+    // why, if given, receives what is wrong and where ("Nome sconosciuto: sinx").
+    static std::optional<Function> read(std::string_view text, std::string* why = nullptr);
 
     Function(Function&&) noexcept;
     Function& operator=(Function&&) noexcept;
@@ -39,9 +41,9 @@ private:
     std::unique_ptr<Parsed> parsed_;
 };
 
-// The graph across the frame, one position per twip, the ordinates clamped to the frame. At a
-// position with no value the last value is kept and no line is drawn into that position; the
-// next position is joined from it. Redraws axes and frame at the end.
+// The graph across the frame, one position per twip, the ordinates clamped to the frame. The
+// pen lifts at a position with no value and between the two sides of a pole. Redraws axes
+// and frame at the end.
 void plotFunction(Form1& f, const Function& function, Colour colore);
 
 // Commands.

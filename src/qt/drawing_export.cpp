@@ -214,6 +214,15 @@ std::optional<cg::Window::ExportTarget> chooseExportTarget(
             return std::nullopt;
         const int picked = std::max(0, int(filters.indexOf(dialog.selectedNameFilter())));
         QString path = dialog.selectedFiles().front();
+        // A name ending in a dot has no extension ("disegno." is "disegno", "x.pdf." is
+        // "x.pdf"); a name that is nothing but dots or an extension (".pdf", a hidden file)
+        // is asked again, the dialog back at the usual name.
+        while (path.endsWith('.') && !QFileInfo(path).fileName().isEmpty())
+            path.chop(1);
+        if (QFileInfo(path).fileName().isEmpty() || QFileInfo(path).fileName().startsWith('.')) {
+            dialog.selectFile("disegno");
+            continue;
+        }
         const QString suffix = QFileInfo(path).suffix().toLower();
         int choice = picked;
         if (suffix != choices[picked].suffix) {

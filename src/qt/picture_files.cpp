@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPrinterInfo>
@@ -105,6 +106,18 @@ bool saveBitmap(const QImage& image, const QString& path) {
 
 bool writeAtomically(const QString& path, const std::function<bool(QIODevice&)>& write) {
     if (path.isEmpty()) return false;
+    // Only a regular file is replaced, or a new one made. A device node, a FIFO or a socket
+    // is no drawing: the temporary renamed over it would replace /dev/null itself. Through a
+    // symbolic link the file it leads to is written, and a link that leads nowhere is refused
+    // rather than replaced by a file of its own.
+    QString target = path;
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        if (!info.exists()) return false;
+        target = info.canonicalFilePath();
+    }
+    if (QFileInfo::exists(target) && !QFileInfo(target).isFile()) return false;
+    if (target.isEmpty()) return false;
     // Writers ignore short writes, and QSaveFile only notices writes that fail outright: one
     // large write cut short by a full disk or a file-size limit would be committed truncated.
     // So the file is made in memory first and written in one checked piece.
@@ -112,7 +125,7 @@ bool writeAtomically(const QString& path, const std::function<bool(QIODevice&)>&
     if (!content.open(QIODevice::WriteOnly) || !write(content)) return false;
     const QByteArray& bytes = content.data();
 
-    QSaveFile file(path);
+    QSaveFile file(target);
     // Writing straight into the target when no temporary can be made beside it would bring
     // back the half-written file the temporary is there to prevent.
     file.setDirectWriteFallback(false);

@@ -332,14 +332,20 @@ void HelpWindow::showPlaced() {
 
 void HelpWindow::setText(const QString& text) {
     text_->setText(text);
-    text_->resize(text_->width(), text_->heightForWidth(text_->width()));
-    // With the fonts at hand the text may run taller than the room above the button: the
-    // button and the window then move down rather than hide the end of the text.
+    // The window keeps its size and the button its place: the text takes the room above the
+    // button, in a smaller type if the fonts at hand run it taller than that at 12 points.
     const QRect button = pxRect(buttons_.row(helpBackButton).place);
     constexpr int gap = 8;
-    const int top = std::max(button.top(), text_->geometry().bottom() + 1 + gap);
-    backButton().move(button.left(), top);
-    setFixedSize(width(), px(6390) + top - button.top());
+    const int room = button.top() - gap - text_->y();
+    QFont font = timesNewRoman(12);
+    for (double points = 12; points >= 6; points -= 0.5) {
+        font.setPointSizeF(points);
+        text_->setFont(font);
+        if (text_->heightForWidth(text_->width()) <= room) break;
+    }
+    text_->resize(text_->width(), std::min(room, text_->heightForWidth(text_->width())));
+    backButton().move(button.topLeft());
+    setFixedSize(px(5100), px(6390));
 }
 
 QPixmap startIllustration(QSize size, qreal devicePixelRatio) {

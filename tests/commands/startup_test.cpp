@@ -91,10 +91,10 @@ TEST(HelpText, SixLinesSeparatedByEmptyLines) {
               "minima e massima\r\n\r\n"
               "4) Si pu\xC3\xB2 nascondere o mostrare la tabella dei calcoli (menu File)\r\n\r\n"
               "5) Si pu\xC3\xB2 scrivere e cancellare nella tabella\r\n\r\n"
-              "6) In Funzioni si scrive solo l'espressione in x, senza y=, con * in ogni "
-              "prodotto (2*x+1, non 2x+1) e ^ per le potenze (x^2); i decimali con la virgola o "
-              "il punto (2,5*sen(x)); funzioni: sin o sen, cos, tan o tg, atn, sqrt, abs, log "
-              "(naturale), exp; costanti pi ed e");
+              "6) In Funzioni si scrive un'espressione in x, anche dopo y= (2x+1, 3x^2, "
+              "(x-1)(x+1), 2,5sen(x), |x-1|, x^(1/3), mod(x;2)); funzioni: sin o sen, cos, tan o "
+              "tg, cot o cotg, arcsen, arccos, arctg, sqrt, cbrt, abs, log o ln, exp, floor, "
+              "ceil, round, int; costanti pi ed e");
 }
 
 // Each button of the start screen and of the help window runs a procedure of its own, and

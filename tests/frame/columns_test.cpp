@@ -133,6 +133,44 @@ TEST(ColumnPlotter, LiftingLeavesOutThePositionsWithoutAValue) {
     EXPECT_NE(lineInto(s.win.lines, p.firstAfter), nullptr);
 }
 
+// With the pole rule the pen lifts between the sides of a pole, whether the values beside it
+// lie beyond the frame or inside it, and keeps every line of a continuous curve however steep
+// or however it changes sign; without it (the line and the parabola) every step is joined.
+struct PoleRuleCase {
+    const char* name;
+    double (*curve)(double x);
+    Poles poles;
+    std::size_t lifts;
+};
+
+class PoleRule : public ::testing::TestWithParam<PoleRuleCase> {};
+
+TEST_P(PoleRule, LiftsOnlyAtAnInfinity) {
+    StartedForm s;
+    plotColumns(s.form, green, NoValue::Lifts, GetParam().poles, GetParam().curve);
+    std::size_t lifts = 0;
+    for (std::size_t k = 1; k < s.win.lines.size(); ++k)
+        lifts += s.win.lines[k].x2 != s.win.lines[k - 1].x1;
+    EXPECT_EQ(s.win.lines.size() + lifts, 10000u);
+    EXPECT_EQ(lifts, GetParam().lifts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ColumnPlotter, PoleRule,
+    ::testing::Values(
+        PoleRuleCase{"PoleBeyondTheFrame", [](double x) { return 1 / (x - 0.3); }, Poles::Lifted,
+                     1},
+        PoleRuleCase{"PoleInsideTheFrame", [](double x) { return 1e-3 / (x - 0.3); }, Poles::Lifted,
+                     1},
+        PoleRuleCase{"PoleJoinedWithoutTheRule", [](double x) { return 1 / (x - 0.3); },
+                     Poles::Joined, 0},
+        PoleRuleCase{"SteepAcrossTheFrame", [](double x) { return 1e9 * (x - 0.3); }, Poles::Lifted,
+                     0},
+        PoleRuleCase{"ChangingSign", [](double x) { return std::sin(20 * x); }, Poles::Lifted, 0},
+        PoleRuleCase{"JumpWithoutInfinity", [](double x) { return x < 0.3 ? -1.0 : 1.0; },
+                     Poles::Lifted, 0}),
+    test::byName);
+
 TEST(ColumnPlotter, OrdinatesAreClampedToTheFrameAndEveryPositionDrawn) {
     StartedForm s;
     plotColumns(s.form, green, NoValue::Fails, [](double x) { return x < 0 ? 1e6 : -1e6; });

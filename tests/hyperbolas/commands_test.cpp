@@ -250,20 +250,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "     semiasse b=0", "     distanza focale f=2"},
                   false,
                   false},
-        // dx = 0: a zero a along x is refused when a would be transverse; with b transverse
-        // it reaches the plotter, which divides by it.
+        // dx = 0: a zero a along x is refused in both orientations, before the colour is
+        // asked: nothing written, the counter unused.
         PointCase{"BOnTheCentreColumnATransverseRefused",
                   "mnuiperbole3",
                   {"0", "0", "2", "0", "3"},
                   false,
                   {}},
-        PointCase{"BOnTheCentreColumnBTransverseFailsInThePlotter",
+        PointCase{"BOnTheCentreColumnBTransverseRefused",
                   "mnuiperbole3",
                   {"0", "0", "2", "0", "3"},
                   true,
-                  {" 1) Iperbole di semiasse b=2 e di centro C(0,0)", "     passante per P(0;3)",
-                   "     semiasse a=0"},
-                  true},
+                  {}},
         // a² = dx²: the candidate of a transverse divides by zero.
         PointCase{"AWithTheVertexAbscissaDividesByZero",
                   "mnuiperbole2",

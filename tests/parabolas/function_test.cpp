@@ -1,3 +1,4 @@
+#include "commands/startup.h"
 #include "frame/reference.h"
 #include "parabolas_fixture.h"
 
@@ -57,7 +58,32 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"Constants", "e^x+pi", 1, std::exp(1) + M_PI},
         ValueCase{"ArgumentsSeparatedBySemicolons", "max(x;1)", -5, 1},
         ValueCase{"Comparison", "x<=1", 1, 1}, ValueCase{"Blanks", " sin( x ) ", 1, std::sin(1)},
-        ValueCase{"Constant", "3", 100, 3}),
+        ValueCase{"Constant", "3", 100, 3},
+        // What teachers type: products without their *, names in any case, y= and f(x)=.
+        ValueCase{"NumberBeforeX", "2x+1", 3, 7}, ValueCase{"NumberBeforeAPower", "3x^2", -2, 12},
+        ValueCase{"NumberBeforeABracket", "2(x+1)", 3, 8},
+        ValueCase{"BracketBeforeABracket", "(x-1)(x+1)", 3, 8},
+        ValueCase{"NumberBeforeAName", "2sen(x)", 1, 2 * std::sin(1)},
+        ValueCase{"NumberBeforeBlankAndX", "2 x", 3, 6},
+        ValueCase{"BracketBeforeX", "(x+1)x", 2, 6},
+        ValueCase{"CapitalName", "Sin(x)", 1, std::sin(1)}, ValueCase{"CapitalX", "X^2", 3, 9},
+        ValueCase{"CapitalPi", "PI*x", 2, 2 * M_PI}, ValueCase{"CapitalE", "E^x", 2, std::exp(2)},
+        ValueCase{"WithYEquals", "y=x^2", 3, 9}, ValueCase{"WithCapitalYEquals", " Y = 2x", 3, 6},
+        ValueCase{"WithFOfXEquals", "f(x)=x+1", 3, 4},
+        ValueCase{"ItalianArcsine", "arcsen(x)", 0.5, std::asin(0.5)},
+        ValueCase{"ItalianArccosine", "arccos(x)", 0.5, std::acos(0.5)},
+        ValueCase{"ItalianArctangent", "arctg(x)", 2, std::atan(2)},
+        ValueCase{"ItalianCotangent", "cotg(x)", 1, 1 / std::tan(1)},
+        ValueCase{"Cotangent", "cot(x)", 1, 1 / std::tan(1)},
+        ValueCase{"Floor", "floor(x)", -2.5, -3}, ValueCase{"Ceil", "ceil(x)", -2.5, -2},
+        ValueCase{"Round", "round(x)", 2.5, 3}, ValueCase{"IntIsTheFloor", "int(x)", -2.5, -3},
+        ValueCase{"ModKeepsTheDivisorsSign", "mod(x;2)", -3, 1}, ValueCase{"Bars", "|x-1|", -2, 3},
+        ValueCase{"NumberBeforeBars", "2|x|", -3, 6}, ValueCase{"NestedBars", "||x|-1|", 0, 1},
+        ValueCase{"Squared", "x²+1", 3, 10},
+        // Real odd roots of negative numbers.
+        ValueCase{"CubeRootPower", "x^(1/3)", -8, -2}, ValueCase{"CubeRoot", "cbrt(x)", -8, -2},
+        ValueCase{"TwoThirds", "x^(2/3)", -8, 4}, ValueCase{"MinusOneThird", "x^(-1/3)", -8, -0.5},
+        ValueCase{"FifthRoot", "x^0,2", -32, -2}, ValueCase{"PositiveCubeRoot", "x^(1/3)", 8, 2}),
     byName);
 
 TEST(FunctionValues, AreNoFiniteNumberWhereTheFunctionHasNoValue) {
@@ -70,29 +96,73 @@ TEST(FunctionValues, AreNoFiniteNumberWhereTheFunctionHasNoValue) {
     EXPECT_FALSE(std::isfinite((*Function::read("1/x"))(0)));
     EXPECT_FALSE(std::isfinite((*Function::read("log(x)"))(0)));
     EXPECT_FALSE(std::isfinite((*Function::read("x^2"))(1E200)));
+    // Even roots only where they are real.
+    for (const char* text : {"x^(1/2)", "x^0,5", "x^(3/4)", "x^(1/6)", "x^pi"})
+        EXPECT_FALSE(std::isfinite((*Function::read(text))(-8))) << text;
 }
 
-TEST(FunctionValues, TextsThatAreNoExpressionInXAreRefused) {
-    for (const char* text : {
-             "2x+1",    // a product needs its *
-             "x y",     //
-             "y=x^2",   // only the expression, no y=
-             "x=2",     // would assign to x
-             "Sin(x)",  // names are case-sensitive
-             "sin(x",   //
-             "x^",      //
-             "sen x",   //
-             "t+1",     // the only variable is x
-             "1;2",     // two expressions
-             "2,5,3",   //
-             "1E400*x", // a number too large for a double
-             "\"x\"",   // a string
-             "",        //
-             "   ",     //
-         })
-        EXPECT_FALSE(Function::read(text).has_value()) << '"' << text << '"';
-    EXPECT_FALSE(Function::read(std::string("x\0+1", 4)).has_value());
+// The help window's sixth line: each example it gives reads, and each function it names.
+TEST(FunctionValues, WhatTheHelpListsReads) {
+    const std::string help = helpText();
+    const std::string line = help.substr(help.find("6) "));
+    const std::size_t open = line.find("y= (") + 4, close = line.find("); funzioni: ");
+    ASSERT_LT(open, close);
+    std::string examples = line.substr(open, close - open) + ", ";
+    for (std::size_t at; (at = examples.find(", ")) != std::string::npos; examples.erase(0, at + 2))
+        EXPECT_TRUE(Function::read(examples.substr(0, at)).has_value()) << examples.substr(0, at);
+    std::string names = line.substr(close + 13, line.find("; costanti") - close - 13) + ", ";
+    for (std::size_t at; (at = names.find(", ")) != std::string::npos; names.erase(0, at + 2)) {
+        std::string alternatives = names.substr(0, at) + " o ";
+        for (std::size_t o; (o = alternatives.find(" o ")) != std::string::npos;
+             alternatives.erase(0, o + 3))
+            EXPECT_TRUE(Function::read(alternatives.substr(0, o) + "(x)").has_value())
+                << alternatives.substr(0, o);
+    }
 }
+
+// What cannot be read is refused with what is wrong and where.
+struct RefusalCase {
+    const char* name;
+    std::string text;
+    const char* why;
+};
+
+class FunctionRefusals : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(FunctionRefusals, SayWhatIsWrongAndWhere) {
+    std::string why;
+    EXPECT_FALSE(Function::read(GetParam().text, &why).has_value());
+    EXPECT_EQ(why, GetParam().why);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Functions, FunctionRefusals,
+    ::testing::Values(
+        RefusalCase{"UnclosedBracket", "sin(x", "Parentesi non chiusa dopo sin("},
+        RefusalCase{"InnermostUnclosedBracket", "2*sin(cos(x)+(x",
+                    "Parentesi non chiusa dopo 2*sin(cos(x)+("},
+        RefusalCase{"UnknownName", "sinx", "Nome sconosciuto: sinx"},
+        RefusalCase{"OtherVariable", "t+1", "Nome sconosciuto: t"},
+        RefusalCase{"SecondVariable", "x y", "Nome sconosciuto: y"},
+        RefusalCase{"NameWithoutBracket", "sen x", "Manca la parentesi dopo sen"},
+        RefusalCase{"Assignment", "x=2", "Segno = non ammesso dopo x"},
+        RefusalCase{"TwoExpressions", "1;2", "Punto e virgola fuori da una funzione dopo 1"},
+        RefusalCase{"TwoCommas", "2,5,3", "Manca un segno dopo 2,5"},
+        RefusalCase{"PowerWithoutExponent", "x^", "Manca un termine dopo x^"},
+        RefusalCase{"OperatorFirst", "*x", "Manca un termine all'inizio"},
+        RefusalCase{"TwoOperators", "x+*2", "Manca un termine dopo x+"},
+        RefusalCase{"EmptyArgument", "max(x;)", "Manca un termine dopo max(x;"},
+        RefusalCase{"ExtraBracket", "x+1)", "Parentesi chiusa in più dopo x+1"},
+        RefusalCase{"UnclosedBar", "2*|x-1", "Barra | non chiusa dopo 2*|"},
+        RefusalCase{"WrongArguments", "mod(x)", "Numero di argomenti errato dopo mod("},
+        RefusalCase{"TooLarge", "1E400*x", "Numero troppo grande: 1E400"},
+        RefusalCase{"String", "\"x\"", "Carattere non ammesso: \""},
+        RefusalCase{"Accented", "x\xC3\xA8", "Carattere non ammesso: \xC3\xA8"},
+        RefusalCase{"Nul", std::string("x\0+1", 4), "Carattere non ammesso dopo x"},
+        RefusalCase{"OnlyYEquals", "y=", "Manca un termine dopo y="},
+        RefusalCase{"Blanks", "   ", "Nessuna funzione scritta"},
+        RefusalCase{"Empty", "", "Nessuna funzione scritta"}),
+    byName);
 
 // --- the command ----------------------------------------------------------------------------
 
@@ -131,39 +201,49 @@ TEST_F(FunctionGraphTest, AsksAtTheDefaultPlaceWritesTheEntryThenAsksTheColourAn
     EXPECT_EQ(win.lineWidth, 2);
 }
 
-// Every graph: each line joins a position to the one before it; at a position with a value
-// the line ends on the curve, clamped to the frame; every position after the first draws a
-// line into itself when it has a value, and none when it has none.
+// Every graph: each line joins a position to the one before it and ends on the curve at
+// both, clamped to the frame; every pair of consecutive positions with values is joined, but
+// for the pairs with a pole between them: no line lies off the graph.
 struct GraphCase {
     const char* name;
     const char* text;
     std::function<double(double)> y; // NaN where the function has no value
+    std::vector<double> poles = {};  // the poles within the default frame
 };
 
 class FunctionGraphs : public FunctionGraphTest, public ::testing::WithParamInterface<GraphCase> {};
 
-TEST_P(FunctionGraphs, LieOnTheCurveAndDrawOneLineIntoEachPositionWithAValue) {
+TEST_P(FunctionGraphs, JoinEveryPairOfPositionsWithValuesButAcrossAPole) {
     const auto& p = GetParam();
     const auto curve = graph(p.text);
     EXPECT_EQ(tableAfterHeader(), std::string("\r\n 1) y=") + p.text);
 
+    const auto across = [&](double X1, double X2) {
+        return std::any_of(p.poles.begin(), p.poles.end(), [&](double pole) {
+            return (worldX(X1) - pole) * (worldX(X2) - pole) < 0;
+        });
+    };
     const std::vector<double> at = positions();
-    std::size_t withValue = 0;
+    std::size_t joined = 0;
     for (std::size_t k = 1; k < at.size(); ++k)
-        withValue += std::isfinite(p.y(worldX(at[k])));
-    ASSERT_EQ(curve.size(), withValue);
+        joined += std::isfinite(p.y(worldX(at[k]))) && std::isfinite(p.y(worldX(at[k - 1]))) &&
+                  !across(at[k - 1], at[k]);
+    ASSERT_EQ(curve.size(), joined);
     for (const RecordedLine& l : curve) {
         ASSERT_EQ(l.colour, redColour);
         ASSERT_EQ(l.x1, l.x2 + 1);
-        const double y = p.y(worldX(l.x1));
-        ASSERT_TRUE(std::isfinite(y)) << l.x1;
-        ASSERT_NEAR(l.y1, clampedY(y), 1e-2) << l.x1;
-        ASSERT_GE(l.y2, form.qymin);
-        ASSERT_LE(l.y2, form.qymax);
+        ASSERT_FALSE(across(l.x2, l.x1)) << l.x1;
+        for (const auto& [X, Y] : {std::pair{l.x1, l.y1}, std::pair{l.x2, l.y2}}) {
+            const double y = p.y(worldX(X));
+            ASSERT_TRUE(std::isfinite(y)) << X;
+            ASSERT_NEAR(Y, clampedY(y), 1e-2) << X;
+        }
     }
 }
 
 const auto noValue = std::nan("");
+const std::vector<double> tanPoles = {-5 * M_PI / 2, -3 * M_PI / 2, -M_PI / 2,
+                                      M_PI / 2,      3 * M_PI / 2,  5 * M_PI / 2};
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, FunctionGraphs,
@@ -171,8 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
         GraphCase{"Sin", "sin(x)", [](double x) { return std::sin(x); }},
         GraphCase{"Cos", "cos(x)", [](double x) { return std::cos(x); }},
         GraphCase{"Arctangent", "atn(x)", [](double x) { return std::atan(x); }},
-        GraphCase{"Tan", "tan(x)", [](double x) { return std::tan(x); }},
-        GraphCase{"Reciprocal", "1/x", [](double x) { return x == 0 ? noValue : 1 / x; }},
+        GraphCase{"Tan", "tan(x)", [](double x) { return std::tan(x); }, tanPoles},
+        GraphCase{"Reciprocal", "1/x", [](double x) { return x == 0 ? noValue : 1 / x; }, {0}},
         GraphCase{"Log", "log(x)", [](double x) { return x > 0 ? std::log(x) : noValue; }},
         GraphCase{"Exp", "exp(x)", [](double x) { return std::exp(x); }},
         // Once drawn as the x axis whatever was typed; now its own curve.
@@ -184,59 +264,159 @@ INSTANTIATE_TEST_SUITE_P(
         GraphCase{"DecimalPoint", "0.5*x+1", [](double x) { return 0.5 * x + 1; }},
         GraphCase{"ItalianSine", "sen(x)", [](double x) { return std::sin(x); }},
         GraphCase{"ParsedLog", "log(x-1)",
-                  [](double x) { return x > 1 ? std::log(x - 1) : noValue; }}),
+                  [](double x) { return x > 1 ? std::log(x - 1) : noValue; }},
+        // Domains that start away from the frame's edge start at their first value.
+        GraphCase{"RootFromOne", "sqrt(x-1)+3",
+                  [](double x) { return x >= 1 ? std::sqrt(x - 1) + 3 : noValue; }},
+        GraphCase{"ArcsineOfAHalf", "asin(x/2)",
+                  [](double x) { return std::fabs(x) <= 2 ? std::asin(x / 2) : noValue; }},
+        GraphCase{"LogFromTwo", "log(x-2)",
+                  [](double x) { return x > 2 ? std::log(x - 2) : noValue; }},
+        // Poles: the two sides are never joined.
+        GraphCase{"PoleAtOne", "1/(x-1)", [](double x) { return 1 / (x - 1); }, {1}},
+        GraphCase{"ItalianTangent", "tg(x)", [](double x) { return std::tan(x); }, tanPoles},
+        GraphCase{"Cotangent",
+                  "cotg(x)",
+                  [](double x) { return x == 0 ? noValue : 1 / std::tan(x); },
+                  {-2 * M_PI, -M_PI, 0, M_PI, 2 * M_PI}},
+        // Steep but continuous: every line kept.
+        GraphCase{"NinthPower", "x^9", [](double x) { return std::pow(x, 9); }},
+        GraphCase{"SteepExp", "exp(10*x)", [](double x) { return std::exp(10 * x); }},
+        GraphCase{"SteepLine", "1E9*x", [](double x) { return 1e9 * x; }},
+        // Real odd roots, for negative x too; even ones only where real.
+        GraphCase{"CubeRoot", "x^(1/3)", [](double x) { return std::cbrt(x); }},
+        GraphCase{"TwoThirds", "x^(2/3)", [](double x) { return std::cbrt(x * x); }},
+        GraphCase{"MinusOneThird",
+                  "x^(-1/3)",
+                  [](double x) { return x == 0 ? noValue : 1 / std::cbrt(x); },
+                  {0}},
+        GraphCase{"Cbrt", "cbrt(x)", [](double x) { return std::cbrt(x); }},
+        GraphCase{"FourthRoot", "x^(1/4)",
+                  [](double x) { return x >= 0 ? std::pow(x, 0.25) : noValue; }},
+        // As teachers type them, echoed as typed.
+        GraphCase{"ProductWithoutStar", "2x+1", [](double x) { return 2 * x + 1; }},
+        GraphCase{"ProductOfBrackets", "(x-1)(x+1)", [](double x) { return x * x - 1; }},
+        GraphCase{"WithYEquals", "y=3x^2", [](double x) { return 3 * x * x; }},
+        GraphCase{"CapitalName", "Sin(x)", [](double x) { return std::sin(x); }},
+        GraphCase{"Bars", "|x-1|", [](double x) { return std::fabs(x - 1); }}),
     byName);
 
-TEST_F(FunctionGraphTest, LogDrawsNothingLeftOfTheYAxisThenJoinsItFromTheXAxis) {
+TEST_F(FunctionGraphTest, LogStartsAtItsFirstValue) {
     const auto curve = graph("log(x)");
     ASSERT_FALSE(curve.empty());
-    // The origin is a sweep position: log(0) fails there and keeps the value 0.
+    // The origin is a sweep position without a value: the graph starts one twip right of it,
+    // not at the x axis.
     ASSERT_EQ(form.xo, std::round(form.xo));
-    EXPECT_EQ(curve.front().x2, form.xo);
-    EXPECT_NEAR(curve.front().y2, form.yo, 1e-2);
-    EXPECT_NEAR(curve.front().y1, clampedY(std::log(1 / form.scalax)), 1e-2);
+    EXPECT_EQ(curve.front().x2, form.xo + 1);
+    EXPECT_NEAR(curve.front().y2, clampedY(std::log(1 / form.scalax)), 1e-2);
     EXPECT_TRUE(std::all_of(curve.begin(), curve.end(),
-                            [&](const RecordedLine& l) { return l.x2 >= form.xo; }));
+                            [&](const RecordedLine& l) { return l.x2 > form.xo; }));
 }
 
-TEST_F(FunctionGraphTest, LogBelowTheFrameStartsOnTheBottomEdge) {
+TEST_F(FunctionGraphTest, LogBelowTheFrameStartsOnTheBottomEdgeWithoutARiseToIt) {
     useReference("-9", "9", "-2", "2");
     const auto curve = graph("log(x)");
     ASSERT_FALSE(curve.empty());
-    expectLine(curve.front(), form.xo + 1, form.qymax, form.xo, form.yo);
+    expectLine(curve.front(), form.xo + 2, form.qymax, form.xo + 1, form.qymax);
 }
 
-TEST_F(FunctionGraphTest, ReciprocalJoinsItsBranchesFromTheBottomEdgeToTheTop) {
-    // A sweep position on x = 0: it fails and stands at the last value, on the bottom edge.
-    auto curve = graph("1/x");
-    auto jumps = [&] {
-        return std::count_if(curve.begin(), curve.end(), [&](const RecordedLine& l) {
-            return l.y1 == form.qymin && l.y2 == form.qymax;
-        });
-    };
-    EXPECT_EQ(jumps(), 1);
-    const auto atOrigin = std::find_if(curve.begin(), curve.end(),
-                                       [&](const RecordedLine& l) { return l.x2 == form.xo; });
-    ASSERT_NE(atOrigin, curve.end());
-    expectLine(*atOrigin, form.xo + 1, form.qymin, form.xo, form.qymax);
+// Where a domain starts between two positions, its first line starts at its first value:
+// sqrt(x-1)+3 at (1;3) and not from (1;0), asin(x/2) at (-2;-1,57) and not from (-2;0).
+struct DomainStartCase {
+    const char* name;
+    const char* text;
+    double from; // the domain's start
+    double (*y)(double x);
+};
 
-    // No sweep position on x = 0: nothing fails, and one line still joins the edges.
-    useReference("-9", "8,5", "-6,5", "6,5");
-    ASSERT_NE(form.xo, std::round(form.xo));
-    win.lines.clear();
-    curve = graph("1/x");
-    EXPECT_EQ(curve.size(), 10000u);
-    EXPECT_EQ(jumps(), 1);
+class DomainStarts : public FunctionGraphTest,
+                     public ::testing::WithParamInterface<DomainStartCase> {};
+
+TEST_P(DomainStarts, AtTheFirstValue) {
+    const auto& p = GetParam();
+    const auto curve = graph(p.text);
+    ASSERT_FALSE(curve.empty());
+    const double first = std::ceil(X(p.from));
+    expectLine(curve.front(), first + 1, clampedY(p.y(worldX(first + 1))), first,
+               clampedY(p.y(worldX(first))));
+    for (const RecordedLine& l : curve)
+        ASSERT_GE(l.x2, first);
 }
 
-TEST_F(FunctionGraphTest, TanJoinsTheTopEdgeToTheBottomAtEachPole) {
-    const auto curve = graph("tan(x)");
-    EXPECT_EQ(curve.size(), 10000u);
-    // Poles at ±π/2, ±3π/2 and ±5π/2 lie between -9 and 9.
-    EXPECT_EQ(std::count_if(
-                  curve.begin(), curve.end(),
-                  [&](const RecordedLine& l) { return l.y1 == form.qymax && l.y2 == form.qymin; }),
-              6);
+INSTANTIATE_TEST_SUITE_P(
+    Functions, DomainStarts,
+    ::testing::Values(DomainStartCase{"RootFromOne", "sqrt(x-1)+3", 1,
+                                      [](double x) { return std::sqrt(x - 1) + 3; }},
+                      DomainStartCase{"ArcsineOfAHalf", "asin(x/2)", -2,
+                                      [](double x) { return std::asin(x / 2); }},
+                      DomainStartCase{"LogFromTwo", "log(x-2)", 2.0001,
+                                      [](double x) { return std::log(x - 2); }}),
+    byName);
+
+// At a pole no line joins the two sides, in the default frame as in one tall enough for the
+// values beside the pole to lie inside it; the graph is drawn in one run more than it has
+// poles.
+struct PoleCase {
+    const char* name;
+    const char* text;
+    const char* ymin;
+    const char* ymax;
+    std::vector<double> poles;
+};
+
+class Poles : public FunctionGraphTest, public ::testing::WithParamInterface<PoleCase> {};
+
+TEST_P(Poles, AreNotCrossed) {
+    const auto& p = GetParam();
+    useReference("-9", "9", p.ymin, p.ymax);
+    const auto curve = graph(p.text);
+    ASSERT_FALSE(curve.empty());
+    std::size_t breaks = 0;
+    for (std::size_t k = 0; k < curve.size(); ++k) {
+        for (const double pole : p.poles)
+            ASSERT_FALSE(worldX(curve[k].x2) < pole && worldX(curve[k].x1) > pole) << pole;
+        breaks += k > 0 && curve[k].x2 != curve[k - 1].x1;
+    }
+    EXPECT_EQ(breaks, p.poles.size());
+    EXPECT_EQ(curve.front().x2, form.qxmin);
+    EXPECT_EQ(curve.back().x1, form.qxmax);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Functions, Poles,
+    ::testing::Values(PoleCase{"Reciprocal", "1/x", "-6,5", "6,5", {0}},
+                      PoleCase{"PoleAtOne", "1/(x-1)", "-6,5", "6,5", {1}},
+                      PoleCase{"PoleAtOneInATallFrame", "1/(x-1)", "-1E6", "1E6", {1}},
+                      PoleCase{"PoleAboveTheFrame", "1/(x-1)+1000", "10", "20", {1}},
+                      PoleCase{"Tan", "tan(x)", "-6,5", "6,5", tanPoles},
+                      PoleCase{"TanInATallFrame", "tan(x)", "-1E5", "1E5", tanPoles},
+                      PoleCase{"ItalianTangent", "tg(x)", "-6,5", "6,5", tanPoles}),
+    byName);
+
+TEST_F(FunctionGraphTest, ReciprocalHasNoLineFromEdgeToEdge) {
+    // A sweep position on x = 0 and none: either way no line joins the branches.
+    for (const char* xmax : {"9", "8,5"}) {
+        useReference("-9", xmax, "-6,5", "6,5");
+        win.lines.clear();
+        const auto curve = graph("1/x");
+        EXPECT_EQ(std::count_if(curve.begin(), curve.end(),
+                                [&](const RecordedLine& l) {
+                                    return (l.y1 == form.qymin && l.y2 == form.qymax) ||
+                                           (l.y1 == form.qymax && l.y2 == form.qymin);
+                                }),
+                  0)
+            << xmax;
+    }
+}
+
+TEST_F(FunctionGraphTest, SteepContinuousGraphsKeepEveryLine) {
+    // From beyond one edge to beyond the other between two positions, through the frame.
+    useReference("-9", "9", "-0,001", "0,001");
+    for (const char* text : {"x^9", "exp(10*x)-1", "1E9*x", "x^(1/3)"}) {
+        win.lines.clear();
+        const auto curve = graph(text);
+        EXPECT_EQ(curve.size(), 10000u) << text;
+    }
 }
 
 struct OverflowCase {
@@ -274,14 +454,6 @@ INSTANTIATE_TEST_SUITE_P(
                       OverflowCase{"OrdinatePastTheLargestDouble", "-6,5", "6,5"}),
     byName);
 
-TEST_F(FunctionGraphTest, AParsedExpressionWithoutValueIsJoinedLikeTheNames) {
-    // sqrt(x-1) has no value left of x = 1, which falls between two positions.
-    const auto curve = graph("sqrt(x-1)");
-    ASSERT_FALSE(curve.empty());
-    const double first = std::ceil(form.xo + form.scalax);
-    expectLine(curve.front(), first, clampedY(std::sqrt(worldX(first) - 1)), first - 1, form.yo);
-}
-
 TEST_F(FunctionGraphTest, SweepsAReferenceFarFromTheOriginToItsEnd) {
     ASSERT_NO_FATAL_FAILURE(useReferenceFarFromTheOrigin("-1E30", "1E30"));
     expectSweptToTheEnd(graph("sin(x)*1E29"));
@@ -310,20 +482,24 @@ TEST_P(FunctionRefused, WriteAskAndDrawNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Functions, FunctionRefused,
-                         ::testing::Values(RefusedCase{"ProductWithoutStar", "2x+1", 1},
-                                           RefusedCase{"CapitalName", "Sin(x)", 1},
-                                           RefusedCase{"WithYEquals", "y=x^2", 1},
+                         ::testing::Values(RefusedCase{"UnknownName", "sinx", 1},
+                                           RefusedCase{"Assignment", "x=2", 1},
                                            RefusedCase{"OpenParenthesis", "sin(x", 1},
                                            RefusedCase{"EmptyOrCancel", "", 0}),
                          byName);
 
-TEST_F(FunctionGraphTest, TheRefusalIsTheBadDataWarning) {
-    win.answer({"2x+1"});
-    run("mnufunzione");
-    ASSERT_EQ(win.warnings.size(), 1u);
-    EXPECT_EQ(win.warnings[0].prompt, "Sono stati immessi dati errati");
-    EXPECT_EQ(win.warnings[0].title, "Avviso di errore");
-    EXPECT_EQ(win.beeps, 1);
+TEST_F(FunctionGraphTest, TheRefusalSaysWhatAndWhereUnderTheNoticesTitle) {
+    for (const auto& [text, why] : {std::pair{"sin(x", "Parentesi non chiusa dopo sin("},
+                                    std::pair{"sinx", "Nome sconosciuto: sinx"}}) {
+        win.warnings.clear();
+        win.answer({text});
+        run("mnufunzione");
+        ASSERT_EQ(win.warnings.size(), 1u);
+        EXPECT_EQ(win.warnings[0].prompt, why);
+        EXPECT_EQ(win.warnings[0].title, "Avviso di errore");
+    }
+    EXPECT_EQ(win.beeps, 2);
+    EXPECT_EQ(win.table, header);
 }
 
 } // namespace

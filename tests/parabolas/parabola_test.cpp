@@ -417,7 +417,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "mnuparabola1",
                     {"1E307", "0", "0", redAnswer},
                     true,
-                    "\r\n 1) y=1E307x^2+0x+0\r\n      parabola con F(0;0) e dir.y=0"},
+                    // the directrix lies a hair below zero: "-0"
+                    "\r\n 1) y=1E307x^2+0x+0\r\n      parabola con F(0;0) e dir.y=-0"},
         FailureCase{"FocusOnTheDirectrix",
                     "mnuparabola2",
                     {"0", "1", "1", redAnswer},

@@ -350,6 +350,35 @@ private slots:
         QCOMPARE(entries(folder), QStringList{"disegno.png"});
     }
 
+    // A name ending in a dot has no extension: the picked kind's is added to what is left;
+    // a name that is only an extension, or only dots, is asked again, under the usual name.
+    void namesEndingInADotOrWithoutOne_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("dialogs");
+        QTest::newRow("trailing dot") << QStringList{"disegno."} << pdfFilter << "disegno.pdf" << 1;
+        QTest::newRow("trailing dots")
+            << QStringList{"disegno.."} << pdfFilter << "disegno.pdf" << 1;
+        QTest::newRow("extension then a dot") << QStringList{"x.pdf."} << svgFilter << "x.pdf" << 1;
+        QTest::newRow("only the extension, then a name")
+            << QStringList{".pdf", "disegno"} << pdfFilter << "disegno.pdf" << 2;
+        QTest::newRow("only dots, then a name")
+            << QStringList{"...", "disegno"} << svgFilter << "disegno.svg" << 2;
+    }
+    void namesEndingInADotOrWithoutOne() {
+        QFETCH(QStringList, names);
+        QFETCH(QString, filter);
+        QFETCH(QString, file);
+        QFETCH(int, dialogs);
+        dialogs_->files.clear();
+        for (const QString& name : names)
+            dialogs_->files.push_back(FileAnswer{dir_->path() + "/" + name, filter});
+        QVERIFY(program_->click("mnuesporta"));
+        QCOMPARE(int(dialogs_->seen.size()), dialogs);
+        QCOMPARE(entries(dir_->path()), QStringList{file});
+    }
+
     // A loaded picture goes out as the bitmap it is, over the drawing, at its place.
     void pictureShownGoesOutAsItsBitmap() {
         QImage green(40, 30, QImage::Format_RGB32);

@@ -13,6 +13,7 @@
 #include <QtEndian>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -189,6 +190,9 @@ private slots:
     void savingOverAnExistingFileReplacesIt();
     void failedSaveKeepsWhatStoodThere_data();
     void failedSaveKeepsWhatStoodThere();
+    void specialFilesAreLeftAsTheyWere_data();
+    void specialFilesAreLeftAsTheyWere();
+    void aLinkToAFileWritesThatFile();
 
     void readsPictures_data();
     void readsPictures();
@@ -307,6 +311,49 @@ void PictureFilesTest::savingOverAnExistingFileReplacesIt() {
     QVERIFY(saveBitmap(second, path));
     QCOMPARE(QImage(path).size(), QSize(10, 10));
     QCOMPARE(entries(dir.path()), QStringList{"disegno.bmp"});
+}
+
+// A FIFO, a link to one and a link to nothing: refused, and each stays what it was (a save
+// that renamed its temporary over them would leave a regular file there and say it saved).
+void PictureFilesTest::specialFilesAreLeftAsTheyWere_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to a FIFO") << "to-fifo";
+    QTest::newRow("link to a link to a FIFO") << "to-to-fifo";
+    QTest::newRow("link to nothing") << "to-nothing";
+}
+
+void PictureFilesTest::specialFilesAreLeftAsTheyWere() {
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0600), 0);
+    QVERIFY(QFile::link(dir.filePath("fifo"), dir.filePath("to-fifo")));
+    QVERIFY(QFile::link(dir.filePath("to-fifo"), dir.filePath("to-to-fifo")));
+    QVERIFY(QFile::link(dir.filePath("missing"), dir.filePath("to-nothing")));
+    const QStringList before = entries(dir.path());
+
+    QVERIFY(!saveBitmap(drawing(QSize(40, 30)), dir.filePath(name)));
+
+    QCOMPARE(entries(dir.path()), before);
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(dir.filePath("fifo")).constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
+    for (const char* link : {"to-fifo", "to-to-fifo", "to-nothing"})
+        QVERIFY(QFileInfo(dir.filePath(link)).isSymLink());
+}
+
+void PictureFilesTest::aLinkToAFileWritesThatFile() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("disegno.bmp"), link = dir.filePath("collegamento.bmp");
+    QVERIFY(writeAll(file, "old"));
+    QVERIFY(QFile::link(file, link));
+    const QImage image = drawing(QSize(40, 30));
+
+    QVERIFY(saveBitmap(image, link));
+
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32), image);
+    QCOMPARE(entries(dir.path()), (QStringList{"collegamento.bmp", "disegno.bmp"}));
 }
 
 void PictureFilesTest::failedSaveKeepsWhatStoodThere_data() {

@@ -471,15 +471,16 @@ private:
         QCOMPARE(text.height(), text.heightForWidth(244));
         QVERIFY(text.height() > 100);
         QCOMPARE(p.window.helpWindow().backButton().text(), "&Indietro");
-        // The whole text shows: the button sits below it, the window at least as tall as laid
-        // out, never narrower.
+        // The whole text shows, all six lines, above the button; the window keeps its size
+        // and the button its place, whatever fonts the machine has.
         QPushButton& back = p.window.helpWindow().backButton();
+        QVERIFY(text.text().contains("\n\n6) "));
         QVERIFY(back.geometry().top() > text.geometry().bottom());
-        QCOMPARE(back.geometry().left(), 144);
+        QCOMPARE(back.geometry().topLeft(), QPoint(144, 368));
         QCOMPARE(back.size(), QSize(89, 41));
         QCOMPARE(&back, help.findChild<QPushButton*>("Command1"));
-        QCOMPARE(help.width(), 340);
-        QVERIFY(help.height() >= 426);
+        QCOMPARE(help.size(), QSize(340, 426));
+        QVERIFY(text.font().pointSizeF() >= 6);
         QVERIFY(help.rect().contains(back.geometry()));
         QVERIFY(!p.window.helpWindow().backButton().icon().isNull());
     }
