@@ -150,9 +150,21 @@ const Name* findName(std::string_view typed) {
     return nullptr;
 }
 
-// The parser's own power operator: "^" is rewritten to it, so that negative bases have their
-// real odd roots.
+// A power operator of our own: "^" is rewritten to it, so that negative bases have their real
+// odd roots.
 constexpr std::string_view powerOperator = "#";
+
+// A power written as a whole number ("x^3", not "x^3^0,5"): the same real value for any
+// base, so the parser's own operator serves, and it multiplies where ours would call pow.
+bool wholePower(std::string_view after) {
+    std::size_t digits = 0;
+    while (digits < after.size() && after[digits] >= '0' && after[digits] <= '9')
+        ++digits;
+    if (digits == 0) return false;
+    if (digits == after.size()) return true;
+    const char next = after[digits];
+    return next != ',' && next != '.' && next != 'e' && next != 'E' && next != '^';
+}
 
 // A typed text rewritten for the parser, or what makes it unreadable and where.
 struct Rewritten {
@@ -317,7 +329,8 @@ private:
         // x² and x³, as a word processor writes them.
         if (rest.starts_with("\xC2\xB2") || rest.starts_with("\xC2\xB3")) {
             if (expectOperand_) return refuse(after("Manca un termine"));
-            out_ += powerOperator;
+            // A whole power: the parser's own, which it works out by multiplying.
+            out_ += '^';
             out_ += rest[1] == '\xB2' ? '2' : '3';
             at_ += 2;
             return true;
@@ -327,7 +340,7 @@ private:
             if (!rest.starts_with(op)) continue;
             const bool sign = op == "+" || op == "-";
             if (expectOperand_ && !sign) return refuse(after("Manca un termine"));
-            out_ += op == "^" ? powerOperator : op;
+            out_ += op == "^" && !wholePower(rest.substr(1)) ? powerOperator : op;
             at_ += op.size();
             expectOperand_ = true;
             return true;
