@@ -112,7 +112,7 @@ public:
         Lesson& probe = *probe_;
         const Snapshot before = probe.snapshot();
         const std::string table = tap_.table;
-        window_.setDrawingShown(drawn && !e.step.hidden);
+        window_.setDrawingShown(drawn);
         std::optional<std::string> problem = probe.replay(e.step);
         window_.setDrawingShown(true);
         if (!problem && check && !probe.changedSince(before, tap_.table))
@@ -234,8 +234,13 @@ std::optional<std::string> Lesson::replay(const Step& step) {
     std::string problem;
     const MenuItem* item = clickable(step.command, window_.state(), &problem);
     if (!item) return problem;
+    const bool shown = window_.drawingShown();
+    window_.setDrawingShown(shown && !step.hidden);
     window_.beginReplay(step.answers);
-    return runThen(form_, *item, [&] { return window_.endReplay(); });
+    return runThen(form_, *item, [&] {
+        window_.setDrawingShown(shown);
+        return window_.endReplay();
+    });
 }
 
 bool Lesson::undo() {

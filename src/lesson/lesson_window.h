@@ -58,6 +58,7 @@ public:
     // Whether lines and clears go on to the real window; a hidden figure's are left out (and
     // still count as drawn), its pens kept.
     void setDrawingShown(bool shown) { drawingShown_ = shown; }
+    bool drawingShown() const { return drawingShown_; }
     // In a replay, the boxes asking the world bounds are answered with these instead of
     // their recorded answers, which are passed over: the steps drawn again in other bounds.
     void forceBounds(std::optional<WorldBounds> bounds) { forced_ = bounds; }
