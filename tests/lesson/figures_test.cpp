@@ -408,3 +408,34 @@ TEST(Pan, WhatWasUnderThePointerFollowsIt) {
 
 } // namespace
 } // namespace cg::test
+
+#include <fstream>
+#include <sstream>
+
+namespace cg::test {
+namespace {
+
+TEST(LessonFileChanges, TheDocumentedExampleOfChangesOpensAsItSays) {
+    std::ifstream doc(LESSON_FORMAT_DOC);
+    ASSERT_TRUE(doc) << LESSON_FORMAT_DOC;
+    std::stringstream all;
+    all << doc.rdbuf();
+    const std::string text = all.str();
+    const std::size_t start = text.find("```\n", text.find("A correction leaves no line"));
+    ASSERT_NE(start, std::string::npos);
+    const std::size_t end = text.find("```", start + 4);
+    LessonSession s;
+    const std::optional<LessonError> e = s.lesson.open(text.substr(start + 4, end - start - 4));
+    ASSERT_EQ(e, std::nullopt) << e->message();
+    const std::vector<FigureEntry> list = s.lesson.figureList();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_TRUE(list[1].hidden);
+    EXPECT_EQ(list[2].number, 4);
+    EXPECT_EQ(s.form.xmin, -4);
+    EXPECT_EQ(s.form.ymax, 3);
+    EXPECT_NE(s.win.table.find(" 4) "), std::string::npos);
+    EXPECT_EQ(s.win.table.find(" 3) "), std::string::npos);
+}
+
+} // namespace
+} // namespace cg::test
