@@ -141,6 +141,26 @@ void BM_HistoryMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_HistoryMemory);
 
+// One wheel step over a lesson of a hundred figures (the same mix): every figure drawn again
+// in the new bounds on the real surface at pixel ratio 2, flushed to the screen's image.
+void BM_RedrawHundredFigures(benchmark::State& state) {
+    std::string text = thousandSteps();
+    std::size_t at = 0;
+    for (int line = 0; line <= 100; ++line)
+        at = text.find('\n', at) + 1;
+    text.resize(at);
+    Watched program;
+    if (program.lesson->open(text)) state.SkipWithError("the lesson did not open");
+    const cg::WorldBounds bounds[] = {{-7.2, 7.2, -5.2, 5.2}, {-9, 9, -6.5, 6.5}};
+    int k = 0;
+    for (auto _ : state) {
+        if (!program.lesson->redrawIn(bounds[k++ % 2])) state.SkipWithError("no redraw");
+        program.window.surface(cg::WindowId::Main).flush();
+    }
+    state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(BM_RedrawHundredFigures)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

@@ -107,6 +107,15 @@ std::string strDigits(double v, int significant) {
 
 } // namespace
 
+std::string exactText(double v) {
+    std::array<char, 32> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v);
+    std::string text(buffer.data(), ec == std::errc() ? end : buffer.data());
+    for (char& c : text)
+        if (c == '.') c = ',';
+    return text;
+}
+
 std::string strText(double v) {
     return strDigits(v, 15);
 }

@@ -30,6 +30,10 @@ std::string strTextSingle(float v);
 // A negative number keeps its "-", also when no digit is left ("-,").
 std::string pattern(double v);
 
+// The shortest text that parseNumber reads back as exactly this finite value, with a decimal
+// comma: what a lesson writes for a number it computed rather than one the user typed.
+std::string exactText(double v);
+
 // The pattern with its corrections: a zero before a leading comma, no trailing comma.
 std::string cambia(double v);
 

@@ -20,19 +20,66 @@ bool yAxisInside(const Form1& f) {
 // Asks one world bound; false when the answer is no number.
 bool askBound(Form1& f, std::string_view prompt, std::string_view defaultText, double& bound) {
     const std::optional<double> v =
-        parseNumber(f.win.inputBox(prompt, "Sistema di riferimento", defaultText, {}));
+        parseNumber(f.win.inputBox(prompt, boundTitle, defaultText, {}));
     if (v) bound = *v;
     return v.has_value();
 }
 
-// Bounds that give a finite, non-zero scale and a finite origin on a frame of that span.
+constexpr std::string_view heading = "Sistema di riferimento:\r\n";
+constexpr std::string_view xInterval = "Intervallo assex[", yInterval = "Intervallo assey[";
+
+std::string interval(std::string_view name, double low, double high) {
+    return std::string(name) + cambia(low) + ";" + cambia(high) + "]\r\n";
+}
+
+void setMapping(Form1State& f) {
+    f.scalax = (f.qxmax - f.qxmin) / (f.xmax - f.xmin);
+    f.scalay = (f.qymax - f.qymin) / (f.ymax - f.ymin);
+    f.xo = f.qxmin - f.scalax * f.xmin;
+    f.yo = f.scalay * f.ymax + f.qymin;
+}
+
+} // namespace
+
+bool askBounds(Form1& f, WorldBounds& b) {
+    return askBound(f, boundPrompts[0], "-9", b.xmin) &&
+           askBound(f, boundPrompts[1], "9", b.xmax) &&
+           askBound(f, boundPrompts[2], "-6,5", b.ymin) &&
+           askBound(f, boundPrompts[3], "6,5", b.ymax);
+}
+
 bool usableBounds(double low, double high, double span) {
     const double scale = span / (high - low);
     return std::isfinite(scale) && scale != 0 && std::isfinite(scale * low) &&
            std::isfinite(scale * high);
 }
 
-} // namespace
+bool usableBounds(const Form1State& f, const WorldBounds& b) {
+    return usableBounds(b.xmin, b.xmax, f.qxmax - f.qxmin) &&
+           usableBounds(b.ymin, b.ymax, f.qymax - f.qymin);
+}
+
+void setBounds(Form1State& f, const WorldBounds& b) {
+    f.xmin = b.xmin;
+    f.xmax = b.xmax;
+    f.ymin = b.ymin;
+    f.ymax = b.ymax;
+    setMapping(f);
+}
+
+std::string withReferenceHeading(std::string_view table, const Form1State& f) {
+    // The heading's three lines, the two intervals each up to its line break.
+    if (!table.starts_with(heading)) return std::string(table);
+    const std::size_t x = heading.size();
+    if (table.substr(x, xInterval.size()) != xInterval) return std::string(table);
+    const std::size_t y = table.find("\r\n", x);
+    if (y == std::string_view::npos || table.substr(y + 2, yInterval.size()) != yInterval)
+        return std::string(table);
+    const std::size_t end = table.find("\r\n", y + 2);
+    if (end == std::string_view::npos) return std::string(table);
+    return std::string(heading) + interval(xInterval, f.xmin, f.xmax) +
+           interval(yInterval, f.ymin, f.ymax) + std::string(table.substr(end + 2));
+}
 
 void riferiment(Form1& f) {
     if (!f.rifdato) {
@@ -41,22 +88,18 @@ void riferiment(Form1& f) {
         // Equal bounds along an axis (or bounds so far apart or so close that the scale is
         // no finite number) would leave its mapping undefined: that axis keeps the bounds it
         // had, as when a bound is no number.
-        const double oldXmin = f.xmin, oldXmax = f.xmax, oldYmin = f.ymin, oldYmax = f.ymax;
-        const bool read = askBound(f, "ascissa  minima=", "-9", f.xmin) &&
-                          askBound(f, "ascissa  massima=", "9", f.xmax) &&
-                          askBound(f, "ordinata  minima=", "-6,5", f.ymin) &&
-                          askBound(f, "ordinata massima=", "6,5", f.ymax);
-        if (!usableBounds(f.xmin, f.xmax, f.qxmax - f.qxmin)) f.xmin = oldXmin, f.xmax = oldXmax;
-        if (!usableBounds(f.ymin, f.ymax, f.qymax - f.qymin)) f.ymin = oldYmin, f.ymax = oldYmax;
+        const WorldBounds old = boundsOf(f);
+        WorldBounds b = old;
+        const bool read = askBounds(f, b);
+        if (!usableBounds(b.xmin, b.xmax, f.qxmax - f.qxmin)) b.xmin = old.xmin, b.xmax = old.xmax;
+        if (!usableBounds(b.ymin, b.ymax, f.qymax - f.qymin)) b.ymin = old.ymin, b.ymax = old.ymax;
+        f.xmin = b.xmin, f.xmax = b.xmax, f.ymin = b.ymin, f.ymax = b.ymax;
         if (read) f.rifdato = true;
     }
-    f.win.setTableText("Sistema di riferimento:\r\n");
-    scrivitab(f, "Intervallo assex[" + cambia(f.xmin) + ";" + cambia(f.xmax) + "]\r\n");
-    scrivitab(f, "Intervallo assey[" + cambia(f.ymin) + ";" + cambia(f.ymax) + "]\r\n");
-    f.scalax = (f.qxmax - f.qxmin) / (f.xmax - f.xmin);
-    f.scalay = (f.qymax - f.qymin) / (f.ymax - f.ymin);
-    f.xo = f.qxmin - f.scalax * f.xmin;
-    f.yo = f.scalay * f.ymax + f.qymin;
+    f.win.setTableText(heading);
+    scrivitab(f, interval(xInterval, f.xmin, f.xmax));
+    scrivitab(f, interval(yInterval, f.ymin, f.ymax));
+    setMapping(f);
     soloassi(f);
     taratura(f);
 }

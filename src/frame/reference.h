@@ -5,8 +5,39 @@
 #include "frame/form1.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace cg {
+
+// World bounds of a reference.
+struct WorldBounds {
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    bool operator==(const WorldBounds&) const = default;
+};
+
+inline WorldBounds boundsOf(const Form1State& f) {
+    return {f.xmin, f.xmax, f.ymin, f.ymax};
+}
+
+// The title of the boxes that ask the bounds; a window that answers them for a replay tells
+// them by it and by their prompt's place in `boundPrompts`.
+inline constexpr std::string_view boundTitle = "Sistema di riferimento";
+inline constexpr std::string_view boundPrompts[] = {
+    "ascissa  minima=", "ascissa  massima=", "ordinata  minima=", "ordinata massima="};
+
+// Asks the four bounds in order into `b`, as "Nuovo Riferimento" does, each written as soon as
+// it is read; false at the first answer that is no number (the bounds after it not asked).
+bool askBounds(Form1& f, WorldBounds& b);
+// Bounds that give a finite, non-zero scale and a finite origin on a frame of that span.
+bool usableBounds(double low, double high, double span);
+bool usableBounds(const Form1State& f, const WorldBounds& b);
+// Sets the world bounds and the mapping they give on the frame; nothing drawn or written.
+void setBounds(Form1State& f, const WorldBounds& b);
+// The table with its heading showing the bounds of `f`: the heading riferiment writes
+// replaced where the table starts with one; the table as it is otherwise.
+std::string withReferenceHeading(std::string_view table, const Form1State& f);
 
 // Writes the table header, computes the mapping and draws axes, frame and ticks; asks the
 // four world bounds first when rifdato is false.

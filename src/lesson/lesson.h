@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frame/form1.h"
+#include "frame/reference.h"
 #include "lesson/drawing_history.h"
 #include "lesson/lesson_file.h"
 #include "lesson/lesson_window.h"
@@ -14,9 +15,20 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace cg::lesson {
+
+// A figure step of the lesson on screen, as the figure list shows it.
+struct FigureEntry {
+    std::size_t step; // its index in steps()
+    int number;       // its entry number in the table
+    std::string firstLine;
+    Colour colour;
+    bool hidden;
+    bool operator==(const FigureEntry&) const = default;
+};
 
 class Lesson {
 public:
@@ -39,6 +51,38 @@ public:
 
     // The figures step `index` (one of those done) built, in world coordinates.
     std::span<const Figure> figuresOf(std::size_t index) const;
+
+    // The steps on screen that built a figure and are not deleted, in order: the entry
+    // number of their first figure, the first line they wrote in the table, its colour.
+    std::vector<FigureEntry> figureList();
+
+    // Each of these changes an earlier figure step, itself a step (undone and done again as
+    // any other) whose outcome a lesson file keeps; the drawing becomes what the steps that
+    // remain visible draw, in order.
+    //
+    // Hides or shows the figure step's drawing, its table entry kept; false when it is no
+    // figure step on screen or already so.
+    bool setHidden(std::size_t step, bool hidden);
+    // Takes the figure step's drawing and its table entry away, the entry numbers of the
+    // others kept. On a problem (a later step that no longer works without it) the error,
+    // its line the number of that step in the lesson file from 1, and nothing changed.
+    std::optional<LessonError> deleteFigure(std::size_t step);
+    // Runs the figure step's command again in the state before it, its boxes showing the
+    // answers it had as their defaults; the new answers replace its own, the steps after it
+    // replayed. False when cancelled, unchanged or refused, and then nothing changed; a
+    // refusal by a later step is told in `refused`.
+    bool correct(std::size_t step, LessonError* refused = nullptr);
+
+    // Every figure of the lesson drawn again in these world bounds, the table's heading
+    // showing them and its entries kept; false (nothing changed) for bounds that give no
+    // mapping on the frame or are the ones on screen.
+    bool redrawIn(const WorldBounds& bounds);
+    // Asks the four bounds as "Nuovo Riferimento" does, then redraws in them; false when an
+    // answer is no number or the bounds give no mapping.
+    bool askAndRedraw();
+    // Redraws in the bounds the lesson's own steps give, as if it had never been redrawn;
+    // false when those are the bounds on screen.
+    bool initialReference();
 
     // Takes back the typing since the last step or else the last step; false when there is
     // none.
@@ -66,6 +110,17 @@ public:
     std::optional<LessonError> remove(std::size_t index);
 
 private:
+    // What a step did, for the figure list.
+    struct StepInfo {
+        std::string firstLine; // the first line it added to the table
+        int numbers = 0;       // how many entry numbers it took
+    };
+    // The figure record as a whole, which a deletion or correction rewrites.
+    struct Record {
+        std::vector<Figure> figures;
+        std::vector<std::size_t> owners;
+        std::vector<StepInfo> info;
+    };
     struct Snapshot {
         Form1State form;
         WindowState window;
@@ -74,9 +129,19 @@ private:
         // to the table, the whole text otherwise.
         std::optional<std::string> table;
         std::size_t tablePrefix = 0;
-        std::size_t figures = 0; // how many the form had built
+        std::size_t figures = 0;      // how many the form had built
+        std::optional<Record> record; // before a step that rewrites it
     };
-    Snapshot snapshot();
+    // A step of the lesson as it now stands, with the index of the step in steps() it
+    // comes from.
+    struct Effective {
+        Step step;
+        std::size_t from;
+    };
+    struct Rebuilt;
+    class Replay;
+
+    Snapshot snapshot(bool wholeRecord = false);
     bool typingPending();
     // Whether anything changed since the snapshot, the table being `after` now.
     bool changedSince(const Snapshot& before, const std::string& after) const;
@@ -92,6 +157,25 @@ private:
     // Replaces every step with these, the first `onScreen` of them done.
     void adopt(std::vector<Step> steps, std::size_t onScreen);
 
+    // The lesson the first `count` steps make, the changes to earlier steps applied to them.
+    std::vector<Effective> effective(std::size_t count, const Step* then = nullptr) const;
+    static std::vector<Step> stepsOf(const std::vector<Effective>& lesson);
+    // A change to an earlier step, done now as a new step.
+    std::optional<LessonError> change(Step step);
+    // Applies a change to an earlier step; on a problem, the step of the lesson file that
+    // no longer works and nothing changed.
+    std::optional<LessonError> applyChange(const Step& change);
+    // The lesson replayed from its start, drawn on the screen when asked; with `check`, the
+    // first step that no longer works stops it, the screen as it was.
+    std::variant<Rebuilt, LessonError> rebuild(const std::vector<Effective>& lesson, bool onScreen,
+                                               bool check);
+    // The drawing of those steps made again in the bounds, nothing else changed.
+    void redrawFigures(const std::vector<Effective>& lesson, const WorldBounds& bounds);
+    // The steps of a redraw: the bounds, the heading and the drawing.
+    std::optional<std::string> redraw(const Step& step);
+    // The figure step on screen at that index, in the lesson as it stands; null otherwise.
+    const Effective* figureStep(const std::vector<Effective>& lesson, std::size_t step) const;
+
     Form1& form_;
     LessonWindow& window_;
     DrawingHistory& drawing_;
@@ -99,7 +183,9 @@ private:
     std::vector<Step> steps_;
     std::vector<Snapshot> snapshots_; // one before each step done
     std::string known_;               // the table as the last step left it
-    std::vector<Step> saved_;         // the steps on screen when last saved or opened
+    std::vector<Step> saved_;         // the lesson on screen when last saved or opened
+    std::vector<std::size_t> owners_; // the step that built each of form_.figures
+    std::vector<StepInfo> info_;      // one for each step done
 };
 
 } // namespace cg::lesson

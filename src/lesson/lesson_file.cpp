@@ -1,8 +1,10 @@
 #include "lesson/lesson_file.h"
 
 #include "commands/menu.h"
+#include "frame/numbers.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace cg::lesson {
@@ -13,6 +15,14 @@ constexpr std::string_view formatName = "Conigrafo lezione";
 constexpr std::string_view yes = "sì", no = "no";
 // The user's typing in the table; no menu item has this name.
 constexpr std::string_view tableKeyword = "tabella";
+// A figure step whose drawing is hidden: the word, then the step as ever.
+constexpr std::string_view hiddenKeyword = "nascosta";
+// Where a deleted figure step was: how many entry numbers it held, which stay taken.
+constexpr std::string_view deletedKeyword = "cancellata";
+// The figures drawn again in other bounds: xmin, xmax, ymin, ymax.
+constexpr std::string_view redrawKeyword = "ridisegna";
+// Far more entry numbers than one step ever takes.
+constexpr int mostNumbers = 1000;
 
 // The length of the well-formed UTF-8 character at the start of the text; 0 when there is
 // none (a stray continuation byte, a cut or overlong sequence, a surrogate, beyond U+10FFFF).
@@ -179,7 +189,7 @@ bool isCommand(std::string_view name) {
 // The step on the line; the problem's text otherwise.
 std::variant<Step, std::string> readStep(std::string_view line) {
     LineReader in(line);
-    const std::string_view name = in.word();
+    std::string_view name = in.word();
     if (name == tableKeyword) {
         std::string text, problem;
         if (!in.quoteNext()) return std::string("dopo \"tabella\" serve il testo tra virgolette");
@@ -187,8 +197,38 @@ std::variant<Step, std::string> readStep(std::string_view line) {
         if (!in.atEnd()) return std::string("dopo il testo della tabella non va altro");
         return tableStep(std::move(text));
     }
+    if (name == deletedKeyword) {
+        const std::string_view w = in.word();
+        int n = 0;
+        const auto [at, ec] = std::from_chars(w.data(), w.data() + w.size(), n);
+        if (w.empty() || ec != std::errc() || at != w.data() + w.size() || n < 1 ||
+            n > mostNumbers || !in.atEnd())
+            return "dopo \"" + std::string(deletedKeyword) +
+                   "\" va solo quanti numeri aveva la figura, da 1 a " +
+                   std::to_string(mostNumbers);
+        return deletedStep(n);
+    }
+    if (name == redrawKeyword) {
+        double b[4];
+        for (double& bound : b) {
+            std::string text, problem;
+            if (!in.quoteNext()) return std::string("dopo \"ridisegna\" servono i quattro limiti");
+            if (!in.quoted(text, problem)) return problem;
+            const std::optional<double> v = parseNumber(text);
+            if (!v || !std::isfinite(*v)) return "\"" + text + "\" non è un numero";
+            bound = *v;
+        }
+        if (!in.atEnd()) return std::string("dopo i quattro limiti non va altro");
+        return redrawStep(b[0], b[1], b[2], b[3]);
+    }
+    bool hidden = false;
+    if (name == hiddenKeyword) {
+        hidden = true;
+        name = in.word();
+    }
     if (!isCommand(name)) return "\"" + std::string(name) + "\" non è un comando del menu";
     Step step = commandStep(std::string(name));
+    step.hidden = hidden;
     while (!in.atEnd()) {
         if (in.quoteNext()) {
             std::string text, problem;
@@ -223,7 +263,23 @@ std::string writeLesson(std::span<const Step> steps) {
             out += tableKeyword;
             out += ' ';
             writeQuoted(out, s.table);
+        } else if (s.kind == Step::Kind::Deleted) {
+            out += deletedKeyword;
+            out += ' ';
+            out += std::to_string(s.numbers);
+        } else if (s.kind == Step::Kind::Redraw) {
+            out += redrawKeyword;
+            for (const double bound : {s.xmin, s.xmax, s.ymin, s.ymax}) {
+                out += ' ';
+                writeQuoted(out, exactText(bound));
+            }
+        } else if (s.kind != Step::Kind::Command) {
+            continue; // a change to another step: the file holds its outcome there
         } else {
+            if (s.hidden) {
+                out += hiddenKeyword;
+                out += ' ';
+            }
             out += s.command;
             for (const Answer& a : s.answers) {
                 out += ' ';

@@ -1,6 +1,7 @@
 #include "lesson/lesson_window.h"
 
 #include "commands/menu.h"
+#include "frame/numbers.h"
 
 #include <utility>
 
@@ -45,8 +46,14 @@ void LessonWindow::beginLive() {
     answers_.clear();
 }
 
+void LessonWindow::beginCorrection(std::vector<Answer> defaults) {
+    beginLive();
+    defaults_ = std::move(defaults);
+}
+
 std::vector<Answer> LessonWindow::endLive() {
     mode_ = Mode::Idle;
+    defaults_.clear();
     return std::exchange(answers_, {});
 }
 
@@ -87,12 +94,12 @@ const Answer* LessonWindow::nextAnswer(bool text) {
 
 void LessonWindow::line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) {
     drew_ = true;
-    real_.line(x1, y1, x2, y2, colour);
+    if (drawingShown_) real_.line(x1, y1, x2, y2, colour);
 }
 
 void LessonWindow::polyline(std::span<const TwipPoint> points, std::optional<Colour> colour) {
     drew_ = drew_ || !points.empty();
-    real_.polyline(points, colour);
+    if (drawingShown_) real_.polyline(points, colour);
 }
 
 void LessonWindow::setLineWidth(int pixels) {
@@ -107,7 +114,7 @@ void LessonWindow::setLineStyle(LineStyle style) {
 
 void LessonWindow::clear() {
     drew_ = true;
-    real_.clear();
+    if (drawingShown_) real_.clear();
 }
 
 void LessonWindow::boxOutline(WindowId window, float x1, float y1, float x2, float y2) {
@@ -118,10 +125,24 @@ std::string LessonWindow::inputBox(std::string_view prompt, std::string_view tit
                                    std::string_view defaultText,
                                    std::optional<TwipPoint> screenPosition) {
     if (mode_ == Mode::Replay) {
+        if (forced_ && title == boundTitle)
+            for (std::size_t k = 0; k < std::size(boundPrompts); ++k)
+                if (prompt == boundPrompts[k]) {
+                    if (given_ < answers_.size() &&
+                        std::holds_alternative<std::string>(answers_[given_]))
+                        ++given_;
+                    const double bounds[] = {forced_->xmin, forced_->xmax, forced_->ymin,
+                                             forced_->ymax};
+                    return exactText(bounds[k]);
+                }
         // After a mismatch every box is cancelled, so that the command ends soon.
         const Answer* a = nextAnswer(true);
         return a ? std::get<std::string>(*a) : std::string();
     }
+    const std::size_t at = answers_.size();
+    if (mode_ == Mode::Live && at < defaults_.size())
+        if (const std::string* recorded = std::get_if<std::string>(&defaults_[at]))
+            defaultText = *recorded;
     std::string text = real_.inputBox(prompt, title, defaultText, screenPosition);
     if (mode_ == Mode::Live) answers_.emplace_back(text);
     return text;

@@ -4,6 +4,7 @@
 // the boxes are answered from the step instead of being shown.
 #pragma once
 
+#include "frame/reference.h"
 #include "frame/window.h"
 #include "lesson/step.h"
 
@@ -40,6 +41,8 @@ public:
 
     // Live: the boxes are shown and their answers kept.
     void beginLive();
+    // Live, each input box showing the text of the answer at its place as its default.
+    void beginCorrection(std::vector<Answer> defaults);
     std::vector<Answer> endLive();
 
     // Replay: the boxes are answered from the list; warnings, beeps, printing, writing files
@@ -51,6 +54,14 @@ public:
 
     // Whether the command running drew or cleared anything, since beginLive or beginReplay.
     bool drew() const { return drew_; }
+
+    // Whether lines and clears go on to the real window; a hidden figure's are left out (and
+    // still count as drawn), its pens kept.
+    void setDrawingShown(bool shown) { drawingShown_ = shown; }
+    bool drawingShown() const { return drawingShown_; }
+    // In a replay, the boxes asking the world bounds are answered with these instead of
+    // their recorded answers, which are passed over: the steps drawn again in other bounds.
+    void forceBounds(std::optional<WorldBounds> bounds) { forced_ = bounds; }
 
     void line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) override;
     void polyline(std::span<const TwipPoint> points, std::optional<Colour> colour) override;
@@ -94,6 +105,9 @@ private:
     std::vector<Answer> answers_; // live: those given so far; replay: those to give
     std::size_t given_ = 0;       // replay: how many have been given
     std::optional<std::string> mismatch_;
+    std::vector<Answer> defaults_; // live: the defaults of a correction
+    bool drawingShown_ = true;
+    std::optional<WorldBounds> forced_;
 };
 
 } // namespace cg::lesson

@@ -8,7 +8,7 @@
 
 namespace cg::lesson {
 
-class NullWindow final : public Window {
+class NullWindow : public Window {
 public:
     std::string table;
 
@@ -41,6 +41,51 @@ public:
     void show(WindowId) override {}
     void hide(WindowId) override {}
     void quit() override {}
+};
+
+// A window of no screen of its own that hands its drawing and pens on to one window and its
+// boxes on to another, each when given: where a lesson is replayed drawing only, or a step is
+// run again with its boxes shown and nothing else.
+class TapWindow final : public NullWindow {
+public:
+    TapWindow(Window* drawing, Window* boxes)
+        : drawing_(drawing)
+        , boxes_(boxes) {}
+
+    void line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) override {
+        if (drawing_) drawing_->line(x1, y1, x2, y2, colour);
+    }
+    void polyline(std::span<const TwipPoint> points, std::optional<Colour> colour) override {
+        if (drawing_) drawing_->polyline(points, colour);
+    }
+    void setLineWidth(int pixels) override {
+        if (drawing_) drawing_->setLineWidth(pixels);
+    }
+    void setLineStyle(LineStyle style) override {
+        if (drawing_) drawing_->setLineStyle(style);
+    }
+    void clear() override {
+        if (drawing_) drawing_->clear();
+    }
+    std::string inputBox(std::string_view prompt, std::string_view title,
+                         std::string_view defaultText,
+                         std::optional<TwipPoint> screenPosition) override {
+        return boxes_ ? boxes_->inputBox(prompt, title, defaultText, screenPosition)
+                      : std::string();
+    }
+    bool yesNoBox(std::string_view prompt, std::string_view title) override {
+        return boxes_ && boxes_->yesNoBox(prompt, title);
+    }
+    void okBox(std::string_view prompt, std::string_view title) override {
+        if (boxes_) boxes_->okBox(prompt, title);
+    }
+    void beep() override {
+        if (boxes_) boxes_->beep();
+    }
+
+private:
+    Window* drawing_;
+    Window* boxes_;
 };
 
 } // namespace cg::lesson
