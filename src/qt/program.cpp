@@ -2,8 +2,10 @@
 
 #include "commands/startup.h"
 #include "qt/drawing_export.h"
+#include "qt/figure_list.h"
 #include "qt/lesson_files.h"
 #include "qt/text.h"
+#include "qt/zoom_pan.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,6 +35,19 @@ Program::Program(std::unique_ptr<QtWindow> built)
     window.onMenuClick([this](const MenuItem& item) { click(item); });
     window.onQuit([this] { return mayLeaveLesson("Esci"); });
     window.onTableTyping([this] { updateUndoItems(); });
+    window.onMainWindowBuilt([this](MainWindow& main) {
+        // The wheel and a drag over the drawing redraw the lesson in other bounds, as a
+        // step of its own like every redraw.
+        main.canvas().installEventFilter(new ZoomPan(
+            form,
+            [this](double xmin, double xmax, double ymin, double ymax) {
+                window.run([&] {
+                    lesson.redrawIn({xmin, xmax, ymin, ymax});
+                    updateUndoItems();
+                });
+            },
+            &main.canvas()));
+    });
 }
 
 Form1& Program::started(QtWindow& window, Form1& form) {
@@ -89,9 +104,21 @@ void Program::runLessonAction(LessonAction action) {
     }
 }
 
-void Program::showFigureList() {}
-void Program::redrawInReference() {}
-void Program::initialReference() {}
+void Program::showFigureList() {
+    // The list is modal: each change it makes is shown at once, with the menu state.
+    cg::qt::showFigureList(lesson, window.dialogParent(), [this] {
+        window.showDrawn();
+        updateUndoItems();
+    });
+}
+
+void Program::redrawInReference() {
+    lesson.askAndRedraw();
+}
+
+void Program::initialReference() {
+    lesson.initialReference();
+}
 
 Program::Opening Program::openLesson(const QString& path) {
     std::variant<std::string, QString> read = readLessonFile(path);

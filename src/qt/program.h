@@ -50,9 +50,8 @@ public:
     // Whether the lesson may be left: nothing unsaved, or the user saved it or chose not to.
     bool mayLeaveLesson(std::string_view title);
 
-    // Placeholders for the lesson's figures and references: the figure list dialog, redrawing
-    // every figure in other bounds and going back to the first ones. They do nothing yet; the
-    // figure list's work fills them.
+    // The figure list dialog; every figure redrawn in the bounds asked as "Nuovo Riferimento"
+    // asks them; back to the bounds the lesson's own steps give. Each change is a step.
     void showFigureList();
     void redrawInReference();
     void initialReference();

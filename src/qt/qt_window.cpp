@@ -101,6 +101,7 @@ MainWindow& QtWindow::mainWindow() {
         QObject::connect(&table, &QPlainTextEdit::undoAvailable, &table, [this](bool typing) {
             if (typed_ && typing) typed_();
         });
+        if (built_) built_(*main_);
     }
     return *main_;
 }

@@ -48,6 +48,10 @@ public:
     }
     void onQuit(std::function<bool()> mayQuit) { mayQuit_ = std::move(mayQuit); }
     void onTableTyping(std::function<void()> typed) { typed_ = std::move(typed); }
+    // Called once, when the main window is built (at the latest when it is first shown).
+    void onMainWindowBuilt(std::function<void(MainWindow&)> built) { built_ = std::move(built); }
+    // Brings every surface up to date on screen at once, as after a command.
+    void showDrawn() { updateSurfaces(); }
 
     // The pictures (by path) that could not be loaded since the last call.
     QStringList takeMissingPictures() { return std::exchange(missingPictures_, {}); }
@@ -129,6 +133,7 @@ private:
     std::function<void(const MenuItem&)> clicked_;
     std::function<bool()> mayQuit_;
     std::function<void()> typed_;
+    std::function<void(MainWindow&)> built_;
     QStringList missingPictures_;
     ExportDialogState exportDialog_;
 };

@@ -9,12 +9,14 @@
 #include "support/program_test.h"
 #include "support/scene.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -160,6 +162,52 @@ private slots:
         QVERIFY(!enabled("mnuripeti"));
         QCOMPARE(program_->form.contatore, 2);
         QVERIFY(dialogs_->answers.empty()); // redo asked nothing again
+    }
+
+    // "Ridisegna nel riferimento..." asks the bounds as "Nuovo Riferimento" does and draws the
+    // lesson again in them, the entries kept; "Riferimento iniziale" and undo go back.
+    void redrawInAnotherReference() {
+        circle("3");
+        const Screen before = screenOf(*program_);
+        for (const char* a : {"-5", "5", "-4", "4"})
+            dialogs_->answers.push_back(QString(a));
+        QVERIFY(program_->click("mnuridisegna"));
+        const Screen redrawn = screenOf(*program_);
+        QVERIFY(redrawn.table.contains("Intervallo assex[-5;5]\nIntervallo assey[-4;4]"));
+        const QString entry = before.table.mid(before.table.indexOf(" 1) "));
+        QVERIFY(redrawn.table.endsWith(entry));
+        QVERIFY(redrawn.drawing != before.drawing);
+        QVERIFY(program_->click("mnurifiniziale"));
+        QCOMPARE(screenOf(*program_), before);
+        QVERIFY(program_->click("mnuannulla"));
+        QCOMPARE(screenOf(*program_), redrawn);
+        QVERIFY(program_->click("mnuannulla"));
+        QCOMPARE(screenOf(*program_), before);
+    }
+
+    // One wheel step over the drawing is one redraw in bounds about the pointer, a step that
+    // undo takes back.
+    void theWheelOverTheDrawingRedraws() {
+        circle("3");
+        const Screen before = screenOf(*program_);
+        QWidget& canvas = program_->window.mainWindow().canvas();
+        const QPointF origin(5299 / 15.0, 3799 / 15.0); // the world origin, logical pixels
+        QWheelEvent wheel(origin, canvas.mapToGlobal(origin), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&canvas, &wheel);
+        const Screen zoomed = screenOf(*program_);
+        QVERIFY(zoomed.drawing != before.drawing);
+        QVERIFY(!zoomed.table.contains("Intervallo assex[-9;9]"));
+        QVERIFY(zoomed.table.endsWith(before.table.mid(before.table.indexOf(" 1) "))));
+        QVERIFY(enabled("mnuannulla"));
+        QVERIFY(program_->click("mnuannulla"));
+        QCOMPARE(screenOf(*program_), before);
+    }
+
+    void theFigureListOpensFromTheMenu() {
+        circle("3");
+        QVERIFY(program_->click("mnufigure"));
+        QVERIFY(dialogs_->titles().contains("Figure della lezione"));
     }
 
     // The keys as the user presses them on the main window.
