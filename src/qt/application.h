@@ -17,4 +17,9 @@ const QIcon& programIcon();
 // --help and --version, which print and exit.
 void addOptions(QCommandLineParser& parser);
 
+// The options the toolkit takes for itself (-platform, -style, -display...), hidden from the
+// help, so that a parser reading the whole command line before the toolkit starts knows them
+// from the unknown ones.
+void addToolkitOptions(QCommandLineParser& parser);
+
 } // namespace cg::qt
