@@ -67,12 +67,19 @@ HelpWindow& QtWindow::helpWindow() {
     return *help_;
 }
 
+ManualWindow& QtWindow::manualWindow() {
+    if (!manual_) manual_ = std::make_unique<ManualWindow>();
+    return *manual_;
+}
+
 bool QtWindow::isBuilt(WindowId window) const {
     switch (window) {
     case WindowId::Start:
         return bool(start_);
     case WindowId::Help:
         return bool(help_);
+    case WindowId::Manual:
+        return bool(manual_);
     case WindowId::Main:
         break;
     }
@@ -82,7 +89,7 @@ bool QtWindow::isBuilt(WindowId window) const {
 std::vector<QWidget*> QtWindow::builtWindows() const {
     std::vector<QWidget*> built;
     for (QWidget* w : {static_cast<QWidget*>(main_.get()), static_cast<QWidget*>(start_.get()),
-                       static_cast<QWidget*>(help_.get())})
+                       static_cast<QWidget*>(help_.get()), static_cast<QWidget*>(manual_.get())})
         if (w) built.push_back(w);
     return built;
 }
@@ -111,6 +118,7 @@ Surface& QtWindow::surface(WindowId window) {
         return start_->surface();
     case WindowId::Help:
         return helpWindow().surface();
+    case WindowId::Manual: // pages, no drawing of its own
     case WindowId::Main:
         break;
     }
@@ -123,6 +131,8 @@ QWidget& QtWindow::widget(WindowId window) {
         return *start_;
     case WindowId::Help:
         return helpWindow();
+    case WindowId::Manual:
+        return manualWindow();
     case WindowId::Main:
         break;
     }

@@ -157,6 +157,7 @@ private slots:
         QTest::newRow("Riferimenti, Rigato") << Qt::Key_R << Qt::Key_I << "mnuriferimentorigato";
         QTest::newRow("Rette, per 2 punti") << Qt::Key_T << Qt::Key_2 << "mnuretta5";
         QTest::newRow("?, Guida") << Qt::Key_Question << Qt::Key_G << "mnuguida";
+        QTest::newRow("?, Manuale") << Qt::Key_Question << Qt::Key_M << "mnumanuale";
     }
     void uniqueLetters() {
         QFETCH(Qt::Key, menu);
