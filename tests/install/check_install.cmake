@@ -60,8 +60,8 @@ endif()
 
 foreach(page man/man1/conigrafo.1.gz man/it/man1/conigrafo.1.gz)
   check("man ${page}" man -l --warnings -E UTF-8 "${SCRATCH}/share/${page}")
-  if(NOT output MATCHES "conigrafo")
-    message(FATAL_ERROR "man ${page} shows nothing of conigrafo")
+  if(NOT output MATCHES "conigrafo" OR output MATCHES "warning:")
+    message(FATAL_ERROR "man ${page}:\n${output}")
   endif()
 endforeach()
 
