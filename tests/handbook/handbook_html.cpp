@@ -1,6 +1,8 @@
 #include "commands/menu.h"
 #include "handbook_pages.h"
 
+#include <QString>
+
 namespace cg::handbook {
 
 namespace {
@@ -14,20 +16,7 @@ std::string shown(std::string_view caption) {
 }
 
 std::string escaped(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else if (c == '&')
-            out += "&amp;";
-        else if (c == '"')
-            out += "&quot;";
-        else
-            out += c;
-    }
-    return out;
+    return QString::fromUtf8(text.data(), qsizetype(text.size())).toHtmlEscaped().toStdString();
 }
 
 // The table's line breaks are "\r\n".
