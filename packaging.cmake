@@ -4,18 +4,25 @@ set(CPACK_PACKAGE_NAME conigrafo)
 set(CPACK_PACKAGE_VENDOR "The Conigrafo developers")
 set(CPACK_PACKAGE_CONTACT "The Conigrafo developers <conigrafo@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# Lines of at most 80 columns, as a package manager shows them.
 set(CPACK_PACKAGE_DESCRIPTION
-    "A teaching program for plane analytic geometry with an Italian user interface: figures \
-picked from the menus are plotted in a Cartesian frame and their equations written into a \
-results table.")
+    "A teaching program for plane analytic geometry with an Italian user interface.
+Points, segments, straight lines, circles, ellipses, hyperbolas, parabolas, the
+graph of a function of x and polygons with their symmetric, translated and
+rototranslated copies are picked from the menus, plotted in a Cartesian frame
+and their equations written into a results table. The drawing can be exported
+as PDF, SVG or PNG and printed; the Italian handbook is inside the program.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded as plugins, so no shared library names them: the X11 and Wayland windows and the
-# SVG window icon.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
+# Loaded as plugins, so no shared library names them: the X11 and Wayland windows. (The SVG
+# library the icon needs is linked, so its dependency is found.)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# What Debian's policy asks of the staged files before they are packed: the binary stripped as
+# dh_strip strips it, and no licence text beside the copyright file.
+set(CPACK_STRIP_FILES OFF)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging_stage.cmake)
 include(CPack)

@@ -4,30 +4,26 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
-#include <cstring>
-
-namespace {
-
-bool asksForText(const char* argument) {
-    for (const char* option : {"-h", "--help", "--help-all", "-v", "--version"})
-        if (std::strcmp(argument, option) == 0) return true;
-    return false;
-}
-
-} // namespace
+#include <cstdio>
 
 int main(int argc, char** argv) {
-    // Help and version are answered without a window, so that they work without a display.
-    for (int i = 1; i < argc; ++i)
-        if (asksForText(argv[i])) {
-            QCoreApplication app(argc, argv);
-            cg::qt::describeApplication();
-            QCommandLineParser parser;
-            cg::qt::addOptions(parser);
-            parser.parse(QCoreApplication::arguments()); // the toolkit's options stay unknown
-            if (parser.isSet("version") && !parser.isSet("help")) parser.showVersion();
-            parser.showHelp();
+    // Help, version and unknown options are answered before any window, so that they work
+    // without a display.
+    {
+        QCoreApplication app(argc, argv);
+        cg::qt::describeApplication();
+        QCommandLineParser parser;
+        cg::qt::addOptions(parser);
+        cg::qt::addToolkitOptions(parser);
+        if (!parser.parse(QCoreApplication::arguments())) {
+            std::fprintf(stderr, "conigrafo: %s\n\n%s", qPrintable(parser.errorText()),
+                         qPrintable(parser.helpText()));
+            return 2; // a usage error, as command-line programs say it
         }
+        if (parser.isSet("version") && !parser.isSet("help") && !parser.isSet("help-all"))
+            parser.showVersion();
+        if (parser.isSet("help") || parser.isSet("help-all")) parser.showHelp();
+    }
 
     // An export needs no display.
     for (int i = 1; i < argc; ++i)

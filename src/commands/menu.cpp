@@ -176,6 +176,7 @@ constexpr MenuItem items[] = {
     {.kind = Menu, .caption = "&?", .name = "munhelp"},
     {.parent = "munhelp", .caption = "&Guida", .name = "mnuguida",
      .procedure = showHelp, .shortcut = "F1"},
+    {.parent = "munhelp", .caption = "&Manuale", .name = "mnumanuale", .procedure = showManual},
 };
 // clang-format on
 

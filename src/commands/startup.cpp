@@ -83,6 +83,10 @@ void showHelp(Form1& f) {
     showHelpWindow(f);
 }
 
+void showManual(Form1& f) {
+    f.win.show(WindowId::Manual);
+}
+
 namespace {
 
 // clang-format off

@@ -25,6 +25,8 @@ void startHelpButton(Form1& f);
 void startExitButton(Form1& f);
 void helpBackButton(Form1& f);
 void showHelp(Form1& f);
+// The main window's handbook command: the handbook in a window of its own.
+void showManual(Form1& f);
 
 // A place within a window, in twips.
 struct TwipRect {

@@ -17,7 +17,7 @@ namespace cg {
 
 using Colour = std::uint32_t; // 0x00BBGGRR, red in the low byte
 
-enum class WindowId { Main, Start, Help }; // Form1, Form2, Form3
+enum class WindowId { Main, Start, Help, Manual }; // Form1, Form2, Form3, the handbook
 
 struct TwipPoint {
     float x = 0;

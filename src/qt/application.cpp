@@ -2,6 +2,7 @@
 
 #include "version.h"
 
+#include <QCommandLineOption>
 #include <QCoreApplication>
 #include <QGuiApplication>
 
@@ -35,6 +36,40 @@ void addOptions(QCommandLineParser& parser) {
                       "1"});
     parser.addPositionalArgument("lesson", "A lesson file (.conigrafo) to open.",
                                  "[FILE.conigrafo]");
+}
+
+void addToolkitOptions(QCommandLineParser& parser) {
+    // Single-dash words, as the toolkit writes them: "-platform offscreen", not "-p -l ...".
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    // QGuiApplication's, QApplication's and the X11 plugin's; -qmljsdebugger takes "=value".
+    static const char* const withValue[] = {"platform",
+                                            "platformpluginpath",
+                                            "platformtheme",
+                                            "plugin",
+                                            "qwindowgeometry",
+                                            "geometry",
+                                            "qwindowtitle",
+                                            "title",
+                                            "qwindowicon",
+                                            "icon",
+                                            "session",
+                                            "display",
+                                            "name",
+                                            "visual",
+                                            "style",
+                                            "stylesheet",
+                                            "qmljsdebugger"};
+    static const char* const flags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+    for (const char* name : withValue) {
+        QCommandLineOption option(name, {}, QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : flags) {
+        QCommandLineOption option(name);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
 }
 
 } // namespace cg::qt

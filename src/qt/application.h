@@ -21,4 +21,9 @@ inline constexpr char scaleOption[] = "scale";
 // --help and --version, which print and exit; --export and --scale; a lesson file to open.
 void addOptions(QCommandLineParser& parser);
 
+// The options the toolkit takes for itself (-platform, -style, -display...), hidden from the
+// help, so that a parser reading the whole command line before the toolkit starts knows them
+// from the unknown ones.
+void addToolkitOptions(QCommandLineParser& parser);
+
 } // namespace cg::qt

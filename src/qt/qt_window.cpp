@@ -113,12 +113,19 @@ HelpWindow& QtWindow::helpWindow() {
     return *help_;
 }
 
+ManualWindow& QtWindow::manualWindow() {
+    if (!manual_) manual_ = std::make_unique<ManualWindow>();
+    return *manual_;
+}
+
 bool QtWindow::isBuilt(WindowId window) const {
     switch (window) {
     case WindowId::Start:
         return bool(start_);
     case WindowId::Help:
         return bool(help_);
+    case WindowId::Manual:
+        return bool(manual_);
     case WindowId::Main:
         break;
     }
@@ -128,7 +135,7 @@ bool QtWindow::isBuilt(WindowId window) const {
 std::vector<QWidget*> QtWindow::builtWindows() const {
     std::vector<QWidget*> built;
     for (QWidget* w : {static_cast<QWidget*>(main_.get()), static_cast<QWidget*>(start_.get()),
-                       static_cast<QWidget*>(help_.get())})
+                       static_cast<QWidget*>(help_.get()), static_cast<QWidget*>(manual_.get())})
         if (w) built.push_back(w);
     return built;
 }
@@ -161,6 +168,7 @@ Surface& QtWindow::surface(WindowId window) {
         return start_->surface();
     case WindowId::Help:
         return helpWindow().surface();
+    case WindowId::Manual: // pages, no drawing of its own
     case WindowId::Main:
         break;
     }
@@ -173,6 +181,8 @@ QWidget& QtWindow::widget(WindowId window) {
         return *start_;
     case WindowId::Help:
         return helpWindow();
+    case WindowId::Manual:
+        return manualWindow();
     case WindowId::Main:
         break;
     }

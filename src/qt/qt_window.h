@@ -7,6 +7,7 @@
 #include "frame/form1.h"
 #include "frame/window.h"
 #include "qt/drawing_export.h"
+#include "qt/manual_window.h"
 #include "qt/windows.h"
 
 #include <QMessageBox>
@@ -65,6 +66,7 @@ public:
     MainWindow& mainWindow();
     StartWindow& startWindow() { return *start_; }
     HelpWindow& helpWindow();
+    ManualWindow& manualWindow();
     Surface& surface(WindowId window);
     // Whether that window has been built yet.
     bool isBuilt(WindowId window) const;
@@ -125,6 +127,7 @@ private:
     std::unique_ptr<StartWindow> start_;
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<HelpWindow> help_;
+    std::unique_ptr<ManualWindow> manual_;
     // The main window's drawing and table text while it is not built.
     std::unique_ptr<Surface> surfaceBeforeWindow_;
     QString tableText_;

@@ -15,7 +15,10 @@ foreach(f bin/conigrafo
           share/metainfo/${APP_ID}.metainfo.xml
           share/mime/packages/${APP_ID}.xml
           share/icons/hicolor/scalable/apps/${APP_ID}.svg
-          share/man/man1/conigrafo.1
+          share/man/man1/conigrafo.1.gz
+          share/man/it/man1/conigrafo.1.gz
+          share/doc/conigrafo/changelog.gz
+          share/doc/conigrafo/copyright
           share/doc/conigrafo/LICENSE)
   if(NOT EXISTS "${SCRATCH}/${f}")
     message(FATAL_ERROR "not installed: ${f}")
@@ -34,7 +37,11 @@ check("desktop-file-validate" desktop-file-validate "${desktop}")
 if(NOT output STREQUAL "")
   message(FATAL_ERROR "desktop-file-validate complains:\n${output}")
 endif()
-check("appstreamcli validate" appstreamcli validate --no-net "${metainfo}")
+# Pedantic, and not a note left: a note today is a warning of a later AppStream.
+check("appstreamcli validate" appstreamcli validate --pedantic --no-net "${metainfo}")
+if(output MATCHES "(^|\n)[EWIP]: ")
+  message(FATAL_ERROR "appstreamcli validate --pedantic notes:\n${output}")
+endif()
 
 # The launcher, the icon and the metadata name one another.
 file(READ "${desktop}" entry)
@@ -56,13 +63,23 @@ if(UPDATE_MIME)
     message(FATAL_ERROR "the shared MIME database does not know the lesson file")
   endif()
 endif()
+# X11 names the window's class after the executable (WM_CLASS "conigrafo", "Conigrafo"); the
+# launcher's spinner stops when that window maps.
+if(NOT entry MATCHES "\nStartupWMClass=conigrafo\n")
+  message(FATAL_ERROR "the desktop entry does not name the window's class conigrafo")
+endif()
 file(READ "${metainfo}" meta)
 if(NOT meta MATCHES "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>"
    OR NOT meta MATCHES "<release version=\"${VERSION}\"")
   message(FATAL_ERROR "the metadata names another launcher or version")
 endif()
 
-check("man" man -l --warnings -E UTF-8 "${SCRATCH}/share/man/man1/conigrafo.1")
+foreach(page man/man1/conigrafo.1.gz man/it/man1/conigrafo.1.gz)
+  check("man ${page}" man -l --warnings -E UTF-8 "${SCRATCH}/share/${page}")
+  if(NOT output MATCHES "conigrafo" OR output MATCHES "warning:")
+    message(FATAL_ERROR "man ${page}:\n${output}")
+  endif()
+endforeach()
 
 check("conigrafo --version" "${SCRATCH}/bin/conigrafo" --version)
 if(NOT output STREQUAL "Conigrafo ${VERSION}\n")

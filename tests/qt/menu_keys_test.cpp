@@ -160,6 +160,7 @@ private slots:
         QTest::newRow("Lezione, Dall'inizio") << Qt::Key_L << Qt::Key_D << "mnudallinizio";
         QTest::newRow("Lezione, Riferimento iniziale")
             << Qt::Key_L << Qt::Key_I << "mnurifiniziale";
+        QTest::newRow("?, Manuale") << Qt::Key_Question << Qt::Key_M << "mnumanuale";
     }
     void uniqueLetters() {
         QFETCH(Qt::Key, menu);

@@ -1,0 +1,38 @@
+cmake_minimum_required(VERSION 3.25)
+# The handbook's pages as the maker writes them now against those in docs/handbook: a prompt
+# changed in the code, a command added to the menus or a page edited by hand shows up here.
+# Regenerate with: handbook_maker docs/handbook
+# Run with -DMAKER=... -DSCRATCH=... -DHANDBOOK=...
+file(REMOVE_RECURSE "${SCRATCH}")
+execute_process(COMMAND "${MAKER}" "${SCRATCH}" --pages-only RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "handbook_maker failed (${rc}):\n${err}")
+endif()
+file(GLOB made RELATIVE "${SCRATCH}" "${SCRATCH}/*.html")
+file(GLOB kept RELATIVE "${HANDBOOK}" "${HANDBOOK}/*.html")
+if(NOT made STREQUAL kept)
+  message(FATAL_ERROR "the handbook's pages are ${kept}; the maker writes ${made}")
+endif()
+foreach(page ${made})
+  file(READ "${SCRATCH}/${page}" now)
+  file(READ "${HANDBOOK}/${page}" before)
+  if(NOT now STREQUAL before)
+    message(FATAL_ERROR "docs/handbook/${page} is not what the program asks now; "
+                        "run handbook_maker docs/handbook")
+  endif()
+  # Every figure a page shows is there, and every command of the menus has its page.
+  string(REGEX MATCHALL "figure/[a-z0-9]+\\.png" figures "${now}")
+  foreach(figure ${figures})
+    if(NOT EXISTS "${HANDBOOK}/${figure}")
+      message(FATAL_ERROR "${page} shows ${figure}, which is missing")
+    endif()
+  endforeach()
+  list(APPEND shown ${figures})
+endforeach()
+file(GLOB figures RELATIVE "${HANDBOOK}" "${HANDBOOK}/figure/*.png")
+foreach(figure ${figures})
+  if(NOT figure IN_LIST shown)
+    message(FATAL_ERROR "docs/handbook/${figure} is shown by no page")
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${SCRATCH}")
