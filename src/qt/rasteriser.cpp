@@ -3,8 +3,11 @@
 #include <QPen>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <utility>
 
 namespace cg::qt {
 
@@ -140,6 +143,70 @@ bool rightAngledRun(const std::vector<QPointF>& run) {
     return true;
 }
 
+// The stroke of one segment between snapped device points, as the quadrilateral whose pixel
+// centres Qt's raster fills: for a pen one pixel wide, one pixel a column along a shallow line
+// and one a row along a steep one, as its cosmetic pen does; for a wider pen, the rectangle of
+// the segment grown by half the width all round (square caps).
+std::array<QPointF, 4> strokeOf(QPointF a, QPointF b, int width) {
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    if (width == 1) {
+        if (std::abs(dx) >= std::abs(dy)) {
+            if (dx < 0) std::swap(a, b);
+            const double m = dx == 0 ? 0 : (b.y() - a.y()) / (b.x() - a.x());
+            const QPointF from = a - QPointF(0.5, 0.5 * m), to = b + QPointF(0.5, 0.5 * m);
+            return {from - QPointF(0, 0.5), to - QPointF(0, 0.5), to + QPointF(0, 0.5),
+                    from + QPointF(0, 0.5)};
+        }
+        if (dy < 0) std::swap(a, b);
+        const double q = (b.x() - a.x()) / (b.y() - a.y());
+        const QPointF from = a - QPointF(0.5 * q, 0.5), to = b + QPointF(0.5 * q, 0.5);
+        return {from - QPointF(0.5, 0), to - QPointF(0.5, 0), to + QPointF(0.5, 0),
+                from + QPointF(0.5, 0)};
+    }
+    const double length = std::hypot(dx, dy), h = width / 2.0;
+    const QPointF u = length > 0 ? QPointF(dx / length * h, dy / length * h) : QPointF(h, 0);
+    const QPointF n(-u.y(), u.x());
+    return {a - u + n, b + u + n, b + u - n, a - u - n};
+}
+
+// Pixel centres inside a convex quadrilateral, column by column: each column's rows, from the
+// first to the last, handed to `span(column, top, bottom)`; only columns inside [0, columns).
+template <class Span> void columnsOf(const std::array<QPointF, 4>& v, int columns, Span&& span) {
+    double left = v[0].x(), right = left;
+    for (const QPointF& p : v) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+    }
+    struct Edge {
+        double x0, x1, y0, slope;
+    };
+    Edge edges[4];
+    int count = 0;
+    for (int k = 0; k < 4; ++k) {
+        const QPointF p = v[k], q = v[(k + 1) % 4];
+        if (p.x() == q.x()) continue; // met only at the quadrilateral's side, no centre on it
+        const bool forward = p.x() < q.x();
+        const QPointF l = forward ? p : q, r = forward ? q : p;
+        edges[count++] = {l.x(), r.x(), l.y(), (r.y() - l.y()) / (r.x() - l.x())};
+    }
+    const int first = std::max(0, int(std::ceil(left - 0.5)));
+    const int last = std::min(columns - 1, int(std::ceil(right - 0.5)) - 1);
+    for (int c = first; c <= last; ++c) {
+        const double x = c + 0.5;
+        double top = std::numeric_limits<double>::infinity(), bottom = -top;
+        for (int k = 0; k < count; ++k) {
+            const Edge& e = edges[k];
+            if (x < e.x0 || x > e.x1) continue;
+            const double y = e.y0 + (x - e.x0) * e.slope;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+        if (!(top < bottom)) continue;
+        const int from = int(std::ceil(top - 0.5)), to = int(std::ceil(bottom - 0.5)) - 1;
+        if (from <= to) span(c, from, to);
+    }
+}
+
 } // namespace
 
 QColor toQColor(cg::Colour colour) {
@@ -155,6 +222,13 @@ ImageTarget::ImageTarget(QSize logicalSize, qreal scale, QColor background)
     : image_(deviceSize(logicalSize, scale), QImage::Format_RGB32) {
     image_.setDevicePixelRatio(positiveScale(scale));
     image_.fill(background);
+}
+
+QImage* ImageTarget::pixels() {
+    // A painter open on an image shared with a copy would go on painting the old pixels once
+    // they are detached from the copy: close it first.
+    if (painter_ && !image_.isDetached()) painter_.reset();
+    return &image_;
 }
 
 QPainter& ImageTarget::painter() {
@@ -279,6 +353,17 @@ void Rasteriser::paintPending() {
         pending_.clear();
         return;
     }
+    if (pendingStroke_.width == 1 && pendingStroke_.style == LineStyle::Solid &&
+        pending_.size() > 1) {
+        QImage* image = target_.pixels();
+        if (image && (image->format() == QImage::Format_RGB32 ||
+                      image->format() == QImage::Format_ARGB32_Premultiplied)) {
+            const int w = deviceWidth(1);
+            writeThinRun(*image, w);
+            finishPainted(w);
+            return;
+        }
+    }
     QPainter& p = target_.painter();
     const bool onPixels = target_.onPixels();
     QPen pen(pendingStroke_.colour);
@@ -312,6 +397,10 @@ void Rasteriser::paintPending() {
     } else
         p.drawPolyline(pending_.data(), int(pending_.size()));
 
+    finishPainted(pen.widthF());
+}
+
+void Rasteriser::finishPainted(double penWidth) {
     double left = pending_.front().x(), right = left, top = pending_.front().y(), bottom = top;
     for (const QPointF& q : pending_) {
         left = std::min(left, q.x());
@@ -319,11 +408,54 @@ void Rasteriser::paintPending() {
         top = std::min(top, q.y());
         bottom = std::max(bottom, q.y());
     }
-    const double grow = pen.widthF() + 1;
+    const double grow = penWidth + 1;
     target_.painted(QRectF(QPointF(left - grow, top - grow), QPointF(right + grow, bottom + grow)));
     lastPainted_.swap(pending_);
     lastPaintedStroke_ = pendingStroke_;
     pending_.clear();
+}
+
+void Rasteriser::writeThinRun(QImage& image, int deviceWidth) {
+    const int columns = image.width(), rows = image.height();
+    if (int(spanTop_.size()) != columns) {
+        spanTop_.assign(std::size_t(columns), std::numeric_limits<int>::max());
+        spanBottom_.assign(std::size_t(columns), std::numeric_limits<int>::min());
+    }
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const QRgb ink = pendingStroke_.colour.rgba();
+    const auto write = [&](int c, int top, int bottom) {
+        top = std::max(top, 0);
+        bottom = std::min(bottom, rows - 1);
+        uchar* at = bits + top * stride + qsizetype(c) * 4;
+        for (int r = top; r <= bottom; ++r, at += stride)
+            *reinterpret_cast<QRgb*>(at) = ink;
+    };
+    int first = columns, last = -1;
+    const auto span = [&](int c, int top, int bottom) {
+        if (bottom < 0 || top >= rows) return;
+        first = std::min(first, c);
+        last = std::max(last, c);
+        int& t = spanTop_[std::size_t(c)];
+        int& b = spanBottom_[std::size_t(c)];
+        if (t <= b && top <= b + 1 && bottom + 1 >= t) {
+            t = std::min(t, top);
+            b = std::max(b, bottom);
+            return;
+        }
+        if (t <= b) write(c, t, b);
+        t = top;
+        b = bottom;
+    };
+    for (std::size_t k = 1; k < pending_.size(); ++k)
+        columnsOf(strokeOf(pending_[k - 1], pending_[k], deviceWidth), columns, span);
+    for (int c = first; c <= last; ++c) {
+        int& t = spanTop_[std::size_t(c)];
+        int& b = spanBottom_[std::size_t(c)];
+        if (t <= b) write(c, t, b);
+        t = std::numeric_limits<int>::max();
+        b = std::numeric_limits<int>::min();
+    }
 }
 
 void Rasteriser::paintPatternedLine(QPainter& painter, const QPen& pen) {

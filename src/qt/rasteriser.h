@@ -52,6 +52,9 @@ public:
     virtual bool onPixels() const = 0;
     // Each area painted, in device pixels.
     virtual void painted(const QRectF&) {}
+    // The raster image behind the painter, for pixels written into it directly: null where
+    // everything goes through the painter (a page, a printer, a scaled painter).
+    virtual QImage* pixels() { return nullptr; }
 
 protected:
     ~PaintTarget() = default;
@@ -76,6 +79,7 @@ public:
     ImageTarget(QSize logicalSize, qreal scale, QColor background);
     QPainter& painter() override;
     bool onPixels() const override { return true; }
+    QImage* pixels() override;
     // Ends the painting, so that the image may be read or copied.
     void close() { painter_.reset(); }
     const QImage& image() const { return image_; }
@@ -146,6 +150,11 @@ private:
     void append(QPointF devicePoint);
     void paintPending();
     void paintPatternedLine(QPainter& painter, const QPen& pen);
+    // A solid run of the width of one logical pixel, written into the image as runs of
+    // pixels, column by column.
+    void writeThinRun(QImage& image, int deviceWidth);
+    // Tells the target what the run painted, and keeps it as the last run painted.
+    void finishPainted(double penWidth);
     int deviceWidth(int width) const;
 
     PaintTarget& target_;
@@ -177,6 +186,10 @@ private:
     QImage strip_;
     QPointF stripFrom_, stripTo_; // the line's points within the strip
     Stroke stripStroke_;
+
+    // The rows each device column is inked over by the run being written, not yet in the
+    // image: a curve crossing a column many times, as a dense zig-zag does, writes it once.
+    std::vector<int> spanTop_, spanBottom_; // empty where top > bottom
 };
 
 } // namespace cg::qt
