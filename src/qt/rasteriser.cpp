@@ -163,7 +163,7 @@ std::array<QPointF, 4> strokeOf(QPointF a, QPointF b, int width) {
         return {from - QPointF(0.5, 0), to - QPointF(0.5, 0), to + QPointF(0.5, 0),
                 from + QPointF(0.5, 0)};
     }
-    const double length = std::hypot(dx, dy), h = width / 2.0;
+    const double length = std::sqrt(dx * dx + dy * dy), h = width / 2.0;
     const QPointF u = length > 0 ? QPointF(dx / length * h, dy / length * h) : QPointF(h, 0);
     const QPointF n(-u.y(), u.x());
     return {a - u + n, b + u + n, b + u - n, a - u - n};
@@ -349,7 +349,7 @@ void Rasteriser::append(QPointF p) {
 void Rasteriser::paintPending() {
     join_.open = false;
     if (pending_.empty()) return;
-    if (pending_ == lastPainted_ && pendingStroke_ == lastPaintedStroke_) {
+    if (pendingStroke_ == lastPaintedStroke_ && pending_ == lastPainted_) {
         pending_.clear();
         return;
     }
@@ -447,8 +447,22 @@ void Rasteriser::writeThinRun(QImage& image, int deviceWidth) {
         t = top;
         b = bottom;
     };
-    for (std::size_t k = 1; k < pending_.size(); ++k)
-        columnsOf(strokeOf(pending_[k - 1], pending_[k], deviceWidth), columns, span);
+    const double h = deviceWidth / 2.0;
+    for (std::size_t k = 1; k < pending_.size(); ++k) {
+        const QPointF a = pending_[k - 1], b = pending_[k];
+        if (a.x() == b.x() || a.y() == b.y()) {
+            // Most steps of a curve, and every axis and grid line: the stroke is the
+            // rectangle of the pen's square swept along, on whole pixels.
+            const int left = int(std::min(a.x(), b.x()) - h),
+                      right = int(std::max(a.x(), b.x()) + h);
+            const int top = int(std::min(a.y(), b.y()) - h),
+                      bottom = int(std::max(a.y(), b.y()) + h);
+            for (int c = std::max(left, 0); c < std::min(right, columns); ++c)
+                span(c, top, bottom - 1);
+            continue;
+        }
+        columnsOf(strokeOf(a, b, deviceWidth), columns, span);
+    }
     for (int c = first; c <= last; ++c) {
         int& t = spanTop_[std::size_t(c)];
         int& b = spanBottom_[std::size_t(c)];
