@@ -146,8 +146,8 @@ bool rightAngledRun(const std::vector<QPointF>& run) {
 // The stroke of one segment between snapped device points, as the quadrilateral whose pixel
 // centres Qt's raster fills: for a pen one pixel wide, one pixel a column along a shallow line
 // and one a row along a steep one, as its cosmetic pen does; for a wider pen, the rectangle of
-// the segment grown by half the width all round (square caps).
-std::array<QPointF, 4> strokeOf(QPointF a, QPointF b, int width) {
+// the segment grown by half the width to its sides and by `capA` and `capB` beyond its ends.
+std::array<QPointF, 4> strokeOf(QPointF a, QPointF b, int width, double capA, double capB) {
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
     if (width == 1) {
         if (std::abs(dx) >= std::abs(dy)) {
@@ -166,7 +166,8 @@ std::array<QPointF, 4> strokeOf(QPointF a, QPointF b, int width) {
     const double length = std::sqrt(dx * dx + dy * dy), h = width / 2.0;
     const QPointF u = length > 0 ? QPointF(dx / length * h, dy / length * h) : QPointF(h, 0);
     const QPointF n(-u.y(), u.x());
-    return {a - u + n, b + u + n, b + u - n, a - u - n};
+    const QPointF from = a - u * (capA / h), to = b + u * (capB / h);
+    return {from + n, to + n, to - n, from - n};
 }
 
 // Pixel centres inside a convex quadrilateral, column by column: each column's rows, from the
@@ -448,20 +449,33 @@ void Rasteriser::writeThinRun(QImage& image, int deviceWidth) {
         b = bottom;
     };
     const double h = deviceWidth / 2.0;
+    // Qt joins wide segments with a mitre, cut off at twice the half width from the corner:
+    // square caps stand in for it, and at a corner sharper than a right angle the caps reach
+    // as far as the cut-off mitre does.
+    const auto cap = [&](std::size_t k) {
+        if (deviceWidth == 1 || k == 0 || k + 1 >= pending_.size()) return h;
+        const QPointF d1 = pending_[k] - pending_[k - 1], d2 = pending_[k + 1] - pending_[k];
+        return QPointF::dotProduct(d1, d2) < 0 ? 2 * h : h;
+    };
+    double capA = h;
     for (std::size_t k = 1; k < pending_.size(); ++k) {
         const QPointF a = pending_[k - 1], b = pending_[k];
+        const double capB = cap(k);
         if (a.x() == b.x() || a.y() == b.y()) {
             // Most steps of a curve, and every axis and grid line: the stroke is the
             // rectangle of the pen's square swept along, on whole pixels.
-            const int left = int(std::min(a.x(), b.x()) - h),
-                      right = int(std::max(a.x(), b.x()) + h);
-            const int top = int(std::min(a.y(), b.y()) - h),
-                      bottom = int(std::max(a.y(), b.y()) + h);
+            const bool forward = a.x() < b.x() || a.y() < b.y();
+            const double low = forward ? capA : capB, high = forward ? capB : capA;
+            const bool horizontal = a.y() == b.y();
+            const int left = int(std::floor(std::min(a.x(), b.x()) - (horizontal ? low : h)));
+            const int right = int(std::ceil(std::max(a.x(), b.x()) + (horizontal ? high : h)));
+            const int top = int(std::floor(std::min(a.y(), b.y()) - (horizontal ? h : low)));
+            const int bottom = int(std::ceil(std::max(a.y(), b.y()) + (horizontal ? h : high)));
             for (int c = std::max(left, 0); c < std::min(right, columns); ++c)
                 span(c, top, bottom - 1);
-            continue;
-        }
-        columnsOf(strokeOf(a, b, deviceWidth), columns, span);
+        } else
+            columnsOf(strokeOf(a, b, deviceWidth, capA, capB), columns, span);
+        capA = capB;
     }
     for (int c = first; c <= last; ++c) {
         int& t = spanTop_[std::size_t(c)];
