@@ -1,9 +1,10 @@
-// The main window the plotter benchmarks draw on, the program wired as main() wires it
-// (qt/program.h), and the main() they share.
+// The main window the plotter benchmarks draw on at ratios 1 and 2, the program wired as main()
+// wires it (qt/program.h), the limits beside them, and the main() they share.
 #pragma once
 
 #include "offscreen_main.h"
 
+#include "frame/failure.h"
 #include "frame/form1.h"
 #include "qt/program.h"
 #include "qt/qt_window.h"
@@ -16,39 +17,70 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <vector>
 
 namespace cg::bench {
 
-// The real window, drawn at one device pixel per logical one. The questions a plotter asks
-// are answered No at once: a benchmark times the program, not a user.
+// The real window at a given device pixel ratio. The questions a plotter asks are answered
+// No at once: a benchmark times the program, not a user.
 class BenchWindow : public qt::QtWindow {
 public:
-    BenchWindow()
-        : qt::QtWindow(1.0) {}
+    explicit BenchWindow(qreal devicePixelRatio)
+        : qt::QtWindow(devicePixelRatio) {}
     bool yesNoBox(std::string_view, std::string_view) override { return false; }
 };
 
-// Built in main, inside the application's lifetime: widgets must go before it does.
-inline qt::Program* current = nullptr;
+// Built in main on first use, one a ratio, inside the application's lifetime: widgets must go
+// before it does.
+inline std::map<int, std::unique_ptr<qt::Program>>* programs = nullptr;
 
-inline qt::Program& program() {
-    return *current;
+inline qt::Program& program(int devicePixelRatio) {
+    std::unique_ptr<qt::Program>& p = (*programs)[devicePixelRatio];
+    if (!p) p = std::make_unique<qt::Program>(std::make_unique<BenchWindow>(devicePixelRatio));
+    return *p;
+}
+// The program at the ratio of the benchmark's argument "dpr".
+inline qt::Program& program(const benchmark::State& state) {
+    return program(int(state.range(0)));
+}
+// Each pair runs at ratios 1 and 2.
+inline void atRatios(benchmark::internal::Benchmark* b) {
+    b->ArgName("dpr")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 }
 
-// The least any drawing of a plotter's points can cost: the points, in twips, as one
-// polyline painted by one painter on an image the size of the main window's surface.
+// The least any drawing of a plotter's points can cost: the device points the surface paints
+// for them (each twip point as the window takes it, snapped by the surface's own code, repeats
+// dropped), one polyline a run, painted by one painter on an image the size of the surface.
+// The pen is Qt's cheapest, one device pixel at any ratio: at ratio 2 the limit inks half the
+// pixels the surface does.
 class Limit {
 public:
-    Limit()
-        : image_(program().window.surface(WindowId::Main).image().size(), QImage::Format_RGB32) {
+    explicit Limit(const benchmark::State& state)
+        : scale_(double(state.range(0)))
+        , snap_(scale_, int(std::lround(scale_)))
+        , image_(program(state).window.surface(WindowId::Main).image().size(),
+                 QImage::Format_RGB32) {
         image_.fill(Qt::white);
     }
-    void clear() { points_.clear(); }
+    void clear() {
+        points_.clear();
+        runs_.clear();
+        lift();
+    }
+    // The next point, in twips.
     void add(double X, double Y) {
-        points_.emplace_back(X / qt::twipsPerPixel, Y / qt::twipsPerPixel);
+        const double k = scale_ / qt::twipsPerPixel;
+        const QPointF p(snap_(Form1::twip(X) * k), snap_(Form1::twip(Y) * k));
+        if (points_.size() > runs_.back() && points_.back() == p) return;
+        points_.push_back(p);
+    }
+    // The next point starts a new run.
+    void lift() {
+        if (runs_.empty() || points_.size() > runs_.back()) runs_.push_back(points_.size());
     }
     void paint(Colour colour) {
         QPainter painter(&image_);
@@ -56,19 +88,26 @@ public:
         pen.setCosmetic(true);
         pen.setWidth(1);
         painter.setPen(pen);
-        painter.drawPolyline(points_.data(), int(points_.size()));
+        runs_.push_back(points_.size());
+        for (std::size_t r = 1; r < runs_.size(); ++r)
+            if (runs_[r] > runs_[r - 1] + 1) // a lone point is no run: the pen drops it
+                painter.drawPolyline(points_.data() + runs_[r - 1], int(runs_[r] - runs_[r - 1]));
+        runs_.pop_back();
     }
     const QImage& image() const { return image_; }
     std::size_t points() const { return points_.size(); }
 
 private:
+    double scale_;
+    qt::DeviceSnap snap_;
     QImage image_;
     std::vector<QPointF> points_;
+    std::vector<std::size_t> runs_; // where each run starts in points_
 };
 
 // Times a plotter on the main window's surface, up to the image ready for the screen.
 template <class Plot> void onQtSurface(benchmark::State& state, Plot plot) {
-    qt::Program& p = program();
+    qt::Program& p = program(state);
     qt::Surface& surface = p.window.surface(WindowId::Main);
     for (auto _ : state) {
         plot(p.form);
@@ -77,15 +116,33 @@ template <class Plot> void onQtSurface(benchmark::State& state, Plot plot) {
     benchmark::DoNotOptimize(surface.image().constBits());
 }
 
-// The limit of a curve world y = y(x), at the plotters' positions (one per twip across the
-// frame) and clamped to it.
-template <class Curve> void polylineLimit(benchmark::State& state, Colour colour, Curve y) {
-    const Form1& f = program().form;
-    Limit limit;
+// The limit of a column plotter (frame/columns.h), the formula giving world y for world x:
+// one position per twip across the frame, clamped to it, and where the formula has no value
+// the run broken and the last value kept, as a function graph keeps it.
+template <class Formula>
+void columnsLimit(benchmark::State& state, Colour colour, bool keepsLast, Formula y) {
+    const Form1& f = program(state).form;
+    Limit limit(state);
     for (auto _ : state) {
         limit.clear();
-        for (double i = f.qxmin - f.xo; i <= f.qxmax - f.xo; i += 1)
-            limit.add(f.xo + i, f.clampY(f.yo - f.scalay * y(i / f.scalax)));
+        double last = 0;
+        for (double i = f.qxmin - f.xo; i <= f.qxmax - f.xo; i += 1) {
+            double value = 0;
+            bool valued = true;
+            try {
+                value = y(i / f.scalax);
+                valued = std::isfinite(value);
+            } catch (const Failure&) {
+                valued = false;
+            }
+            if (valued) {
+                last = value;
+            } else {
+                limit.lift();
+                if (!keepsLast) continue;
+            }
+            limit.add(f.xo + i, f.clampY(f.yo - f.scalay * last));
+        }
         limit.paint(colour);
     }
     benchmark::DoNotOptimize(limit.image().constBits());
@@ -94,10 +151,10 @@ template <class Curve> void polylineLimit(benchmark::State& state, Colour colour
 
 inline int runBenchmarks(int argc, char** argv) {
     return offscreenMain(argc, argv, [] {
-        qt::Program p(std::make_unique<BenchWindow>());
-        current = &p;
+        std::map<int, std::unique_ptr<qt::Program>> built;
+        programs = &built;
         benchmark::RunSpecifiedBenchmarks();
-        current = nullptr;
+        programs = nullptr;
     });
 }
 

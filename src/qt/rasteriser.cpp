@@ -93,28 +93,13 @@ bool clipSegment(Segment& s, const Bounds& b) {
     return true;
 }
 
-// The snapping of the device points: a pen of the device width covers whole device pixels.
-struct Snap {
-    double half, halfWidth;
-    Snap(double dpr, int deviceWidth)
-        : half(dpr / 2)
-        , halfWidth(double(deviceWidth) / 2) {}
-    double operator()(double d) const {
-        // The points are inside the safe range, well within an integer's: flooring by
-        // conversion spares the library call std::floor costs on every point of a plot.
-        const double v = d + half - halfWidth + 0.5;
-        const double t = double(std::int64_t(v));
-        return (t > v ? t - 1 : t) + halfWidth;
-    }
-};
-
 // Appends to the run the snapped device points of points[from], points[from + 1], ... up to
 // the first one outside the bounds, each unless it lands where the one before did; returns
 // the index of that first one outside, or the end. Points are in twips, `k` device pixels a
 // twip; the run holds at least one point. The inner loop of every plot: one pass, the
 // constants in registers.
 std::size_t appendInside(std::span<const cg::TwipPoint> points, std::size_t from, const Bounds& b,
-                         double k, const Snap& snap, std::vector<QPointF>& run) {
+                         double k, const DeviceSnap& snap, std::vector<QPointF>& run) {
     QPointF last = run.back();
     std::size_t i = from;
     for (; i < points.size(); ++i) {
@@ -260,7 +245,7 @@ int Rasteriser::deviceWidth(int width) const {
 // Points are snapped so that a pen of the current width covers whole device pixels: a width-1
 // line at a whole logical pixel fills exactly that pixel, at any device pixel ratio.
 QPointF Rasteriser::toDevice(double x, double y) const {
-    const Snap snap(scale_, deviceWidth_);
+    const DeviceSnap snap(scale_, deviceWidth_);
     return {snap(x), snap(y)};
 }
 
@@ -327,7 +312,7 @@ void Rasteriser::polyline(std::span<const cg::TwipPoint> points, std::optional<c
         if (inside0 && inside1 && joined) {
             // The common case, all of a plot on the surface: the next points of the run, up
             // to the first one outside.
-            i = appendInside(points, i, b, k, Snap{scale_, deviceWidth_}, pending_);
+            i = appendInside(points, i, b, k, DeviceSnap{scale_, deviceWidth_}, pending_);
             x0 = points[i - 1].x * k;
             y0 = points[i - 1].y * k;
             continue;

@@ -18,6 +18,7 @@
 #include <QRectF>
 #include <QSize>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -38,6 +39,23 @@ inline qreal positiveScale(qreal scale) {
 }
 // The device pixels that hold a drawing of that many logical pixels at that scale.
 QSize deviceSize(QSize logicalSize, qreal scale);
+
+// Where a point lands on the device pixels, `scale` device pixels a logical pixel, for a pen
+// `deviceWidth` device pixels wide: snapped so that the pen covers whole device pixels, a
+// width-1 line at a whole logical pixel filling exactly that pixel at any ratio.
+struct DeviceSnap {
+    double half, halfWidth;
+    DeviceSnap(double scale, int deviceWidth)
+        : half(scale / 2)
+        , halfWidth(double(deviceWidth) / 2) {}
+    // `d` in device pixels, within the rasteriser's safe range (well within an integer's):
+    // flooring by conversion spares the library call std::floor costs on every point of a plot.
+    double operator()(double d) const {
+        const double v = d + half - halfWidth + 0.5;
+        const double t = double(std::int64_t(v));
+        return (t > v ? t - 1 : t) + halfWidth;
+    }
+};
 
 // Where a rasteriser paints: a painter whose units are the rasteriser's device pixels.
 class PaintTarget {
