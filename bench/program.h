@@ -35,13 +35,26 @@ public:
 };
 
 // Built in main on first use, one a ratio, inside the application's lifetime: widgets must go
-// before it does.
-inline std::map<int, std::unique_ptr<qt::Program>>* programs = nullptr;
+// before it does. Beside each program the image its limits paint on, made once so that no
+// limit pays for an image the surface already has.
+struct AtRatio {
+    std::unique_ptr<qt::Program> program;
+    QImage limitImage;
+};
+inline std::map<int, AtRatio>* programs = nullptr;
 
+inline AtRatio& atRatio(int devicePixelRatio) {
+    AtRatio& r = (*programs)[devicePixelRatio];
+    if (!r.program) {
+        r.program = std::make_unique<qt::Program>(std::make_unique<BenchWindow>(devicePixelRatio));
+        r.limitImage =
+            QImage(r.program->window.surface(WindowId::Main).image().size(), QImage::Format_RGB32);
+        r.limitImage.fill(Qt::white);
+    }
+    return r;
+}
 inline qt::Program& program(int devicePixelRatio) {
-    std::unique_ptr<qt::Program>& p = (*programs)[devicePixelRatio];
-    if (!p) p = std::make_unique<qt::Program>(std::make_unique<BenchWindow>(devicePixelRatio));
-    return *p;
+    return *atRatio(devicePixelRatio).program;
 }
 // The program at the ratio of the benchmark's argument "dpr".
 inline qt::Program& program(const benchmark::State& state) {
@@ -62,10 +75,7 @@ public:
     explicit Limit(const benchmark::State& state)
         : scale_(double(state.range(0)))
         , snap_(scale_, int(std::lround(scale_)))
-        , image_(program(state).window.surface(WindowId::Main).image().size(),
-                 QImage::Format_RGB32) {
-        image_.fill(Qt::white);
-    }
+        , image_(atRatio(int(state.range(0))).limitImage) {}
     void clear() {
         points_.clear();
         runs_.clear();
@@ -100,7 +110,7 @@ public:
 private:
     double scale_;
     qt::DeviceSnap snap_;
-    QImage image_;
+    QImage& image_;
     std::vector<QPointF> points_;
     std::vector<std::size_t> runs_; // where each run starts in points_
 };
@@ -151,7 +161,7 @@ void columnsLimit(benchmark::State& state, Colour colour, bool keepsLast, Formul
 
 inline int runBenchmarks(int argc, char** argv) {
     return offscreenMain(argc, argv, [] {
-        std::map<int, std::unique_ptr<qt::Program>> built;
+        std::map<int, AtRatio> built;
         programs = &built;
         benchmark::RunSpecifiedBenchmarks();
         programs = nullptr;
