@@ -128,6 +128,12 @@ bool rightAngledRun(const std::vector<QPointF>& run) {
     return true;
 }
 
+// Within the safe range, where the conversion cannot overflow: spares the library call.
+int floorToInt(double v) {
+    const int t = int(v);
+    return t > v ? t - 1 : t;
+}
+
 // The stroke of one segment between snapped device points, as the quadrilateral whose pixel
 // centres Qt's raster fills: for a pen one pixel wide, one pixel a column along a shallow line
 // and one a row along a steep one, as its cosmetic pen does; for a wider pen, the rectangle of
@@ -158,37 +164,41 @@ std::array<QPointF, 4> strokeOf(QPointF a, QPointF b, int width, double capA, do
 // Pixel centres inside a convex quadrilateral, column by column: each column's rows, from the
 // first to the last, handed to `span(column, top, bottom)`; only columns inside [0, columns).
 template <class Span> void columnsOf(const std::array<QPointF, 4>& v, int columns, Span&& span) {
-    double left = v[0].x(), right = left;
-    for (const QPointF& p : v) {
-        left = std::min(left, p.x());
-        right = std::max(right, p.x());
+    // The boundary in two chains from the leftmost corner to the rightmost, each walked edge
+    // by edge as the columns go right.
+    int leftmost = 0, rightmost = 0;
+    for (int k = 1; k < 4; ++k) {
+        if (v[k].x() < v[leftmost].x()) leftmost = k;
+        if (v[k].x() > v[rightmost].x()) rightmost = k;
     }
-    struct Edge {
-        double x0, x1, y0, slope;
+    struct Chain {
+        const std::array<QPointF, 4>& v;
+        int at, step, end;
+        double x1 = 0, y0 = 0, x0 = 0, slope = 0;
+        // The edge over x: the chain's next edges taken while x lies beyond this one.
+        double y(double x) {
+            while (x > x1 && at != end) {
+                const QPointF p = v[std::size_t(at)];
+                at = (at + step + 4) % 4;
+                const QPointF q = v[std::size_t(at)];
+                x0 = p.x();
+                x1 = q.x();
+                y0 = p.y();
+                slope = q.x() > p.x() ? (q.y() - p.y()) / (q.x() - p.x()) : 0;
+            }
+            return y0 + (x - x0) * slope;
+        }
     };
-    Edge edges[4];
-    int count = 0;
-    for (int k = 0; k < 4; ++k) {
-        const QPointF p = v[k], q = v[(k + 1) % 4];
-        if (p.x() == q.x()) continue; // met only at the quadrilateral's side, no centre on it
-        const bool forward = p.x() < q.x();
-        const QPointF l = forward ? p : q, r = forward ? q : p;
-        edges[count++] = {l.x(), r.x(), l.y(), (r.y() - l.y()) / (r.x() - l.x())};
-    }
-    const int first = std::max(0, int(std::ceil(left - 0.5)));
-    const int last = std::min(columns - 1, int(std::ceil(right - 0.5)) - 1);
+    Chain forward{v, leftmost, 1, rightmost}, backward{v, leftmost, -1, rightmost};
+    forward.x1 = backward.x1 = v[std::size_t(leftmost)].x() - 1; // before the first edge
+    const int first = std::max(0, -floorToInt(0.5 - v[std::size_t(leftmost)].x()));
+    const int last = std::min(columns - 1, -floorToInt(0.5 - v[std::size_t(rightmost)].x()) - 1);
     for (int c = first; c <= last; ++c) {
         const double x = c + 0.5;
-        double top = std::numeric_limits<double>::infinity(), bottom = -top;
-        for (int k = 0; k < count; ++k) {
-            const Edge& e = edges[k];
-            if (x < e.x0 || x > e.x1) continue;
-            const double y = e.y0 + (x - e.x0) * e.slope;
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
+        const double a = forward.y(x), b = backward.y(x);
+        const double top = std::min(a, b), bottom = std::max(a, b);
         if (!(top < bottom)) continue;
-        const int from = int(std::ceil(top - 0.5)), to = int(std::ceil(bottom - 0.5)) - 1;
+        const int from = -floorToInt(0.5 - top), to = -floorToInt(0.5 - bottom) - 1;
         if (from <= to) span(c, from, to);
     }
 }
@@ -452,10 +462,10 @@ void Rasteriser::writeThinRun(QImage& image, int deviceWidth) {
             const bool forward = a.x() < b.x() || a.y() < b.y();
             const double low = forward ? capA : capB, high = forward ? capB : capA;
             const bool horizontal = a.y() == b.y();
-            const int left = int(std::floor(std::min(a.x(), b.x()) - (horizontal ? low : h)));
-            const int right = int(std::ceil(std::max(a.x(), b.x()) + (horizontal ? high : h)));
-            const int top = int(std::floor(std::min(a.y(), b.y()) - (horizontal ? h : low)));
-            const int bottom = int(std::ceil(std::max(a.y(), b.y()) + (horizontal ? h : high)));
+            const int left = floorToInt(std::min(a.x(), b.x()) - (horizontal ? low : h));
+            const int right = -floorToInt(-(std::max(a.x(), b.x()) + (horizontal ? high : h)));
+            const int top = floorToInt(std::min(a.y(), b.y()) - (horizontal ? h : low));
+            const int bottom = -floorToInt(-(std::max(a.y(), b.y()) + (horizontal ? h : high)));
             for (int c = std::max(left, 0); c < std::min(right, columns); ++c)
                 span(c, top, bottom - 1);
         } else
