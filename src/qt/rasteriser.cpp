@@ -114,6 +114,24 @@ std::size_t appendInside(std::span<const cg::TwipPoint> points, std::size_t from
     return i;
 }
 
+// Drops the points in the middle of a straight horizontal or vertical stretch of the run: the
+// line covers the same pixels and its dash pattern runs the same length without them, and a
+// page or a file gets fewer of them. A curve's steps across the device pixels come in such
+// stretches. A stretch that turns back on itself keeps its turning point.
+void dropStraightMiddles(std::vector<QPointF>& run) {
+    if (run.size() < 3) return;
+    std::size_t kept = 1;
+    for (std::size_t k = 1; k + 1 < run.size(); ++k) {
+        const QPointF a = run[kept - 1], b = run[k], c = run[k + 1];
+        const bool straight =
+            (a.y() == b.y() && b.y() == c.y() && (a.x() < b.x()) == (b.x() < c.x())) ||
+            (a.x() == b.x() && b.x() == c.x() && (a.y() < b.y()) == (b.y() < c.y()));
+        if (!straight) run[kept++] = b;
+    }
+    run[kept++] = run.back();
+    run.resize(kept);
+}
+
 // Whether each segment of the run is horizontal or vertical and turns a right angle at the
 // next one. A wide pen along such a run, with its square caps and mitred corners, covers
 // exactly the rectangles of its segments.
@@ -345,6 +363,7 @@ void Rasteriser::append(QPointF p) {
 void Rasteriser::paintPending() {
     join_.open = false;
     if (pending_.empty()) return;
+    dropStraightMiddles(pending_);
     if (pendingStroke_ == lastPaintedStroke_ && pending_ == lastPainted_) {
         pending_.clear();
         return;
