@@ -1,5 +1,6 @@
 // The circle and ellipse plotters on the real Qt surface of the main window, each beside the
-// least any drawing of its points can cost: the same 361 points as one polyline, one painter.
+// least any drawing of its points can cost: the device points of the same 361 as one polyline,
+// one painter.
 #include "circles/circles.h"
 #include "program.h"
 
@@ -16,8 +17,8 @@ constexpr double a = 8, b = 5, fff = 6.2449979983983983; // the root of aÂ² - bÂ
 
 // The points the angular plotters compute, in twips.
 void ovalLimit(benchmark::State& state, double ra, double rb) {
-    const cg::Form1& f = program().form;
-    cg::bench::Limit limit;
+    const cg::Form1& f = program(state).form;
+    cg::bench::Limit limit(state);
     for (auto _ : state) {
         limit.clear();
         for (int t = 0; t <= 360; ++t) {
@@ -32,7 +33,7 @@ void ovalLimit(benchmark::State& state, double ra, double rb) {
 }
 
 void BM_CirconfOnQtSurface(benchmark::State& state) {
-    cg::qt::Program& p = program();
+    cg::qt::Program& p = program(state);
     cg::qt::Surface& surface = p.window.surface(cg::WindowId::Main);
     for (auto _ : state) {
         cg::circonf(p.form, xc, yc, radius, blue);
@@ -40,17 +41,17 @@ void BM_CirconfOnQtSurface(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(surface.image().constBits());
 }
-BENCHMARK(BM_CirconfOnQtSurface)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CirconfOnQtSurface)->Apply(cg::bench::atRatios);
 
 void BM_CirconfLimit(benchmark::State& state) {
     ovalLimit(state, radius, radius);
 }
-BENCHMARK(BM_CirconfLimit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CirconfLimit)->Apply(cg::bench::atRatios);
 
 // elliss also writes its line to the table and asks its two questions (answered No); the
 // table is set back to its start between runs, outside the timing, so it does not grow.
 void BM_EllissOnQtSurface(benchmark::State& state) {
-    cg::qt::Program& p = program();
+    cg::qt::Program& p = program(state);
     cg::qt::Surface& surface = p.window.surface(cg::WindowId::Main);
     const std::string table = p.window.tableText();
     for (auto _ : state) {
@@ -62,12 +63,12 @@ void BM_EllissOnQtSurface(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(surface.image().constBits());
 }
-BENCHMARK(BM_EllissOnQtSurface)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EllissOnQtSurface)->Apply(cg::bench::atRatios);
 
 void BM_EllissLimit(benchmark::State& state) {
     ovalLimit(state, a, b);
 }
-BENCHMARK(BM_EllissLimit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EllissLimit)->Apply(cg::bench::atRatios);
 
 } // namespace
 

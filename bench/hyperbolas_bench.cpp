@@ -1,6 +1,6 @@
 // The hyperbola plotters and the sweep of y = k/x on the real Qt surface of the main window,
-// each beside the least any drawing of its points can cost: the same points, one polyline per
-// branch, painted by one painter.
+// each beside the least any drawing of its points can cost: the same device points, one polyline
+// a branch, painted by one painter.
 #include "hyperbolas/hyperbolas.h"
 #include "program.h"
 
@@ -22,7 +22,7 @@ using Plotter = void (*)(cg::Form1&, const cg::Value&, const cg::Value&, const c
 // The plotter also writes its line to the table and asks its three questions (answered No);
 // the table is set back to its start between runs, outside the timing, so it does not grow.
 void onQtSurface(benchmark::State& state, Plotter plotter) {
-    cg::qt::Program& p = program();
+    cg::qt::Program& p = program(state);
     cg::qt::Surface& surface = p.window.surface(cg::WindowId::Main);
     const std::string table = p.window.tableText();
     for (auto _ : state) {
@@ -38,13 +38,13 @@ void onQtSurface(benchmark::State& state, Plotter plotter) {
 // The points a plotter computes for its two branches: one per twip row (rows) or column,
 // across the sweep at the centre's offset plus or minus the branch's distance, clamped.
 void branchesLimit(benchmark::State& state, bool rows) {
-    const cg::Form1& f = program().form;
+    const cg::Form1& f = program(state).form;
     const double Xc = f.xo + f.scalax * xc, Yc = f.yo - f.scalay * yc;
     const double along = rows ? Yc : Xc, across = rows ? Xc : Yc;
     const double first = rows ? f.qymin : f.qxmin, last = rows ? f.qymax : f.qxmax;
     const double alongScale = rows ? f.scalay : f.scalax, acrossScale = rows ? f.scalax : f.scalay;
     const double transverse = rows ? a : b, other = rows ? b : a;
-    cg::bench::Limit limit;
+    cg::bench::Limit limit(state);
     std::size_t points = 0;
     for (auto _ : state) {
         points = 0;
@@ -71,25 +71,25 @@ void branchesLimit(benchmark::State& state, bool rows) {
 void BM_IperboleOnQtSurface(benchmark::State& state) {
     onQtSurface(state, cg::iperbole);
 }
-BENCHMARK(BM_IperboleOnQtSurface)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IperboleOnQtSurface)->Apply(cg::bench::atRatios);
 
 void BM_IperboleLimit(benchmark::State& state) {
     branchesLimit(state, true);
 }
-BENCHMARK(BM_IperboleLimit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IperboleLimit)->Apply(cg::bench::atRatios);
 
 void BM_IperbolefyOnQtSurface(benchmark::State& state) {
     onQtSurface(state, cg::iperbolefy);
 }
-BENCHMARK(BM_IperbolefyOnQtSurface)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IperbolefyOnQtSurface)->Apply(cg::bench::atRatios);
 
 void BM_IperbolefyLimit(benchmark::State& state) {
     branchesLimit(state, false);
 }
-BENCHMARK(BM_IperbolefyLimit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IperbolefyLimit)->Apply(cg::bench::atRatios);
 
 void BM_EquilateraOnQtSurface(benchmark::State& state) {
-    cg::qt::Program& p = program();
+    cg::qt::Program& p = program(state);
     cg::qt::Surface& surface = p.window.surface(cg::WindowId::Main);
     for (auto _ : state) {
         cg::equilateralBranches(p.form, k, blue);
@@ -97,35 +97,14 @@ void BM_EquilateraOnQtSurface(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(surface.image().constBits());
 }
-BENCHMARK(BM_EquilateraOnQtSurface)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EquilateraOnQtSurface)->Apply(cg::bench::atRatios);
 
-// y = k/x, one point per column, the column at x = 0 starting a second polyline.
+// y = k/x, one point per column, the column at x = 0 keeping the ordinate before it and
+// starting a second run.
 void BM_EquilateraLimit(benchmark::State& state) {
-    const cg::Form1& f = program().form;
-    cg::bench::Limit limit;
-    std::size_t points = 0;
-    for (auto _ : state) {
-        points = 0;
-        limit.clear();
-        double Y = 0;
-        for (double i = f.qxmin - f.xo; i <= f.qxmax - f.xo; i += 1) {
-            const double x = i / f.scalax;
-            if (x == 0) {
-                limit.paint(blue);
-                points += limit.points();
-                limit.clear();
-            } else {
-                Y = f.yo - f.scalay * (k / x);
-            }
-            limit.add(f.xo + i, f.clampY(Y));
-        }
-        limit.paint(blue);
-        points += limit.points();
-    }
-    benchmark::DoNotOptimize(limit.image().constBits());
-    state.counters["points"] = double(points);
+    cg::bench::columnsLimit(state, blue, true, [](double x) { return k / x; });
 }
-BENCHMARK(BM_EquilateraLimit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EquilateraLimit)->Apply(cg::bench::atRatios);
 
 } // namespace
 

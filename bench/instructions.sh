@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Instructions per run of each plotter on the real Qt surface and of its limit, counted by
-# callgrind: unlike the wall clock of a shared machine, the same on every run. Each benchmark
-# runs once and six times, one iteration each; the difference over five is one run without
-# the start-up. Prints both counts and their ratio per pair.
+# Instructions per run of each plotter on the real Qt surface and of its limit, at device pixel
+# ratios 1 and 2, counted by callgrind: unlike the wall clock of a shared machine, the same on
+# every run. Each benchmark runs once and six times, one iteration each; the difference over
+# five is one run without the start-up. Prints both counts and their ratio per pair.
 # Usage: bench/instructions.sh [BUILD_DIR] [FILTER]   (defaults: build, every pair)
 # Needs Debian's valgrind.
 set -euo pipefail
@@ -18,6 +18,7 @@ count() { # bench name reps
   valgrind --tool=callgrind --callgrind-out-file=/dev/null \
     --toggle-collect='*::BM_*(benchmark::State&)' \
     --toggle-collect='*::functionOnQtSurface(benchmark::State&, char const*)' \
+    --toggle-collect='*::functionLimit(benchmark::State&, char const*)' \
     --toggle-collect='cg::qt::QtWindow::setTableText*' --toggle-collect='cg::Function::read*' \
     "$build/bench/$1" --benchmark_filter="^$2\$" --benchmark_min_time=0 \
     --benchmark_repetitions="$3" 2>&1 >/dev/null | awk '/Collected :/ {print $4}'
@@ -28,20 +29,25 @@ perRun() { # bench name
   echo $(((six - one) / 5))
 }
 
-pairs=(
-  "retta_bench BM_RettaOnQtSurface BM_RettaLimit"
-  "circles_bench BM_CirconfOnQtSurface BM_CirconfLimit"
-  "circles_bench BM_EllissOnQtSurface BM_EllissLimit"
-  "hyperbolas_bench BM_IperboleOnQtSurface BM_IperboleLimit"
-  "hyperbolas_bench BM_IperbolefyOnQtSurface BM_IperbolefyLimit"
-  "hyperbolas_bench BM_EquilateraOnQtSurface BM_EquilateraLimit"
-  "parabolas_bench BM_ParabolaOnQtSurface BM_ParabolaLimit"
-  "parabolas_bench BM_PlotFunctionOnQtSurface/sin\(x\) BM_PlotFunctionLimit/sin\(x\)"
-  "parabolas_bench BM_PlotFunctionOnQtSurface/log\(x\) BM_PlotFunctionLimit/log\(x\)"
-  "parabolas_bench BM_PlotFunctionOnQtSurface/0,01\*x\^3-0,5\*x BM_PlotFunctionLimit/0,01\*x\^3-0,5\*x"
-  "parabolas_bench BM_PlotFunctionOnQtSurface/tan\(x\) BM_PlotFunctionLimit/tan\(x\)"
-  "parabolas_bench BM_PlotFunctionOnQtSurface/sqrt\(x-1\)\+3 BM_PlotFunctionLimit/sqrt\(x-1\)\+3"
-)
+pairs=()
+for ratio in 1 2; do
+  for pair in \
+    "retta_bench BM_RettaOnQtSurface BM_RettaLimit" \
+    "circles_bench BM_CirconfOnQtSurface BM_CirconfLimit" \
+    "circles_bench BM_EllissOnQtSurface BM_EllissLimit" \
+    "hyperbolas_bench BM_IperboleOnQtSurface BM_IperboleLimit" \
+    "hyperbolas_bench BM_IperbolefyOnQtSurface BM_IperbolefyLimit" \
+    "hyperbolas_bench BM_EquilateraOnQtSurface BM_EquilateraLimit" \
+    "parabolas_bench BM_ParabolaOnQtSurface BM_ParabolaLimit" \
+    "parabolas_bench BM_PlotFunctionOnQtSurface/sin\(x\) BM_PlotFunctionLimit/sin\(x\)" \
+    "parabolas_bench BM_PlotFunctionOnQtSurface/log\(x\) BM_PlotFunctionLimit/log\(x\)" \
+    "parabolas_bench BM_PlotFunctionOnQtSurface/0,01\*x\^3-0,5\*x BM_PlotFunctionLimit/0,01\*x\^3-0,5\*x" \
+    "parabolas_bench BM_PlotFunctionOnQtSurface/tan\(x\) BM_PlotFunctionLimit/tan\(x\)" \
+    "parabolas_bench BM_PlotFunctionOnQtSurface/sqrt\(x-1\)\+3 BM_PlotFunctionLimit/sqrt\(x-1\)\+3"; do
+    read -r bench surface limit <<<"$pair"
+    pairs+=("$bench $surface/dpr:$ratio $limit/dpr:$ratio")
+  done
+done
 printf "%-44s %12s %12s %6s\n" "instructions per run" "on surface" "limit" "ratio"
 for pair in "${pairs[@]}"; do
   read -r bench surface limit <<<"$pair"

@@ -1,18 +1,26 @@
 // Starts a program and says how long it took, from the fork, until the X server mapped its
-// first top-level window: `map_time PROGRAM [ARGUMENTS...]` prints microseconds and ends the
-// program. Needs a display with no window manager (Xvfb), where top-level windows are the
-// root's own children.
+// first top-level window, or its n-th with --map N: `map_time [--map N] PROGRAM [ARGUMENTS...]`
+// prints microseconds and ends the program. Needs a display with no window manager (Xvfb), where
+// top-level windows are the root's own children.
 #include <X11/Xlib.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <sys/wait.h>
 #include <unistd.h>
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: map_time PROGRAM [ARGUMENTS...]\n");
+    int maps = 1;
+    if (argc > 2 && std::strcmp(argv[1], "--map") == 0) {
+        maps = std::atoi(argv[2]);
+        argv += 2;
+        argc -= 2;
+    }
+    if (argc < 2 || maps < 1) {
+        std::fprintf(stderr, "usage: map_time [--map N] PROGRAM [ARGUMENTS...]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -32,9 +40,10 @@ int main(int argc, char** argv) {
     }
     if (child < 0) return 1;
     XEvent event;
-    do
+    for (int mapped = 0; mapped < maps;) {
         XNextEvent(display, &event);
-    while (event.type != MapNotify || event.xmap.override_redirect);
+        if (event.type == MapNotify && !event.xmap.override_redirect) ++mapped;
+    }
     const auto mapped = std::chrono::steady_clock::now();
     std::printf("%lld\n",
                 static_cast<long long>(

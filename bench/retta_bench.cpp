@@ -1,42 +1,23 @@
 // The line plotter on the real Qt surface of the main window, beside the least any drawing of
-// the same line can cost: its points as one polyline, painted by one painter.
+// the same line can cost: its device points as one polyline, painted by one painter.
 #include "lines/lines.h"
 #include "program.h"
 
 namespace {
 
-using cg::bench::program;
-
 constexpr cg::Colour blue = 0xFF0000;
 constexpr double slope = 0.5, intercept = 1; // crosses the whole large frame inside it
 
 void BM_RettaOnQtSurface(benchmark::State& state) {
-    cg::qt::Program& p = program();
-    cg::qt::Surface& surface = p.window.surface(cg::WindowId::Main);
-    for (auto _ : state) {
-        cg::retta(p.form, slope, intercept, blue);
-        surface.flush();
-    }
-    benchmark::DoNotOptimize(surface.image().constBits());
+    cg::bench::onQtSurface(state, [](cg::Form1& f) { cg::retta(f, slope, intercept, blue); });
 }
-BENCHMARK(BM_RettaOnQtSurface)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RettaOnQtSurface)->Apply(cg::bench::atRatios);
 
-// The same positions retta computes, one per twip, as pixels of a polyline.
+// The same positions retta computes, one per twip.
 void BM_RettaLimit(benchmark::State& state) {
-    const cg::Form1& f = program().form;
-    cg::bench::Limit limit;
-    for (auto _ : state) {
-        limit.clear();
-        for (double i = f.qxmin - f.xo; i <= f.qxmax - f.xo; i += 1) {
-            const double y = i / f.scalax * slope + intercept;
-            limit.add(f.xo + i, f.clampY(f.yo - f.scalay * y));
-        }
-        limit.paint(blue);
-    }
-    benchmark::DoNotOptimize(limit.image().constBits());
-    state.counters["points"] = double(limit.points());
+    cg::bench::columnsLimit(state, blue, false, [](double x) { return x * slope + intercept; });
 }
-BENCHMARK(BM_RettaLimit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RettaLimit)->Apply(cg::bench::atRatios);
 
 } // namespace
 

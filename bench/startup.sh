@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Start-up time: fork to the first window mapped, for Conigrafo's start screen and for a bare
-# Qt Widgets window (bare_window), taken in turns under one Xvfb; prints the medians and
-# their ratio. Usage: bench/startup.sh [BUILD_DIR] [ROUNDS]   (defaults: build, 30)
-# Needs Debian's xvfb.
+# Start-up times under one Xvfb, each taken in turns with its yardstick, a bare Qt Widgets
+# window (bare_window) holding about the same:
+# - fork to the start screen mapped, against a bare window without menus;
+# - fork to the main window mapped, "&Inizio" pressed as soon as the start screen is up
+#   (started_program), against a bare window with the main window's menus;
+# - "&Inizio" to the main window shown, its first paint done.
+# Prints the medians and the ratios. Usage: bench/startup.sh [BUILD_DIR] [ROUNDS]
+# (defaults: build, 30). Needs Debian's xvfb.
 set -euo pipefail
 build=$(readlink -f "${1:-build}") rounds=${2:-30}
 command -v Xvfb >/dev/null || { echo "startup.sh needs Xvfb: apt-get install xvfb" >&2; exit 1; }
@@ -12,17 +16,26 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
 for _ in $(seq 300); do [ -s "$tmp/display" ] && break; sleep 0.01; done
 export DISPLAY=:$(head -n 1 "$tmp/display") QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$tmp
-# One run of each first, so that both start from a warm file cache.
-"$build/bench/map_time" "$build/bench/bare_window" >/dev/null
-"$build/bench/map_time" "$build/conigrafo" >/dev/null
+map="$build/bench/map_time"
+# One run of each first, so that all start from a warm file cache.
+"$map" "$build/bench/bare_window" >/dev/null
+"$map" "$build/bench/bare_window" --menus >/dev/null
+"$map" "$build/conigrafo" >/dev/null
+"$map" --map 2 "$build/bench/started_program" >/dev/null
 for _ in $(seq "$rounds"); do
-  "$build/bench/map_time" "$build/bench/bare_window" >>"$tmp/bare"
-  "$build/bench/map_time" "$build/conigrafo" >>"$tmp/conigrafo"
+  "$map" "$build/bench/bare_window" >>"$tmp/bare"
+  "$map" "$build/conigrafo" >>"$tmp/start"
+  "$map" "$build/bench/bare_window" --menus >>"$tmp/bareMenus"
+  "$map" --map 2 "$build/bench/started_program" >>"$tmp/main"
+  timeout 20 "$build/bench/started_program" --inizio-time >>"$tmp/inizio"
 done
 median() { sort -n "$1" | awk '{v[NR] = $1} END {print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2)}'; }
-bare=$(median "$tmp/bare") conigrafo=$(median "$tmp/conigrafo")
-awk -v b="$bare" -v c="$conigrafo" -v n="$rounds" 'BEGIN {
-  printf "fork to first window mapped, median of %d runs under Xvfb\n", n
-  printf "  bare Qt Widgets window  %7.1f ms\n", b / 1000
-  printf "  Conigrafo start screen  %7.1f ms\n", c / 1000
-  printf "  ratio                   %7.2f\n", c / b }'
+awk -v b="$(median "$tmp/bare")" -v s="$(median "$tmp/start")" \
+  -v bm="$(median "$tmp/bareMenus")" -v m="$(median "$tmp/main")" \
+  -v i="$(median "$tmp/inizio")" -v n="$rounds" 'BEGIN {
+  printf "medians of %d runs under Xvfb\n", n
+  printf "fork to the start screen mapped         %7.1f ms\n", s / 1000
+  printf "  a bare window without menus           %7.1f ms   ratio %5.2f\n", b / 1000, s / b
+  printf "fork to the main window mapped (Inizio) %7.1f ms\n", m / 1000
+  printf "  a bare window with the same menus     %7.1f ms   ratio %5.2f\n", bm / 1000, m / bm
+  printf "Inizio to the main window shown         %7.1f ms\n", i / 1000 }'

@@ -7,6 +7,8 @@
 #include "qt/surface.h"
 
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPen>
 
 #include <benchmark/benchmark.h>
 
@@ -86,6 +88,102 @@ void BM_Rasterised(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * lines);
 }
 
+// A solid curve one logical pixel wide, as a plotter hands it over: a sine across the large
+// frame, one point a twip, the points computed once. Painted in two colours by turns, so that
+// no run is skipped as painted already.
+std::vector<cg::TwipPoint> sineCurve() {
+    std::vector<cg::TwipPoint> points;
+    for (float x = 299; x <= 10299; x += 1)
+        points.push_back({x, float(3800 - 3000 * std::sin(x / 700))});
+    return points;
+}
+
+void BM_ThinCurve(benchmark::State& state) {
+    const qreal dpr = qreal(state.range(0));
+    const std::vector<cg::TwipPoint> points = sineCurve();
+    cg::qt::ImageTarget image(QSize(792, 501), dpr, Qt::white);
+    cg::qt::Rasteriser r(image, QSize(792, 501), dpr, Qt::white, Qt::black);
+    bool red = false;
+    for (auto _ : state) {
+        r.polyline(points, (red = !red) ? 0x0000FF : 0xFF0000);
+        image.close();
+        benchmark::DoNotOptimize(image.image().constBits());
+    }
+}
+
+// The floor: the curve written straight into an image from the same points, each snapped to
+// the device pixel the surface snaps it to and, unless it repeats the one before, inked as the
+// pen's square there: no clipping, no joining, nothing merged.
+void BM_ThinCurvePixelsWritten(benchmark::State& state) {
+    const qreal dpr = qreal(state.range(0));
+    const int width = int(std::lround(dpr));
+    const std::vector<cg::TwipPoint> points = sineCurve();
+    QImage image(QSize(792, 501) * dpr, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const double k = dpr / 15, shift = dpr / 2 - width / 2.0 + 0.5;
+    bool red = false;
+    for (auto _ : state) {
+        auto* bits = reinterpret_cast<QRgb*>(image.bits());
+        const qsizetype stride = image.bytesPerLine() / 4;
+        const QRgb colour = (red = !red) ? 0xFFFF0000 : 0xFF0000FF;
+        int lastX = -1, lastY = -1;
+        for (const cg::TwipPoint& p : points) {
+            const int x = int(p.x * k + shift), y = int(p.y * k + shift);
+            if (x == lastX && y == lastY) continue;
+            lastX = x, lastY = y;
+            for (int r = y; r < y + width; ++r)
+                for (int c = x; c < x + width; ++c)
+                    bits[r * stride + c] = colour;
+        }
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+// The same curve through Qt's stroke, as a painter on a page would draw it: its snapped
+// device points as one polyline with a cosmetic pen of the device width.
+void BM_ThinCurveQtStroke(benchmark::State& state) {
+    const qreal dpr = qreal(state.range(0));
+    const int width = int(std::lround(dpr));
+    QImage image(QSize(792, 501) * dpr, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    std::vector<QPointF> device;
+    for (const cg::TwipPoint& p : sineCurve()) {
+        const auto snap = [&](double d) {
+            return std::floor(d * dpr / 15 + dpr / 2 - width / 2.0 + 0.5) + width / 2.0;
+        };
+        const QPointF q(snap(p.x), snap(p.y));
+        if (device.empty() || device.back() != q) device.push_back(q);
+    }
+    bool red = false;
+    for (auto _ : state) {
+        QPainter painter(&image);
+        QPen pen((red = !red) ? Qt::red : Qt::blue);
+        pen.setCosmetic(true);
+        pen.setWidth(width);
+        pen.setCapStyle(Qt::SquareCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.drawPolyline(device.data(), int(device.size()));
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["points"] = double(device.size());
+}
+// device pixel ratio
+BENCHMARK(BM_ThinCurve)->ArgNames({"dpr"})->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ThinCurvePixelsWritten)
+    ->ArgNames({"dpr"})
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ThinCurveQtStroke)
+    ->ArgNames({"dpr"})
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Unit(benchmark::kMicrosecond);
+
 // The ways and pens of every run, the same for both.
 void bursts(benchmark::internal::Benchmark* b) {
     b->ArgNames({"way", "style", "width", "dpr"});
@@ -101,6 +199,8 @@ void bursts(benchmark::internal::Benchmark* b) {
                                                                              {3, 0, 1, 1},
                                                                              {3, 1, 1, 1},
                                                                              {3, 1, 1, 2},
+                                                                             {3, 0, 1, 2},
+                                                                             {3, 0, 1, 3},
                                                                              {4, 0, 1, 1},
                                                                              {4, 1, 1, 1}})
         b->Args(args);

@@ -1,6 +1,5 @@
 #include "qt/picture_files.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -22,6 +21,35 @@ namespace {
 constexpr qint64 maxPicturePixels = 100'000'000;
 // What the largest accepted picture needs once decoded at four bytes a pixel, in megabytes.
 constexpr int decodeLimitMegabytes = int(maxPicturePixels * 4 / (1024 * 1024)) + 1;
+
+// Writers ignore short writes, and QSaveFile only notices writes that fail outright: one
+// large write cut short by a full disk or a file-size limit would be committed truncated. This
+// device hands each write on until all of it is written, and remembers any that could not be.
+class WholeWrites final : public QIODevice {
+public:
+    explicit WholeWrites(QIODevice& to)
+        : to_(to) {}
+    bool isSequential() const override { return true; }
+    bool failed() const { return failed_; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        for (qint64 done = 0; done < size;) {
+            const qint64 written = failed_ ? -1 : to_.write(data + done, size - done);
+            if (written <= 0) {
+                failed_ = true;
+                return -1;
+            }
+            done += written;
+        }
+        return size;
+    }
+
+private:
+    QIODevice& to_;
+    bool failed_ = false;
+};
 
 // Qt's bitmap reader stops quietly at the end of a short file and hands back the image with
 // the missing rows never written, so an uncompressed bitmap is checked to hold every row its
@@ -118,19 +146,15 @@ bool writeAtomically(const QString& path, const std::function<bool(QIODevice&)>&
     }
     if (QFileInfo::exists(target) && !QFileInfo(target).isFile()) return false;
     if (target.isEmpty()) return false;
-    // Writers ignore short writes, and QSaveFile only notices writes that fail outright: one
-    // large write cut short by a full disk or a file-size limit would be committed truncated.
-    // So the file is made in memory first and written in one checked piece.
-    QBuffer content;
-    if (!content.open(QIODevice::WriteOnly) || !write(content)) return false;
-    const QByteArray& bytes = content.data();
-
     QSaveFile file(target);
     // Writing straight into the target when no temporary can be made beside it would bring
     // back the half-written file the temporary is there to prevent.
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size() || !file.flush() ||
+    // Written as it is made, so that a long drawing is never held whole in memory; every
+    // write checked on its way, the file committed only when all of it got there.
+    WholeWrites whole(file);
+    if (!whole.open(QIODevice::WriteOnly) || !write(whole) || whole.failed() || !file.flush() ||
         file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         return false;

@@ -3,8 +3,11 @@
 #include <QPen>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <utility>
 
 namespace cg::qt {
 
@@ -90,28 +93,13 @@ bool clipSegment(Segment& s, const Bounds& b) {
     return true;
 }
 
-// The snapping of the device points: a pen of the device width covers whole device pixels.
-struct Snap {
-    double half, halfWidth;
-    Snap(double dpr, int deviceWidth)
-        : half(dpr / 2)
-        , halfWidth(double(deviceWidth) / 2) {}
-    double operator()(double d) const {
-        // The points are inside the safe range, well within an integer's: flooring by
-        // conversion spares the library call std::floor costs on every point of a plot.
-        const double v = d + half - halfWidth + 0.5;
-        const double t = double(std::int64_t(v));
-        return (t > v ? t - 1 : t) + halfWidth;
-    }
-};
-
 // Appends to the run the snapped device points of points[from], points[from + 1], ... up to
 // the first one outside the bounds, each unless it lands where the one before did; returns
 // the index of that first one outside, or the end. Points are in twips, `k` device pixels a
 // twip; the run holds at least one point. The inner loop of every plot: one pass, the
 // constants in registers.
 std::size_t appendInside(std::span<const cg::TwipPoint> points, std::size_t from, const Bounds& b,
-                         double k, const Snap& snap, std::vector<QPointF>& run) {
+                         double k, const DeviceSnap& snap, std::vector<QPointF>& run) {
     QPointF last = run.back();
     std::size_t i = from;
     for (; i < points.size(); ++i) {
@@ -126,6 +114,24 @@ std::size_t appendInside(std::span<const cg::TwipPoint> points, std::size_t from
     return i;
 }
 
+// Drops the points in the middle of a straight horizontal or vertical stretch of the run: the
+// line covers the same pixels and its dash pattern runs the same length without them, and a
+// page or a file gets fewer of them. A curve's steps across the device pixels come in such
+// stretches. A stretch that turns back on itself keeps its turning point.
+void dropStraightMiddles(std::vector<QPointF>& run) {
+    if (run.size() < 3) return;
+    std::size_t kept = 1;
+    for (std::size_t k = 1; k + 1 < run.size(); ++k) {
+        const QPointF a = run[kept - 1], b = run[k], c = run[k + 1];
+        const bool straight =
+            (a.y() == b.y() && b.y() == c.y() && (a.x() < b.x()) == (b.x() < c.x())) ||
+            (a.x() == b.x() && b.x() == c.x() && (a.y() < b.y()) == (b.y() < c.y()));
+        if (!straight) run[kept++] = b;
+    }
+    run[kept++] = run.back();
+    run.resize(kept);
+}
+
 // Whether each segment of the run is horizontal or vertical and turns a right angle at the
 // next one. A wide pen along such a run, with its square caps and mitred corners, covers
 // exactly the rectangles of its segments.
@@ -138,6 +144,81 @@ bool rightAngledRun(const std::vector<QPointF>& run) {
         wasHorizontal = horizontal;
     }
     return true;
+}
+
+// Within the safe range, where the conversion cannot overflow: spares the library call.
+int floorToInt(double v) {
+    const int t = int(v);
+    return t > v ? t - 1 : t;
+}
+
+// The stroke of one segment between snapped device points, as the quadrilateral whose pixel
+// centres Qt's raster fills: for a pen one pixel wide, one pixel a column along a shallow line
+// and one a row along a steep one, as its cosmetic pen does; for a wider pen, the rectangle of
+// the segment grown by half the width to its sides and by `capA` and `capB` beyond its ends.
+std::array<QPointF, 4> strokeOf(QPointF a, QPointF b, int width, double capA, double capB) {
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    if (width == 1) {
+        if (std::abs(dx) >= std::abs(dy)) {
+            if (dx < 0) std::swap(a, b);
+            const double m = dx == 0 ? 0 : (b.y() - a.y()) / (b.x() - a.x());
+            const QPointF from = a - QPointF(0.5, 0.5 * m), to = b + QPointF(0.5, 0.5 * m);
+            return {from - QPointF(0, 0.5), to - QPointF(0, 0.5), to + QPointF(0, 0.5),
+                    from + QPointF(0, 0.5)};
+        }
+        if (dy < 0) std::swap(a, b);
+        const double q = (b.x() - a.x()) / (b.y() - a.y());
+        const QPointF from = a - QPointF(0.5 * q, 0.5), to = b + QPointF(0.5 * q, 0.5);
+        return {from - QPointF(0.5, 0), to - QPointF(0.5, 0), to + QPointF(0.5, 0),
+                from + QPointF(0.5, 0)};
+    }
+    const double length = std::sqrt(dx * dx + dy * dy), h = width / 2.0;
+    const QPointF u = length > 0 ? QPointF(dx / length * h, dy / length * h) : QPointF(h, 0);
+    const QPointF n(-u.y(), u.x());
+    const QPointF from = a - u * (capA / h), to = b + u * (capB / h);
+    return {from + n, to + n, to - n, from - n};
+}
+
+// Pixel centres inside a convex quadrilateral, column by column: each column's rows, from the
+// first to the last, handed to `span(column, top, bottom)`; only columns inside [0, columns).
+template <class Span> void columnsOf(const std::array<QPointF, 4>& v, int columns, Span&& span) {
+    // The boundary in two chains from the leftmost corner to the rightmost, each walked edge
+    // by edge as the columns go right.
+    int leftmost = 0, rightmost = 0;
+    for (int k = 1; k < 4; ++k) {
+        if (v[k].x() < v[leftmost].x()) leftmost = k;
+        if (v[k].x() > v[rightmost].x()) rightmost = k;
+    }
+    struct Chain {
+        const std::array<QPointF, 4>& v;
+        int at, step, end;
+        double x1 = 0, y0 = 0, x0 = 0, slope = 0;
+        // The edge over x: the chain's next edges taken while x lies beyond this one.
+        double y(double x) {
+            while (x > x1 && at != end) {
+                const QPointF p = v[std::size_t(at)];
+                at = (at + step + 4) % 4;
+                const QPointF q = v[std::size_t(at)];
+                x0 = p.x();
+                x1 = q.x();
+                y0 = p.y();
+                slope = q.x() > p.x() ? (q.y() - p.y()) / (q.x() - p.x()) : 0;
+            }
+            return y0 + (x - x0) * slope;
+        }
+    };
+    Chain forward{v, leftmost, 1, rightmost}, backward{v, leftmost, -1, rightmost};
+    forward.x1 = backward.x1 = v[std::size_t(leftmost)].x() - 1; // before the first edge
+    const int first = std::max(0, -floorToInt(0.5 - v[std::size_t(leftmost)].x()));
+    const int last = std::min(columns - 1, -floorToInt(0.5 - v[std::size_t(rightmost)].x()) - 1);
+    for (int c = first; c <= last; ++c) {
+        const double x = c + 0.5;
+        const double a = forward.y(x), b = backward.y(x);
+        const double top = std::min(a, b), bottom = std::max(a, b);
+        if (!(top < bottom)) continue;
+        const int from = -floorToInt(0.5 - top), to = -floorToInt(0.5 - bottom) - 1;
+        if (from <= to) span(c, from, to);
+    }
 }
 
 } // namespace
@@ -155,6 +236,13 @@ ImageTarget::ImageTarget(QSize logicalSize, qreal scale, QColor background)
     : image_(deviceSize(logicalSize, scale), QImage::Format_RGB32) {
     image_.setDevicePixelRatio(positiveScale(scale));
     image_.fill(background);
+}
+
+QImage* ImageTarget::pixels() {
+    // A painter open on an image shared with a copy would go on painting the old pixels once
+    // they are detached from the copy: close it first.
+    if (painter_ && !image_.isDetached()) painter_.reset();
+    return &image_;
 }
 
 QPainter& ImageTarget::painter() {
@@ -185,7 +273,7 @@ int Rasteriser::deviceWidth(int width) const {
 // Points are snapped so that a pen of the current width covers whole device pixels: a width-1
 // line at a whole logical pixel fills exactly that pixel, at any device pixel ratio.
 QPointF Rasteriser::toDevice(double x, double y) const {
-    const Snap snap(scale_, deviceWidth_);
+    const DeviceSnap snap(scale_, deviceWidth_);
     return {snap(x), snap(y)};
 }
 
@@ -252,7 +340,7 @@ void Rasteriser::polyline(std::span<const cg::TwipPoint> points, std::optional<c
         if (inside0 && inside1 && joined) {
             // The common case, all of a plot on the surface: the next points of the run, up
             // to the first one outside.
-            i = appendInside(points, i, b, k, Snap{scale_, deviceWidth_}, pending_);
+            i = appendInside(points, i, b, k, DeviceSnap{scale_, deviceWidth_}, pending_);
             x0 = points[i - 1].x * k;
             y0 = points[i - 1].y * k;
             continue;
@@ -275,9 +363,21 @@ void Rasteriser::append(QPointF p) {
 void Rasteriser::paintPending() {
     join_.open = false;
     if (pending_.empty()) return;
-    if (pending_ == lastPainted_ && pendingStroke_ == lastPaintedStroke_) {
+    dropStraightMiddles(pending_);
+    if (pendingStroke_ == lastPaintedStroke_ && pending_ == lastPainted_) {
         pending_.clear();
         return;
+    }
+    if (pendingStroke_.width == 1 && pendingStroke_.style == LineStyle::Solid &&
+        pending_.size() > 1) {
+        QImage* image = target_.pixels();
+        if (image && (image->format() == QImage::Format_RGB32 ||
+                      image->format() == QImage::Format_ARGB32_Premultiplied)) {
+            const int w = deviceWidth(1);
+            writeThinRun(*image, w);
+            finishPainted(w);
+            return;
+        }
     }
     QPainter& p = target_.painter();
     const bool onPixels = target_.onPixels();
@@ -312,6 +412,10 @@ void Rasteriser::paintPending() {
     } else
         p.drawPolyline(pending_.data(), int(pending_.size()));
 
+    finishPainted(pen.widthF());
+}
+
+void Rasteriser::finishPainted(double penWidth) {
     double left = pending_.front().x(), right = left, top = pending_.front().y(), bottom = top;
     for (const QPointF& q : pending_) {
         left = std::min(left, q.x());
@@ -319,11 +423,81 @@ void Rasteriser::paintPending() {
         top = std::min(top, q.y());
         bottom = std::max(bottom, q.y());
     }
-    const double grow = pen.widthF() + 1;
+    const double grow = penWidth + 1;
     target_.painted(QRectF(QPointF(left - grow, top - grow), QPointF(right + grow, bottom + grow)));
     lastPainted_.swap(pending_);
     lastPaintedStroke_ = pendingStroke_;
     pending_.clear();
+}
+
+void Rasteriser::writeThinRun(QImage& image, int deviceWidth) {
+    const int columns = image.width(), rows = image.height();
+    if (int(spanTop_.size()) != columns) {
+        spanTop_.assign(std::size_t(columns), std::numeric_limits<int>::max());
+        spanBottom_.assign(std::size_t(columns), std::numeric_limits<int>::min());
+    }
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const QRgb ink = pendingStroke_.colour.rgba();
+    const auto write = [&](int c, int top, int bottom) {
+        top = std::max(top, 0);
+        bottom = std::min(bottom, rows - 1);
+        uchar* at = bits + top * stride + qsizetype(c) * 4;
+        for (int r = top; r <= bottom; ++r, at += stride)
+            *reinterpret_cast<QRgb*>(at) = ink;
+    };
+    int first = columns, last = -1;
+    const auto span = [&](int c, int top, int bottom) {
+        if (bottom < 0 || top >= rows) return;
+        first = std::min(first, c);
+        last = std::max(last, c);
+        int& t = spanTop_[std::size_t(c)];
+        int& b = spanBottom_[std::size_t(c)];
+        if (t <= b && top <= b + 1 && bottom + 1 >= t) {
+            t = std::min(t, top);
+            b = std::max(b, bottom);
+            return;
+        }
+        if (t <= b) write(c, t, b);
+        t = top;
+        b = bottom;
+    };
+    const double h = deviceWidth / 2.0;
+    // Qt joins wide segments with a mitre, cut off at twice the half width from the corner:
+    // square caps stand in for it, and at a corner sharper than a right angle the caps reach
+    // as far as the cut-off mitre does.
+    const auto cap = [&](std::size_t k) {
+        if (deviceWidth == 1 || k == 0 || k + 1 >= pending_.size()) return h;
+        const QPointF d1 = pending_[k] - pending_[k - 1], d2 = pending_[k + 1] - pending_[k];
+        return QPointF::dotProduct(d1, d2) < 0 ? 2 * h : h;
+    };
+    double capA = h;
+    for (std::size_t k = 1; k < pending_.size(); ++k) {
+        const QPointF a = pending_[k - 1], b = pending_[k];
+        const double capB = cap(k);
+        if (a.x() == b.x() || a.y() == b.y()) {
+            // Most steps of a curve, and every axis and grid line: the stroke is the
+            // rectangle of the pen's square swept along, on whole pixels.
+            const bool forward = a.x() < b.x() || a.y() < b.y();
+            const double low = forward ? capA : capB, high = forward ? capB : capA;
+            const bool horizontal = a.y() == b.y();
+            const int left = floorToInt(std::min(a.x(), b.x()) - (horizontal ? low : h));
+            const int right = -floorToInt(-(std::max(a.x(), b.x()) + (horizontal ? high : h)));
+            const int top = floorToInt(std::min(a.y(), b.y()) - (horizontal ? h : low));
+            const int bottom = -floorToInt(-(std::max(a.y(), b.y()) + (horizontal ? h : high)));
+            for (int c = std::max(left, 0); c < std::min(right, columns); ++c)
+                span(c, top, bottom - 1);
+        } else
+            columnsOf(strokeOf(a, b, deviceWidth, capA, capB), columns, span);
+        capA = capB;
+    }
+    for (int c = first; c <= last; ++c) {
+        int& t = spanTop_[std::size_t(c)];
+        int& b = spanBottom_[std::size_t(c)];
+        if (t <= b) write(c, t, b);
+        t = std::numeric_limits<int>::max();
+        b = std::numeric_limits<int>::min();
+    }
 }
 
 void Rasteriser::paintPatternedLine(QPainter& painter, const QPen& pen) {

@@ -18,6 +18,7 @@
 #include <QRectF>
 #include <QSize>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -39,6 +40,23 @@ inline qreal positiveScale(qreal scale) {
 // The device pixels that hold a drawing of that many logical pixels at that scale.
 QSize deviceSize(QSize logicalSize, qreal scale);
 
+// Where a point lands on the device pixels, `scale` device pixels a logical pixel, for a pen
+// `deviceWidth` device pixels wide: snapped so that the pen covers whole device pixels, a
+// width-1 line at a whole logical pixel filling exactly that pixel at any ratio.
+struct DeviceSnap {
+    double half, halfWidth;
+    DeviceSnap(double scale, int deviceWidth)
+        : half(scale / 2)
+        , halfWidth(double(deviceWidth) / 2) {}
+    // `d` in device pixels, within the rasteriser's safe range (well within an integer's):
+    // flooring by conversion spares the library call std::floor costs on every point of a plot.
+    double operator()(double d) const {
+        const double v = d + half - halfWidth + 0.5;
+        const double t = double(std::int64_t(v));
+        return (t > v ? t - 1 : t) + halfWidth;
+    }
+};
+
 // Where a rasteriser paints: a painter whose units are the rasteriser's device pixels.
 class PaintTarget {
 public:
@@ -52,6 +70,9 @@ public:
     virtual bool onPixels() const = 0;
     // Each area painted, in device pixels.
     virtual void painted(const QRectF&) {}
+    // The raster image behind the painter, for pixels written into it directly: null where
+    // everything goes through the painter (a page, a printer, a scaled painter).
+    virtual QImage* pixels() { return nullptr; }
 
 protected:
     ~PaintTarget() = default;
@@ -76,6 +97,7 @@ public:
     ImageTarget(QSize logicalSize, qreal scale, QColor background);
     QPainter& painter() override;
     bool onPixels() const override { return true; }
+    QImage* pixels() override;
     // Ends the painting, so that the image may be read or copied.
     void close() { painter_.reset(); }
     const QImage& image() const { return image_; }
@@ -146,6 +168,11 @@ private:
     void append(QPointF devicePoint);
     void paintPending();
     void paintPatternedLine(QPainter& painter, const QPen& pen);
+    // A solid run of the width of one logical pixel, written into the image as runs of
+    // pixels, column by column.
+    void writeThinRun(QImage& image, int deviceWidth);
+    // Tells the target what the run painted, and keeps it as the last run painted.
+    void finishPainted(double penWidth);
     int deviceWidth(int width) const;
 
     PaintTarget& target_;
@@ -177,6 +204,10 @@ private:
     QImage strip_;
     QPointF stripFrom_, stripTo_; // the line's points within the strip
     Stroke stripStroke_;
+
+    // The rows each device column is inked over by the run being written, not yet in the
+    // image: a curve crossing a column many times, as a dense zig-zag does, writes it once.
+    std::vector<int> spanTop_, spanBottom_; // empty where top > bottom
 };
 
 } // namespace cg::qt

@@ -4,6 +4,7 @@
 #include "qt/menu_bar.h"
 #include "qt/text.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -13,12 +14,15 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 namespace cg::qt {
@@ -181,7 +185,28 @@ SurfaceView::SurfaceView(std::unique_ptr<Surface> surface, QWidget* parent)
 
 void SurfaceView::updateDirty() {
     const QRect r = surface_->takeDirtyRect();
-    if (!r.isEmpty()) update(r);
+    if (r.isEmpty()) return;
+    // The drawing under a widget shown over it (the table, a picture) cannot be seen, and
+    // repainting it would repaint the widget too: a table of a long lesson, its scroll bars
+    // and its text cost several times the drawing's own paint. Only what the widgets paint
+    // whole is left out: the corner between a scroll area's scroll bars shows the drawing.
+    QRegion seen(r);
+    for (QObject* child : children()) {
+        const auto* w = qobject_cast<QWidget*>(child);
+        if (!w || w->isWindow() || !w->isVisible()) continue;
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(w)) {
+            seen -= area->geometry();
+            const QScrollBar *across = area->horizontalScrollBar(),
+                             *down = area->verticalScrollBar();
+            if (across->isVisible() && down->isVisible())
+                seen += QRect(QPoint(down->mapTo(this, QPoint()).x(),
+                                     across->mapTo(this, QPoint()).y()),
+                              QSize(down->width(), across->height())) &
+                        r;
+        } else if (w->autoFillBackground() || w->testAttribute(Qt::WA_OpaquePaintEvent))
+            seen -= w->geometry();
+    }
+    if (!seen.isEmpty()) update(seen);
 }
 
 void SurfaceView::paintEvent(QPaintEvent* event) {

@@ -1,15 +1,20 @@
 // The rasteriser alone, without a surface or a window: what it hands its target, on an image
 // of its own and on a painter whose transformation it follows.
 #include "qt/rasteriser.h"
+#include "support/scene.h"
 
 #include <QTest>
 
+#include <cmath>
+#include <functional>
 #include <vector>
 
 using cg::LineStyle;
 using cg::qt::ImageTarget;
 using cg::qt::PainterTarget;
 using cg::qt::Rasteriser;
+
+Q_DECLARE_METATYPE(std::vector<cg::TwipPoint>)
 
 namespace {
 
@@ -93,6 +98,62 @@ private slots:
             thickness += page.pixel(300, y) == 0xFF000000;
         QCOMPARE(thickness, 6);
         QCOMPARE(inkedBounds(page.copy(0, 0, 600, 120)).size(), QSize(6, 6));
+    }
+
+    // A solid line one logical pixel wide is written into the image by the rasteriser itself,
+    // as a pen of one, two or three device pixels: where Qt's stroke puts it within a pixel,
+    // unbroken from column to column, and in the line's colour only (no antialiasing).
+    void thinLinesAreQtsStroke_data() {
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<std::vector<cg::TwipPoint>>("points");
+        const auto curve = [](const std::function<double(double)>& y) {
+            std::vector<cg::TwipPoint> points;
+            for (float x = tw(5); x <= tw(195); x += 1)
+                points.push_back({x, float(y(x))});
+            return points;
+        };
+        std::vector<cg::TwipPoint> circle;
+        for (int i = 0; i <= 4000; ++i)
+            circle.push_back({float(tw(100) + tw(45) * std::cos(i * M_PI / 2000)),
+                              float(tw(50) + tw(45) * std::sin(i * M_PI / 2000))});
+        const auto sine = curve([](double x) { return tw(50) + tw(40) * std::sin(x / 200); });
+        const auto steep = curve([](double x) { return tw(50) + tw(45) * std::sin(x / 20); });
+        const auto diagonal = curve([](double x) { return tw(95) - x * 0.45; });
+        for (qreal scale : {1.0, 2.0, 3.0}) {
+            const QByteArray at = " at " + QByteArray::number(scale);
+            QTest::newRow("sine" + at) << scale << sine;
+            QTest::newRow("steep sine" + at) << scale << steep;
+            QTest::newRow("diagonal" + at) << scale << diagonal;
+            QTest::newRow("circle" + at) << scale << circle;
+        }
+    }
+    void thinLinesAreQtsStroke() {
+        QFETCH(qreal, scale);
+        QFETCH(std::vector<cg::TwipPoint>, points);
+        const QSize size(200, 100);
+        ImageTarget written(size, scale, Qt::white);
+        Rasteriser(written, size, scale, Qt::white, Qt::black).polyline(points, 0xFF);
+        written.close();
+        QImage stroked(cg::qt::deviceSize(size, scale), QImage::Format_RGB32);
+        stroked.fill(Qt::white);
+        {
+            QPainter painter(&stroked);
+            PainterTarget target(painter);
+            Rasteriser(target, size, scale, Qt::white, Qt::black).polyline(points, 0xFF);
+        }
+        const QImage mine = cg::qt::test::plainPixels(written.image());
+        const int apart = cg::qt::test::pixelsApart(stroked, mine, 0, 1);
+        QVERIFY2(apart < mine.width() * mine.height() / 2000, qPrintable(QString::number(apart)));
+        const QRect inked = inkedBounds(mine);
+        for (int x = inked.left(); x <= inked.right(); ++x) {
+            bool inColumn = false;
+            for (int y = 0; y < mine.height(); ++y) {
+                const QRgb p = mine.pixel(x, y);
+                QVERIFY(p == white || p == QColor(Qt::red).rgb());
+                inColumn = inColumn || p != white;
+            }
+            QVERIFY2(inColumn, qPrintable(QString("column %1 is blank").arg(x)));
+        }
     }
 
     // Clearing erases to the background, tells the whole drawing painted, and forgets a run

@@ -12,12 +12,15 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 using cg::WindowId;
@@ -168,6 +171,42 @@ private slots:
         // The table lies over the picture box.
         const QObjectList& children = p.window.mainWindow().canvas().children();
         QVERIFY(children.indexOf(table) > children.indexOf(picture));
+    }
+
+    // A figure drawn partly under the table repaints the drawing it changed around the table,
+    // and neither the table, its scroll bars nor its text; hidden, the table uncovers the
+    // figure.
+    void aFigureUnderTheTableRepaintsOnlyTheDrawing() {
+        Program p;
+        p.start();
+        cg::qt::SurfaceView& canvas = p.window.mainWindow().canvas();
+        QPlainTextEdit& table = p.window.mainWindow().table();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.window.mainWindow()));
+        QApplication::processEvents();
+        struct Paints : QObject {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                count += e->type() == QEvent::Paint;
+                return false;
+            }
+        };
+        Paints drawing, over;
+        canvas.installEventFilter(&drawing);
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 &table, table.viewport(), table.horizontalScrollBar(), table.verticalScrollBar()})
+            w->installEventFilter(&over);
+        // Across the whole drawing, under the table too.
+        p.window.setLineWidth(3);
+        p.window.line(300, 3000, 11500, 3000, 0x0000FF);
+        canvas.updateDirty();
+        QApplication::processEvents();
+        QCOMPARE(drawing.count, 1);
+        QCOMPARE(over.count, 0);
+        const QPoint under(table.geometry().center().x(), 3000 / 15);
+        QCOMPARE(p.mainImage().pixel(under), red);
+        p.window.showTable(false);
+        QApplication::processEvents();
+        QCOMPARE(canvas.grab().toImage().pixel(under), red);
     }
 
     void inizioByKeyboard() {
