@@ -80,8 +80,10 @@ Watched& opened() {
 }
 
 // Undo of `n` steps one after the other, each up to the image ready for the screen, from
-// `depth` steps before the end (gone back to untimed, from the end: what is kept on the way
-// there is what an undo finds); done again, untimed, for the next round.
+// `depth` steps before the end (gone back to untimed, from the end, with the work the program
+// does between two undos after the last of them: what is kept on the way there is what an
+// undo finds); done again, untimed, for the next round. The `n` undos follow one another
+// with nothing between them, as fast as keys cannot.
 void undoSteps(benchmark::State& state, int n, int depth = 0) {
     Watched& p = opened();
     cg::qt::Surface& surface = p.window.surface(cg::WindowId::Main);
@@ -89,6 +91,8 @@ void undoSteps(benchmark::State& state, int n, int depth = 0) {
         state.PauseTiming();
         for (int i = 0; i < depth; ++i)
             p.lesson->undo();
+        // What the program does between two undos, once the screen is shown.
+        if (depth > 0) p.drawing.prepareUndo();
         surface.takeDirtyRect();
         state.ResumeTiming();
         for (int i = 0; i < n; ++i) {

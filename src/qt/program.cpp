@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <string>
 #include <variant>
@@ -78,7 +79,9 @@ void Program::runLessonAction(LessonAction action) {
     case LessonAction::None:
         break;
     case LessonAction::Undo:
-        lesson.undo();
+        if (lesson.undo())
+            // Once the screen is shown: the next undo finds an image near where it goes.
+            QTimer::singleShot(0, &window.mainWindow(), [this] { history.prepareUndo(); });
         break;
     case LessonAction::Redo:
         lesson.redo();

@@ -95,6 +95,9 @@ private:
 class ImageTarget : public PaintTarget {
 public:
     ImageTarget(QSize logicalSize, qreal scale, QColor background);
+    // An image painted on as it is (its scale its device pixel ratio), apart from any copy.
+    explicit ImageTarget(QImage image)
+        : image_(std::move(image)) {}
     QPainter& painter() override;
     bool onPixels() const override { return true; }
     QImage* pixels() override;

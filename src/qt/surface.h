@@ -73,6 +73,7 @@ public:
     QSize logicalSize() const { return size_; }
     qreal devicePixelRatio() const { return dpr_; }
     QColor background() const { return background_; }
+    QColor foreground() const { return foreground_; }
 
 private:
     // The image, and the device-pixel area painted on it since the window last took it.

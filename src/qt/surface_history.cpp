@@ -162,6 +162,39 @@ void SurfaceHistory::thin() {
     }
 }
 
+void SurfaceHistory::prepareUndo() {
+    if (marks_.size() < 2) return;
+    Surface& s = surface();
+    s.flush();
+    follow();
+    const Place target = marks_[marks_.size() - 2].place;
+    if (target.drawing != wiped_.size()) return; // before a clear: rare, and done on the way
+    const Kept* base = baseFor(target, near_, far_);
+    const std::size_t from = base ? base->place.bytes : 0;
+    if (target.bytes - from <= spacing_.near) return;
+    // The earliest mark from which the replay to the target is short, as a restore keeps it.
+    Place stop = target;
+    for (auto m = std::next(marks_.rbegin()); m != marks_.rend(); ++m) {
+        const Place& p = m->place;
+        if (p.drawing != target.drawing || p.bytes < from || target.bytes - p.bytes > spacing_.near)
+            break;
+        stop = p;
+    }
+    QImage image = base ? unpacked(*base) : QImage();
+    ImageTarget scratch = image.isNull()
+                              ? ImageTarget(s.logicalSize(), s.devicePixelRatio(), s.background())
+                              : ImageTarget(std::move(image));
+    {
+        Rasteriser painting(scratch, s.logicalSize(), s.devicePixelRatio(), s.background(),
+                            s.foreground());
+        s.drawing().replay(painting, base ? base->place.pieces : 0, stop.pieces);
+        painting.flush();
+    }
+    scratch.close();
+    if (imageBytes(scratch.image()) <= spacing_.memory * recordBytes())
+        near_ = Kept{stop, scratch.image(), {}};
+}
+
 void SurfaceHistory::restore(Mark mark) {
     const auto it = std::lower_bound(marks_.begin(), marks_.end(), mark,
                                      [](const Marked& m, Mark id) { return m.id < id; });

@@ -39,6 +39,10 @@ public:
     Mark mark() override;
     // A mark it does not know, or one forgotten, changes nothing.
     void restore(Mark mark) override;
+    // Work for the time between two undos: an image kept near the mark before the latest, so
+    // that going back there is as quick as going back to the latest. Changes nothing on the
+    // screen.
+    void prepareUndo();
 
     // The memory held beyond the surface's own record, in bytes.
     std::size_t bytes() const;

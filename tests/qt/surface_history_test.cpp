@@ -184,6 +184,22 @@ private slots:
             QVERIFY2(s.undo(), qPrintable(QString("back to mark %1").arg(s.marks.size())));
     }
 
+    // The work done between two undos changes nothing on the screen, and the undos after it
+    // bring back exactly what was there, at every ratio.
+    void preparedUndosGiveTheSameDrawing() {
+        QFETCH(qreal, ratio);
+        Session s(ratio);
+        for (int i = 0; i < 50; ++i)
+            s.step();
+        while (!s.marks.empty()) {
+            const Drawn before = drawn(s.surface());
+            s.history.prepareUndo();
+            QCOMPARE(drawn(s.surface()), before);
+            QVERIFY2(s.undo(), qPrintable(QString("back to mark %1").arg(s.marks.size())));
+        }
+    }
+    void preparedUndosGiveTheSameDrawing_data() { undoAndRedoGiveTheSameDrawing_data(); }
+
     // A mark it never gave, or one forgotten by going back before it, changes nothing.
     void unknownMarksChangeNothing() {
         Session s(2);
