@@ -168,10 +168,8 @@ void Program::openLessonByDialog() {
 
 void Program::openLessonSaying(const QString& path) {
     const Opening opened = openLesson(path);
-    if (opened.problem)
-        window.okBox(opened.problem->toStdString(), openTitle);
-    else if (!opened.notice.isEmpty())
-        window.okBox(opened.notice.toStdString(), openTitle);
+    const QString& said = opened.problem ? *opened.problem : opened.notice;
+    if (!said.isEmpty()) window.okBox(said.toStdString(), openTitle);
 }
 
 void Program::startWith(const QString& lessonPath) {
