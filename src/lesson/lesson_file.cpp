@@ -226,7 +226,12 @@ std::variant<Step, std::string> readStep(std::string_view line) {
         hidden = true;
         name = in.word();
     }
-    if (!isCommand(name)) return "\"" + std::string(name) + "\" non è un comando del menu";
+    if (!isCommand(name)) {
+        // Built forward: GCC 12 warns falsely about a text inserted before another.
+        std::string problem = "\"";
+        problem.append(name).append("\" non è un comando del menu");
+        return problem;
+    }
     Step step = commandStep(std::string(name));
     step.hidden = hidden;
     while (!in.atEnd()) {
