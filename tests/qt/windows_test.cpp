@@ -306,6 +306,56 @@ private slots:
         QCOMPARE(p.window.tableText(), before + "\r\n 1) y=0,5x+1\r\nm=0,5");
     }
 
+    // A command's entries come into view together: when it ends, before a box it opens, or,
+    // written outside a command, once the event loop has run. The user's typing after them is
+    // the user's to undo, and undoing it leaves the entries.
+    void theNewestEntryIsInView_data() {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("a command ends") << "command";
+        QTest::newRow("a box opens") << "box";
+        QTest::newRow("outside a command") << "loop";
+    }
+    void theNewestEntryIsInView() {
+        QFETCH(QString, when);
+        Program p;
+        p.start();
+        QPlainTextEdit& table = p.window.mainWindow().table();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.window.mainWindow()));
+        table.moveCursor(QTextCursor::Start);
+        const auto newestInView = [&] {
+            return table.textCursor().atEnd() &&
+                   table.viewport()->rect().contains(table.cursorRect()) &&
+                   table.verticalScrollBar()->value() > 0;
+        };
+        const auto write = [&] {
+            for (int k = 1; k <= 200; ++k)
+                p.window.appendTable("\r\n " + std::to_string(k) + ") y=0,5x+1");
+        };
+        bool inViewUnderTheBox = false;
+        ModalAnswerer answerer([&](QWidget* modal) {
+            inViewUnderTheBox = newestInView();
+            QTest::keyClick(modal, Qt::Key_Return);
+        });
+        if (when == "command")
+            p.window.run(write);
+        else if (when == "box")
+            p.window.run([&] {
+                write();
+                p.window.yesNoBox("Vuoi segnare il centro?", "Avviso di scelta");
+            });
+        else {
+            write();
+            QApplication::processEvents();
+        }
+        QVERIFY(when == "box" ? inViewUnderTheBox : newestInView());
+        const std::string written = p.window.tableText();
+        QVERIFY(written.ends_with("\r\n 200) y=0,5x+1"));
+        QTest::keyClicks(&table, "nota");
+        QCOMPARE(p.window.tableText(), written + "nota");
+        table.undo();
+        QCOMPARE(p.window.tableText(), written);
+    }
+
     void menuBarFromTheTable() {
         Program p;
         cg::qt::MenuBar& bar = p.window.mainWindow().menus();
