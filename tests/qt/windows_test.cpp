@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -207,6 +208,44 @@ private slots:
         p.window.showTable(false);
         QApplication::processEvents();
         QCOMPARE(canvas.grab().toImage().pixel(under), red);
+    }
+
+    // What a figure's repaint leaves on the screen around the table is what painting the
+    // whole drawing anew shows, at any pixel ratio of the drawing.
+    void aRepaintAroundTheTableShowsTheDrawing_data() {
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("ratio 1") << 1.0;
+        QTest::newRow("ratio 1,5") << 1.5;
+        QTest::newRow("ratio 2") << 2.0;
+    }
+    void aRepaintAroundTheTableShowsTheDrawing() {
+        QFETCH(double, ratio);
+        cg::qt::Program p{ratio};
+        p.window.show(WindowId::Main);
+        cg::qt::MainWindow& main = p.window.mainWindow();
+        cg::qt::SurfaceView& canvas = main.canvas();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QApplication::processEvents();
+        p.window.setLineWidth(3);
+        p.window.line(300, 3000, 11500, 5000, 0x0000FF);
+        p.window.setLineWidth(1);
+        p.window.line(500, 7000, 11000, 600, 0xFF0000);
+        canvas.updateDirty();
+        QApplication::processEvents();
+        const QPoint at = canvas.mapTo(&main, QPoint());
+        const QImage shown =
+            main.screen()
+                ->grabWindow(main.winId(), at.x(), at.y(), canvas.width(), canvas.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        const QImage whole = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), whole.size());
+        const QRect table = main.table().geometry();
+        int differ = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                differ += !table.contains(x, y) && shown.pixel(x, y) != whole.pixel(x, y);
+        QCOMPARE(differ, 0);
     }
 
     void inizioByKeyboard() {
