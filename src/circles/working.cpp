@@ -31,9 +31,8 @@ ex circleEquation(const ex& a, const ex& b, const ex& c) {
 
 // The relations giving centre and radius from a, b and c.
 Text centreFormulas() {
-    return exact::equation(S("xC"), -S("a") / 2) + Text(";  ") +
-           exact::equation(S("yC"), -S("b") / 2) + Text(";  ") +
-           exact::equation(S("r"), sqrt(pow(S("xC"), 2) + pow(S("yC"), 2) - S("c")));
+    return exact::name("xC") + Text(" = −a/2;  ") + exact::name("yC") + Text(" = −b/2;  r = √(") +
+           exact::name("xC") + Text("² + ") + exact::name("yC") + Text("² − c)");
 }
 
 struct Circle {
@@ -63,7 +62,8 @@ void centreRadius(Working& w, std::span<const std::string> t) {
     const ex r = w.given(Text("r"), t[2]);
     w.formula(exact::equation(pow(X() - S("xC"), 2) + pow(Y() - S("yC"), 2), pow(S("r"), 2)));
     w.formula(Text("a = −2") + exact::name("xC") + Text(";  b = −2") + exact::name("yC") +
-              Text(";  c = ") + exact::layout(pow(S("xC"), 2) + pow(S("yC"), 2) - pow(S("r"), 2)));
+              Text(";  c = ") + exact::name("xC") + Text("² + ") + exact::name("yC") +
+              Text("² − r²"));
     const ex a = w.value(-2 * xc), b = w.value(-2 * yc);
     const ex c = w.value(pow(xc, 2) + pow(yc, 2) - pow(r, 2));
     w.substitution(Text("a = −2·") + exact::factor(xc) + Text(" = ") + exact::layout(a));
@@ -143,7 +143,7 @@ void twoPointsTangent(Working& w, std::span<const std::string> t) {
     const ex x2 = w.given(exact::name("x2"), t[2]), y2 = w.given(exact::name("y2"), t[3]);
     const ex m = w.given(Text("m"), t[4]);
     const ex q = w.value(y1 - m * x1);
-    w.formula(Text("q = ") + exact::layout(S("y1") - S("m") * S("x1")) + Text(" = ") +
+    w.formula(Text("q = ") + exact::name("y1") + Text(" − m") + exact::name("x1") + Text(" = ") +
               exact::layout(exact::simplest(q)));
     w.method(exact::words("il centro sta sulla normale in A, ") +
              exact::equation(X() + S("m") * Y(), S("x1") + S("m") * S("y1")) +

@@ -36,8 +36,10 @@ struct Text {
     bool operator==(const Text&) const = default;
 };
 
-// Words, which LaTeX sets upright inside math: "\text{...}".
+// Words, which LaTeX sets upright inside math: "\text{...}", its special characters escaped.
 Text words(std::string_view italian);
+// A text as LaTeX prints it literally: & % $ # _ { } escaped.
+std::string latexEscaped(std::string_view text);
 
 // The symbols the workings write: x and y of the plane, the coefficients a system solves for
 // (a, b, c, m, q) and the data's names in formulas ("x1" is written x₁, "xC" x with C below).
