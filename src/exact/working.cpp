@@ -181,28 +181,4 @@ Solution solve(const Solver& solver, std::span<const std::string> texts, Budget 
     return std::move(w).finish();
 }
 
-std::string plainText(const Solution& s) {
-    std::string out = s.heading;
-    for (const Section& section : s.sections) {
-        if (!out.empty()) out += "\n\n";
-        out += section.title;
-        for (const Text& line : section.lines)
-            out += "\n    " + line.plain;
-    }
-    return out;
-}
-
-std::string latex(const Solution& s) {
-    std::string out;
-    if (!s.heading.empty()) out += "\\subsection*{" + latexEscaped(s.heading) + "}\n";
-    for (const Section& section : s.sections) {
-        out += "\\paragraph{" + section.title + "}\n\\begin{align*}\n";
-        for (std::size_t k = 0; k < section.lines.size(); ++k)
-            out +=
-                "  & " + section.lines[k].latex + (k + 1 < section.lines.size() ? " \\\\\n" : "\n");
-        out += "\\end{align*}\n";
-    }
-    return out;
-}
-
 } // namespace cg::exact
