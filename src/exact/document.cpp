@@ -55,7 +55,16 @@ std::string latexOf(std::string_view p) {
                 done = true;
                 break;
             }
-        if (!done) out += p[i++];
+        if (done) continue;
+        // A decimal comma, not punctuation: no space after it in math.
+        const auto digit = [&](std::size_t k) {
+            return k < p.size() && std::isdigit(static_cast<unsigned char>(p[k]));
+        };
+        if (p[i] == ',' && i > 0 && digit(i - 1) && digit(i + 1))
+            out += "{,}";
+        else
+            out += p[i];
+        ++i;
     }
     return out;
 }

@@ -75,8 +75,7 @@ Text floatText(const numeric& value) {
     }
     std::replace(mantissa.begin(), mantissa.end(), '.', ',');
     if (mantissa.starts_with('-')) mantissa = "−" + mantissa.substr(1);
-    const std::string texMantissa =
-        mantissa.starts_with("−") ? "-{" + mantissa.substr(3) + "}" : "{" + mantissa + "}";
+    const std::string texMantissa = Text(mantissa).latex;
     if (exponent == 0) return {mantissa, texMantissa};
     return {mantissa + "·10" + superscript(exponent),
             texMantissa + "\\cdot 10^{" + std::to_string(exponent) + "}"};

@@ -86,8 +86,9 @@ ex Working::value(const ex& v) {
 
 ex Working::given(const Text& name, std::string_view typed) {
     const std::string_view shown = trimBlanks(typed);
-    add(givenTitle, name + Text(" = ") + Text(std::string(shown), "{" + latexEscaped(shown) + "}"));
     const std::optional<numeric> n = typedNumber(typed);
+    // As typed: a number's signs and comma as LaTeX sets them, anything else as words.
+    add(givenTitle, name + Text(" = ") + (n ? Text(shown) : words(shown)));
     if (!n)
         refuse(shown.empty() ? "manca il valore di " + name.plain
                              : "\"" + std::string(shown) + "\" non è un numero");

@@ -50,8 +50,8 @@ TEST(Working, WritesTheSectionsInOrderAndEachResultWithTheTablesDecimal) {
     EXPECT_FALSE(s.decimalFrom);
     const std::string tex = exact::latex(s);
     EXPECT_NE(tex.find("\\paragraph{Risultato}\n\\begin{align*}\n"
-                       "  & s = \\frac{11}{4} = 2,75 \\\\\n"
-                       "  & r = \\frac{\\sqrt{11}}{2} \\approx 1,66\n"
+                       "  & s = \\frac{11}{4} = 2{,}75 \\\\\n"
+                       "  & r = \\frac{\\sqrt{11}}{2} \\approx 1{,}66\n"
                        "\\end{align*}"),
               std::string::npos)
         << tex;
