@@ -179,10 +179,10 @@ void twoPointsTangent(Working& w, std::span<const std::string> t) {
 }
 
 constexpr std::array solvers{
-    exact::Solver{"circles.centreRadius", centreRadius},
-    exact::Solver{"circles.coefficients", coefficients},
-    exact::Solver{"circles.threePoints", threePoints},
-    exact::Solver{"circles.twoPointsTangent", twoPointsTangent},
+    exact::Solver{"circles.centreRadius", centreRadius, 3},
+    exact::Solver{"circles.coefficients", coefficients, 3},
+    exact::Solver{"circles.threePoints", threePoints, 6},
+    exact::Solver{"circles.twoPointsTangent", twoPointsTangent, 5},
 };
 
 } // namespace

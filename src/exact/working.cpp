@@ -169,6 +169,8 @@ Solution Working::finish() && {
 Solution solve(const Solver& solver, std::span<const std::string> texts, Budget budget) {
     Working w(budget);
     try {
+        if (texts.size() < solver.answers)
+            w.refuse("mancano dei dati: ne servono " + std::to_string(solver.answers));
         solver.solve(w, texts);
     } catch (const Refused&) {
     } catch (const std::exception& e) {

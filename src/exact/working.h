@@ -107,6 +107,9 @@ private:
 struct Solver {
     std::string_view key;
     void (*solve)(Working&, std::span<const std::string> texts);
+    // How many texts it reads: a Given with fewer is refused before the solver runs, never
+    // read past its end.
+    std::size_t answers = 0;
 };
 
 // The solver run on the texts; whatever it throws ends the working cleanly, as a refusal.
