@@ -31,8 +31,8 @@ ex circleEquation(const ex& a, const ex& b, const ex& c) {
 
 // The relations giving centre and radius from a, b and c.
 Text centreFormulas() {
-    return exact::name("xC") + Text(" = −a/2;  ") + exact::name("yC") + Text(" = −b/2;  r = √(") +
-           exact::name("xC") + Text("² + ") + exact::name("yC") + Text("² − c)");
+    return exact::name("xC") + Text(" = −a/2;  ") + exact::name("yC") + Text(" = −b/2;  r = ") +
+           exact::root(exact::name("xC") + Text("² + ") + exact::name("yC") + Text("² − c"));
 }
 
 struct Circle {
@@ -168,9 +168,11 @@ void twoPointsTangent(Working& w, std::span<const std::string> t) {
     w.step(exact::name("xC") + Text(" = ") + exact::layout(exact::simplest(xc)) + Text(";  ") +
            exact::name("yC") + Text(" = ") + exact::layout(exact::simplest(yc)));
     const ex r = w.value(sqrt(pow(x1 - xc, 2) + pow(y1 - yc, 2)));
-    w.step(Text("r = √((") + exact::name("x1") + Text(" − ") + exact::name("xC") + Text(")² + (") +
-           exact::name("y1") + Text(" − ") + exact::name("yC") + Text(")²) = ") +
-           exact::layout(exact::simplest(r)));
+    w.step(Text("r = ") +
+           exact::root(Text("(") + exact::name("x1") + Text(" − ") + exact::name("xC") +
+                       Text(")² + (") + exact::name("y1") + Text(" − ") + exact::name("yC") +
+                       Text(")²")) +
+           Text(" = ") + exact::layout(exact::simplest(r)));
     const ex a = w.value(-2 * xc), b = w.value(-2 * yc);
     const ex c = w.value(pow(xc, 2) + pow(yc, 2) - pow(r, 2));
     coefficientResults(w, a, b, c);

@@ -31,8 +31,13 @@ std::string latexOf(std::string_view p) {
                     depth += p[j] == '(' ? 1 : p[j] == ')' ? -1 : 0;
                     if (depth == 0) break;
                 }
+                if (j == p.size()) {
+                    // The bracket closes in another piece: the sign alone, as text sets it.
+                    out += "\\surd ";
+                    continue;
+                }
                 radicand = p.substr(i + 1, j - i - 1);
-                i = std::min(j + 1, p.size());
+                i = j + 1;
             } else {
                 while (j < p.size() &&
                        (std::isalnum(static_cast<unsigned char>(p[j])) || p[j] == ','))
@@ -74,6 +79,10 @@ std::string latexOf(std::string_view p) {
 Text::Text(std::string_view plainText)
     : plain(plainText)
     , latex(latexOf(plainText)) {}
+
+Text root(const Text& radicand) {
+    return {"√(" + radicand.plain + ")", "\\sqrt{" + radicand.latex + "}"};
+}
 
 Text name(std::string_view n) {
     if (n.size() <= 1) return Text(n);

@@ -53,6 +53,9 @@ struct Text {
 Text words(std::string_view italian);
 // A text as LaTeX prints it literally: & % $ # _ { } escaped.
 std::string latexEscaped(std::string_view text);
+// The square root of a piece: "√(…)", LaTeX "\\sqrt{…}". (A "√" inside a plain piece takes only
+// the bracket or the run of digits and letters that follows it within that piece.)
+Text root(const Text& radicand);
 // A name as the workings write it: "x1" is "x₁" (LaTeX "x_{1}"), "xC" x with C below.
 Text name(std::string_view name);
 

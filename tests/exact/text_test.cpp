@@ -87,6 +87,10 @@ const LayoutCase layoutCases[] = {
     {"Words", [] { return exact::words("50% di a_1"); }, "50% di a_1", "\\text{50\\% di a\\_1}"},
     {"SignsOfAPieceBecomeLatex", [] { return exact::Text("r² = −2·3 ± 1 ≈ √5"); },
      "r² = −2·3 ± 1 ≈ √5", "r^{2} = -2\\cdot 3 \\pm 1 \\approx \\sqrt{5}"},
+    {"RootOfPieces", [] { return exact::root(exact::name("x1") + exact::Text("² − c")); },
+     "√(x₁² − c)", "\\sqrt{x_{1}^{2} - c}"},
+    {"RootWhoseBracketClosesInAnotherPiece", [] { return exact::Text("√(") + exact::Text("2)"); },
+     "√(2)", "\\surd (2)"},
     {"RootsOfAPieceTakeTheirRadicand", [] { return exact::Text("√((x₁ − 3)² + 4) + √43"); },
      "√((x₁ − 3)² + 4) + √43", "\\sqrt{(x_{1} - 3)^{2} + 4} + \\sqrt{43}"},
 };
