@@ -49,16 +49,6 @@ Text decimalAfter(const ex& v, const std::string& d) {
     return Text(decimalIsExact(v) ? " = " : " ≈ ") + Text(shown);
 }
 
-std::string escapeLatex(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        if (c == '&' || c == '%' || c == '$' || c == '#' || c == '_' || c == '{' || c == '}')
-            out += '\\';
-        out += c;
-    }
-    return out;
-}
-
 } // namespace
 
 Working::Working(Budget budget)
@@ -202,6 +192,36 @@ std::string latex(const Solution& s) {
             out +=
                 "  & " + section.lines[k].latex + (k + 1 < section.lines.size() ? " \\\\\n" : "\n");
         out += "\\end{align*}\n";
+    }
+    return out;
+}
+
+std::string escapeLatex(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+        case '%':
+        case '$':
+        case '#':
+        case '_':
+        case '{':
+        case '}':
+            out += '\\';
+            out += c;
+            break;
+        case '^':
+            out += "\\^{}";
+            break;
+        case '~':
+            out += "\\~{}";
+            break;
+        case '\\':
+            out += "\\textbackslash{}";
+            break;
+        default:
+            out += c;
+        }
     }
     return out;
 }
