@@ -29,8 +29,8 @@ QString workingHtml(const QString& heading, std::span<const exact::Solution> wor
     for (const exact::Solution& s : workings) {
         if (!s.heading.empty()) out += "<p><i>" + html(s.heading) + "</i></p>";
         for (const exact::Section& section : s.sections) {
-            out += "<p><b>" + html(section.title) + "</b></p>";
-            out += "<p style=\"-qt-block-indent:1\">";
+            out += "<p style=\"margin-bottom:2px\"><b>" + html(section.title) + "</b></p>";
+            out += "<p style=\"margin-top:0px; -qt-block-indent:1\">";
             for (std::size_t k = 0; k < section.lines.size(); ++k)
                 out += (k ? "<br>" : "") + html(section.lines[k].plain);
             out += "</p>";
