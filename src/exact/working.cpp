@@ -209,4 +209,34 @@ std::string latex(const Solution& s) {
     return out;
 }
 
+std::string escapeLatex(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+        case '%':
+        case '$':
+        case '#':
+        case '_':
+        case '{':
+        case '}':
+            out += '\\';
+            out += c;
+            break;
+        case '^':
+            out += "\\^{}";
+            break;
+        case '~':
+            out += "\\~{}";
+            break;
+        case '\\':
+            out += "\\textbackslash{}";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
 } // namespace cg::exact

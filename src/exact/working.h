@@ -74,6 +74,9 @@ struct Solution {
 
 // The solution as the window shows it: the heading, each section's title and its lines.
 std::string plainText(const Solution& s);
+// Text as LaTeX sets it outside math, every character LaTeX would read as markup escaped.
+std::string escapeLatex(std::string_view text);
+
 // The solution in LaTeX (amsmath): the heading, each section's title and its lines in one
 // align* environment.
 std::string latex(const Solution& s);

@@ -25,11 +25,6 @@ namespace cg::qt {
 
 namespace {
 
-// The core writes line breaks as "\r\n"; the widgets want "\n".
-QString widgetText(std::string_view s) {
-    return toQString(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
 qreal primaryScreenRatio() {
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->devicePixelRatio() : 1;
