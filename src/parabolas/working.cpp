@@ -6,10 +6,10 @@
 #include "parabolas/parabolas.h"
 
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <sstream>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -63,8 +63,8 @@ void elements(Working& w, const ex& a, const ex& b, const ex& c, const Elements&
     const ex yv = w.value(-delta / (4 * a));
     const ex yf = w.value((1 - delta) / (4 * a));
     const ex d = w.value(-(1 + delta) / (4 * a));
-    w.step(Text("−b/(2a) = −") + exact::factor(b) + Text("/(2·") + exact::factor(a) +
-           Text(") = ") + exact::layout(exact::simplest(xv)));
+    w.step(Text("−b/(2a) = −") + exact::factor(b) + Text("/(2·") + exact::factor(a) + Text(") = ") +
+           exact::layout(exact::simplest(xv)));
     w.step(Text("−Δ/(4a) = ") + exact::layout(exact::simplest(yv)) + Text(";  (1 − Δ)/(4a) = ") +
            exact::layout(exact::simplest(yf)) + Text(";  −(1 + Δ)/(4a) = ") +
            exact::layout(exact::simplest(d)));
@@ -201,9 +201,8 @@ void threePoints(Working& w, std::span<const std::string> t) {
     if (isZero(delta))
         w.refuse("due dei punti hanno la stessa ascissa: il determinante del sistema è 0");
     const ex av = w.value(((x3 - x1) * (y2 - y1) - (x2 - x1) * (y3 - y1)) / delta);
-    const ex bv = w.value(((y3 - y1) * (pow(x2, 2) - pow(x1, 2)) -
-                           (y2 - y1) * (pow(x3, 2) - pow(x1, 2))) /
-                          delta);
+    const ex bv = w.value(
+        ((y3 - y1) * (pow(x2, 2) - pow(x1, 2)) - (y2 - y1) * (pow(x3, 2) - pow(x1, 2))) / delta);
     const ex cv = w.value(y1 - av * pow(x1, 2) - bv * x1);
     w.step(Text("a = ") + exact::layout(exact::simplest(av)) + Text(";  b = ") +
            exact::layout(exact::simplest(bv)) + Text(";  c = ") +
@@ -238,10 +237,10 @@ std::optional<ex> exactExpression(std::string_view typed) {
             const bool word = from != "#";
             if (parsed->compare(i, from.size(), from) != 0) continue;
             const std::size_t end = i + from.size();
-            const bool whole = !word || ((i == 0 || !std::isalnum(static_cast<unsigned char>(
-                                                         (*parsed)[i - 1]))) &&
-                                         (end >= parsed->size() ||
-                                          !std::isalnum(static_cast<unsigned char>((*parsed)[end]))));
+            const bool whole =
+                !word || ((i == 0 || !std::isalnum(static_cast<unsigned char>((*parsed)[i - 1]))) &&
+                          (end >= parsed->size() ||
+                           !std::isalnum(static_cast<unsigned char>((*parsed)[end]))));
             if (!whole) continue;
             text += to;
             i = end;
