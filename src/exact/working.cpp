@@ -86,8 +86,9 @@ ex Working::value(const ex& v) {
 
 ex Working::given(const Text& name, std::string_view typed) {
     const std::string_view shown = trimBlanks(typed);
-    add(givenTitle, name + Text(" = ") + Text(std::string(shown), "{" + latexEscaped(shown) + "}"));
     const std::optional<numeric> n = typedNumber(typed);
+    // As typed: a number's signs and comma as LaTeX sets them, anything else as words.
+    add(givenTitle, name + Text(" = ") + (n ? Text(shown) : words(shown)));
     if (!n)
         refuse(shown.empty() ? "manca il valore di " + name.plain
                              : "\"" + std::string(shown) + "\" non è un numero");
@@ -172,6 +173,8 @@ Solution Working::finish() && {
 Solution solve(const Solver& solver, std::span<const std::string> texts, Budget budget) {
     Working w(budget);
     try {
+        if (texts.size() < solver.answers)
+            w.refuse("mancano dei dati: ne servono " + std::to_string(solver.answers));
         solver.solve(w, texts);
     } catch (const Refused&) {
     } catch (const std::exception& e) {
@@ -183,60 +186,6 @@ Solution solve(const Solver& solver, std::span<const std::string> texts, Budget 
         }
     }
     return std::move(w).finish();
-}
-
-std::string plainText(const Solution& s) {
-    std::string out = s.heading;
-    for (const Section& section : s.sections) {
-        if (!out.empty()) out += "\n\n";
-        out += section.title;
-        for (const Text& line : section.lines)
-            out += "\n    " + line.plain;
-    }
-    return out;
-}
-
-std::string latex(const Solution& s) {
-    std::string out;
-    if (!s.heading.empty()) out += "\\subsection*{" + latexEscaped(s.heading) + "}\n";
-    for (const Section& section : s.sections) {
-        out += "\\paragraph{" + section.title + "}\n\\begin{align*}\n";
-        for (std::size_t k = 0; k < section.lines.size(); ++k)
-            out +=
-                "  & " + section.lines[k].latex + (k + 1 < section.lines.size() ? " \\\\\n" : "\n");
-        out += "\\end{align*}\n";
-    }
-    return out;
-}
-
-std::string escapeLatex(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-        case '%':
-        case '$':
-        case '#':
-        case '_':
-        case '{':
-        case '}':
-            out += '\\';
-            out += c;
-            break;
-        case '^':
-            out += "\\^{}";
-            break;
-        case '~':
-            out += "\\~{}";
-            break;
-        case '\\':
-            out += "\\textbackslash{}";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
 }
 
 } // namespace cg::exact

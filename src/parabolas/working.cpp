@@ -331,7 +331,7 @@ std::vector<double> zerosBetween(const Function& f, double from, double to) {
 
 void functionGraph(Working& w, std::span<const std::string> t) {
     w.heading("Grafico della funzione: le intersezioni con gli assi");
-    w.givenText(Text("y = ") + Text(t[0], "\\text{" + exact::escapeLatex(t[0]) + "}"));
+    w.givenText(Text("y = ") + Text(t[0], "\\text{" + exact::latexEscaped(t[0]) + "}"));
     const std::optional<Function> f = Function::read(t[0]);
     if (!f) w.refuse("la funzione non si può leggere");
     const std::optional<ex> e = exactExpression(t[0]);
@@ -390,12 +390,12 @@ void functionGraph(Working& w, std::span<const std::string> t) {
 }
 
 constexpr std::array solvers{
-    exact::Solver{"parabolas.coefficients", coefficients},
-    exact::Solver{"parabolas.focusDirectrix", focusDirectrix},
-    exact::Solver{"parabolas.vertexPoint", vertexPoint},
-    exact::Solver{"parabolas.twoPointsTangent", twoPointsTangent},
-    exact::Solver{"parabolas.threePoints", threePoints},
-    exact::Solver{"parabolas.function", functionGraph},
+    exact::Solver{"parabolas.coefficients", coefficients, 3},
+    exact::Solver{"parabolas.focusDirectrix", focusDirectrix, 3},
+    exact::Solver{"parabolas.vertexPoint", vertexPoint, 4},
+    exact::Solver{"parabolas.twoPointsTangent", twoPointsTangent, 5},
+    exact::Solver{"parabolas.threePoints", threePoints, 6},
+    exact::Solver{"parabolas.function", functionGraph, 3},
 };
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "qt/program.h"
 
 #include "commands/startup.h"
-#include "commands/working.h"
 #include "qt/drawing_export.h"
 #include "qt/figure_list.h"
 #include "qt/file_dialogs.h"
@@ -150,10 +149,7 @@ void Program::showWorking() {
 void Program::refreshWorking() {
     if (!working_ || !working_->isVisible()) return;
     if (!refused_.empty()) {
-        std::vector<exact::Solution> workings;
-        for (const Given& given : refused_)
-            workings.push_back(workingOf(given));
-        return working_->showWorking(refusedHeading, workings);
+        return working_->showWorking(refusedHeading, workingsOf(refused_));
     }
     const std::vector<cg::lesson::FigureEntry> figures = lesson.figureList();
     if (figures.empty()) return working_->showNothing();

@@ -108,11 +108,12 @@ std::string answerKeyLatex(std::span<const AnswerKeyEntry> entries) {
                       "\\section*{Svolgimento della lezione}\n";
     for (const AnswerKeyEntry& e : entries) {
         const QStringList lines = e.entry.split('\n');
-        out += "\\subsection*{" + exact::escapeLatex(lines.front().trimmed().toStdString()) + "}\n";
+        out +=
+            "\\subsection*{" + exact::latexEscaped(lines.front().trimmed().toStdString()) + "}\n";
         for (qsizetype k = 1; k < lines.size(); ++k)
-            out += "\\noindent\\texttt{" + exact::escapeLatex(lines[k].trimmed().toStdString()) +
+            out += "\\noindent\\texttt{" + exact::latexEscaped(lines[k].trimmed().toStdString()) +
                    "}\\\\\n";
-        for (const exact::Solution& s : e.workings)
+        for (const exact::Document& s : e.workings)
             out += exact::latex(s);
     }
     return out + "\\end{document}\n";

@@ -2,7 +2,7 @@
 // and its worked solution in order, as a PDF of real text and as a LaTeX document.
 #pragma once
 
-#include "exact/working.h"
+#include "exact/document.h"
 #include "qt/drawing_export.h"
 
 #include <QString>
@@ -17,7 +17,7 @@ namespace cg::qt {
 
 struct AnswerKeyEntry {
     QString entry; // the lines the step wrote in the table, "\n" between them
-    std::vector<exact::Solution> workings;
+    std::vector<exact::Document> workings;
 };
 
 // The lines of the entry that starts with `firstLine` in the table's text ("\n" between

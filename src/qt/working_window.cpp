@@ -1,6 +1,6 @@
 #include "qt/working_window.h"
 
-#include "commands/working.h"
+#include "commands/working_module.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,9 +24,9 @@ QString html(const std::string& text) {
 
 } // namespace
 
-QString workingHtml(const QString& heading, std::span<const exact::Solution> workings) {
+QString workingHtml(const QString& heading, std::span<const exact::Document> workings) {
     QString out = "<h3>" + heading.trimmed().toHtmlEscaped() + "</h3>";
-    for (const exact::Solution& s : workings) {
+    for (const exact::Document& s : workings) {
         if (!s.heading.empty()) out += "<p><i>" + html(s.heading) + "</i></p>";
         for (const exact::Section& section : s.sections) {
             out += "<p style=\"margin-bottom:2px\"><b>" + html(section.title) + "</b></p>";
@@ -39,18 +39,31 @@ QString workingHtml(const QString& heading, std::span<const exact::Solution> wor
     return out;
 }
 
-QString workingPlain(const QString& heading, std::span<const exact::Solution> workings) {
+QString workingPlain(const QString& heading, std::span<const exact::Document> workings) {
     QString out = heading.trimmed();
-    for (const exact::Solution& s : workings)
+    for (const exact::Document& s : workings)
         out += "\n\n" + QString::fromStdString(exact::plainText(s));
     return out + "\n";
 }
 
-std::vector<exact::Solution> workingsOfStep(const lesson::Lesson& lesson, std::size_t index) {
-    std::vector<exact::Solution> workings;
-    for (const Given& given : lesson.givensOf(index))
-        workings.push_back(workingOf(given));
+std::vector<exact::Document> workingsOf(std::span<const Given> given) {
+    std::vector<exact::Document> workings;
+    for (const Given& g : given) {
+        std::optional<exact::Document> d = programWorkingModule().workingOf(g);
+        if (!d) {
+            d.emplace();
+            d->refused = true;
+            d->reason =
+                "lo svolgimento non è disponibile (" + programWorkingModule().problem() + ")";
+            d->sections.push_back({std::string(exact::resultTitle), {exact::words(d->reason)}});
+        }
+        workings.push_back(std::move(*d));
+    }
     return workings;
+}
+
+std::vector<exact::Document> workingsOfStep(const lesson::Lesson& lesson, std::size_t index) {
+    return workingsOf(lesson.givensOf(index));
 }
 
 WorkingWindow::WorkingWindow(QWidget* parent)
@@ -83,7 +96,7 @@ WorkingWindow::WorkingWindow(QWidget* parent)
     showNothing();
 }
 
-void WorkingWindow::showWorking(const QString& heading, std::span<const exact::Solution> workings) {
+void WorkingWindow::showWorking(const QString& heading, std::span<const exact::Document> workings) {
     if (workings.empty()) return showNothing();
     text_->setHtml(workingHtml(heading, workings));
     plain_ = workingPlain(heading, workings);

@@ -1,7 +1,7 @@
 // "Svolgimento": the worked solutions of one step of the lesson, to read, select and copy.
 #pragma once
 
-#include "exact/working.h"
+#include "exact/document.h"
 #include "lesson/lesson.h"
 
 #include <QDialog>
@@ -19,19 +19,22 @@ namespace cg::qt {
 
 // The workings of a step under its heading (the first line the step wrote in the table), as
 // the window shows them: rich text with the sections as headings, one equation a line.
-QString workingHtml(const QString& heading, std::span<const exact::Solution> workings);
+QString workingHtml(const QString& heading, std::span<const exact::Document> workings);
 // The same as plain text, as "Copia" copies it.
-QString workingPlain(const QString& heading, std::span<const exact::Solution> workings);
+QString workingPlain(const QString& heading, std::span<const exact::Document> workings);
 
-// The workings of what step `index` of the lesson (one of those done) was given, made now.
-std::vector<exact::Solution> workingsOfStep(const lesson::Lesson& lesson, std::size_t index);
+// The workings of what the commands were given, made now by the working module (loaded on
+// first use); when it cannot be loaded, a document that says so.
+std::vector<exact::Document> workingsOf(std::span<const Given> given);
+// Those of step `index` of the lesson (one of those done).
+std::vector<exact::Document> workingsOfStep(const lesson::Lesson& lesson, std::size_t index);
 
 class WorkingWindow final : public QDialog {
 public:
     explicit WorkingWindow(QWidget* parent = nullptr);
 
     // Shows the step's workings; with none, the notice that there is nothing to work out.
-    void showWorking(const QString& heading, std::span<const exact::Solution> workings);
+    void showWorking(const QString& heading, std::span<const exact::Document> workings);
     void showNothing();
     // The workings of that figure step of the lesson, under the first line it wrote.
     void showStep(const lesson::Lesson& lesson, const lesson::FigureEntry& figure);
