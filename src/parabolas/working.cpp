@@ -336,56 +336,61 @@ void functionGraph(Working& w, std::span<const std::string> t) {
     if (!f) w.refuse("la funzione non si può leggere");
     const std::optional<ex> e = exactExpression(t[0]);
     const ex x = X();
+    const Text onY = exact::words("intersezione con l'asse y: ") + Text("P");
+    const Text onX = exact::words("intersezione con l'asse x: ");
 
     w.method(exact::words("intersezione con l'asse y: x = 0, y = f(0)"));
     w.method(exact::words("intersezioni con l'asse x: le soluzioni di f(x) = 0"));
+    // The steps of both, then the results of both.
     const double at0 = (*f)(0);
+    std::optional<ex> y0;
     if (!std::isfinite(at0)) {
         w.step(exact::words("f(0) non esiste: la funzione non è definita in x = 0"));
-        w.result(exact::words("nessuna intersezione con l'asse y"));
     } else {
-        std::optional<ex> y0;
         if (e) try {
                 const ex v = w.value(GiNaC::eval(e->subs(x == 0)));
                 if (exact::isNumber(v)) y0 = v;
             } catch (...) {
             }
-        if (y0) {
-            w.step(Text("f(0) = ") + exact::layout(exact::simplest(*y0)));
-            w.resultPoint(exact::words("intersezione con l'asse y"), 0, *y0);
-        } else {
-            w.step(Text("f(0) ≈ ") + Text(cambia(at0)));
-            w.result(exact::words("intersezione con l'asse y: (0; ") + Text(cambia(at0)) +
-                     Text(") circa"));
-        }
+        w.step(y0 ? Text("f(0) = ") + exact::layout(exact::simplest(*y0))
+                  : Text("f(0) ≈ ") + Text(cambia(at0)));
     }
-
     std::optional<std::vector<ex>> roots;
     if (e) try {
             roots = polynomialRoots(w, *e);
         } catch (...) {
         }
+    std::vector<double> zeros;
+    if (!roots) {
+        const std::optional<GiNaC::numeric> from = exact::typedNumber(t[1]);
+        const std::optional<GiNaC::numeric> to = exact::typedNumber(t[2]);
+        if (!from || !to) w.refuse("l'intervallo del riferimento non si può leggere");
+        const double a = from->to_double(), b = to->to_double();
+        w.step(exact::words("f(x) = 0 non si risolve in forma esatta: le soluzioni sono cercate "
+                            "in decimali tra ") +
+               Text(cambia(a)) + exact::words(" e ") + Text(cambia(b)) +
+               exact::words(", dove il grafico è disegnato"));
+        zeros = zerosBetween(*f, a, b);
+    }
+
+    if (!std::isfinite(at0))
+        w.result(exact::words("nessuna intersezione con l'asse y"));
+    else if (y0)
+        w.resultPoint(onY, 0, *y0);
+    else
+        w.result(onY + Text("(0; ") + Text(cambia(at0)) + Text(")") + exact::words(" circa"));
     if (roots) {
         if (roots->empty()) w.result(exact::words("nessuna intersezione con l'asse x"));
-        for (const ex& r : *roots)
-            w.resultPoint(exact::words("intersezione con l'asse x"), r, 0);
-        w.built(Figure::Kind::FunctionGraph, {});
-        return;
+        for (std::size_t k = 0; k < roots->size(); ++k)
+            w.resultPoint(onX + exact::name("Q" + std::to_string(k + 1)), (*roots)[k], 0);
+    } else {
+        if (zeros.empty())
+            w.result(exact::words("nessuna intersezione con l'asse x nel riferimento"));
+        for (std::size_t k = 0; k < zeros.size() && k < 20; ++k)
+            w.result(onX + exact::name("Q" + std::to_string(k + 1)) + Text("(") +
+                     Text(cambia(zeros[k])) + Text("; 0)") + exact::words(" circa"));
+        if (zeros.size() > 20) w.result(exact::words("e altre ancora"));
     }
-    const std::optional<GiNaC::numeric> from = exact::typedNumber(t[1]);
-    const std::optional<GiNaC::numeric> to = exact::typedNumber(t[2]);
-    if (!from || !to) w.refuse("l'intervallo del riferimento non si può leggere");
-    const double a = from->to_double(), b = to->to_double();
-    w.step(exact::words("f(x) = 0 non si risolve in forma esatta: le soluzioni sono cercate in "
-                        "decimali tra ") +
-           Text(cambia(a)) + exact::words(" e ") + Text(cambia(b)) +
-           exact::words(", dove il grafico è disegnato"));
-    const std::vector<double> zeros = zerosBetween(*f, a, b);
-    if (zeros.empty()) w.result(exact::words("nessuna intersezione con l'asse x nel riferimento"));
-    for (std::size_t k = 0; k < zeros.size() && k < 20; ++k)
-        w.result(exact::words("intersezione con l'asse x: (") + Text(cambia(zeros[k])) +
-                 Text("; 0) circa"));
-    if (zeros.size() > 20) w.result(exact::words("e altre ancora"));
     w.built(Figure::Kind::FunctionGraph, {});
 }
 
