@@ -32,6 +32,23 @@ std::string interval(std::string_view name, double low, double high) {
     return std::string(name) + cambia(low) + ";" + cambia(high) + "]\r\n";
 }
 
+// The reference's lines belong to no figure: no entry number goes beside them.
+class NotTraced {
+public:
+    explicit NotTraced(Form1& f)
+        : f_(f)
+        , was_(f.tracing) {
+        f.tracing = false;
+    }
+    ~NotTraced() { f_.tracing = was_; }
+    NotTraced(const NotTraced&) = delete;
+    NotTraced& operator=(const NotTraced&) = delete;
+
+private:
+    Form1& f_;
+    bool was_;
+};
+
 void setMapping(Form1State& f) {
     f.scalax = (f.qxmax - f.qxmin) / (f.xmax - f.xmin);
     f.scalay = (f.qymax - f.qymin) / (f.ymax - f.ymin);
@@ -105,6 +122,7 @@ void riferiment(Form1& f) {
 }
 
 void soloassi(Form1& f) {
+    const NotTraced reference(f);
     f.win.setLineWidth(2);
     if (xAxisInside(f)) f.line(f.qxmin, f.yo, f.qxmax, f.yo, red);
     if (yAxisInside(f)) f.line(f.xo, f.qymin, f.xo, f.qymax, red);
@@ -115,6 +133,7 @@ void soloassi(Form1& f) {
 }
 
 void taratura(Form1& f) {
+    const NotTraced reference(f);
     f.win.setLineWidth(1);
     const auto xTick = [&f](double i) {
         if (xAxisInside(f)) f.line(i, f.yo - 40, i, f.yo + 40);
@@ -126,6 +145,17 @@ void taratura(Form1& f) {
     stepLoop(f.xo, f.qxmin, -f.scalax, xTick);
     stepLoop(f.yo, f.qymax, f.scalay, yTick);
     stepLoop(f.yo, f.qymin, -f.scalay, yTick);
+    f.win.axisTicks(unitTicks(f));
+}
+
+AxisTicks unitTicks(const Form1& f) {
+    return {.frame = f.frameBox(),
+            .xo = f.xo,
+            .yo = f.yo,
+            .scalax = f.scalax,
+            .scalay = f.scalay,
+            .xAxis = xAxisInside(f),
+            .yAxis = yAxisInside(f)};
 }
 
 } // namespace cg

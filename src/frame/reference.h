@@ -46,6 +46,8 @@ void riferiment(Form1& f);
 void soloassi(Form1& f);
 // A tick at every whole world unit along the axes; leaves the line width at 1.
 void taratura(Form1& f);
+// Where the whole units lie along the axes, as taratura ticks them.
+AxisTicks unitTicks(const Form1& f);
 
 // Walks i from start towards limit by step, with the limit and step taken once and i grown by
 // repeated addition, as a counted loop does: the drift decides whether a position lying on

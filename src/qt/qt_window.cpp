@@ -225,6 +225,14 @@ void QtWindow::clear() {
     mainSurface().clear();
 }
 
+void QtWindow::label(const Label& label) {
+    mainSurface().label(label);
+}
+
+void QtWindow::axisTicks(const AxisTicks& ticks) {
+    mainSurface().axisTicks(ticks);
+}
+
 void QtWindow::boxOutline(WindowId window, float x1, float y1, float x2, float y2) {
     surface(window).boxOutline(x1, y1, x2, y2);
 }
