@@ -60,12 +60,19 @@ Form1& Program::started(QtWindow& window, Form1& form) {
 
 void Program::click(const MenuItem& item) {
     window.run([&] {
-        if (item.lessonAction != LessonAction::None)
+        if (item.viewAction != ViewAction::None)
+            changeView(viewAfter(form.view, item.viewAction));
+        else if (item.lessonAction != LessonAction::None)
             runLessonAction(item.lessonAction);
         else
             lesson.run(item.name);
         updateUndoItems();
     });
+}
+
+void Program::changeView(const ViewSettings& view) {
+    form.view = view;
+    window.setView(view);
 }
 
 void Program::updateUndoItems() {
@@ -132,6 +139,7 @@ Program::Opening Program::openLesson(const QString& path) {
                     .arg(QDir::toNativeSeparators(path), toQString(e->message())),
                 {}};
     lessonPath_ = path;
+    window.setView(form.view);
     updateUndoItems();
     const QStringList missing = window.takeMissingPictures();
     if (missing.isEmpty()) return {};
