@@ -58,9 +58,15 @@ void numberAxis(const Axis& a, const MeasureText& measure, float gap, Place plac
         }
         return widest + gap;
     };
-    double step = stepOfAtLeast(room(1) / unit);
-    for (int tries = 0; tries < 4 && step > 0 && step * unit < room(step); ++tries)
-        step = stepOfAtLeast(room(step) / unit * 1.0001);
+    // Up from the step a single digit would need, each step the next of the series, until
+    // the widest number at that step fits: a step larger than need be would leave out
+    // numbers there is room for.
+    const TextSize digit = measure("0");
+    double step = stepOfAtLeast((a.across ? digit.width : digit.height) / unit);
+    for (int tries = 0; step > 0 && step * unit < room(step); ++tries) {
+        if (tries == 2000) return; // past what a double holds
+        step = stepOfAtLeast(step * 1.5);
+    }
     if (!(step > 0)) return;
     const double k1 = std::ceil(m1 / step), k2 = std::floor(m2 / step);
     constexpr double most = 2000; // far more than fit; a guard against a measure of nothing

@@ -84,6 +84,30 @@ void setBounds(Form1State& f, const WorldBounds& b) {
     setMapping(f);
 }
 
+void setBounds(Form1& f, const WorldBounds& b) {
+    setBounds(static_cast<Form1State&>(f), f.view.equalUnits ? equalUnitBounds(f, b) : b);
+}
+
+WorldBounds equalUnitBounds(const Form1State& f, const WorldBounds& b) {
+    const double across = f.qxmax - f.qxmin, up = f.qymax - f.qymin;
+    const double dx = b.xmax - b.xmin, dy = b.ymax - b.ymin;
+    const double sx = across / std::fabs(dx), sy = up / std::fabs(dy); // twips per unit
+    if (!std::isfinite(sx) || !std::isfinite(sy) || sx == sy) return b;
+    WorldBounds w = b;
+    // The longer unit shortened: that axis shows more.
+    const auto widen = [](double& low, double& high, double length) {
+        const double middle = low / 2 + high / 2;
+        const double half = (high >= low ? length : -length) / 2;
+        low = middle - half;
+        high = middle + half;
+    };
+    if (sx > sy)
+        widen(w.xmin, w.xmax, across / sy);
+    else
+        widen(w.ymin, w.ymax, up / sx);
+    return usableBounds(f, w) ? w : b;
+}
+
 std::string withReferenceHeading(std::string_view table, const Form1State& f) {
     // The heading's three lines, the two intervals each up to its line break.
     if (!table.starts_with(heading)) return std::string(table);
@@ -112,6 +136,10 @@ void riferiment(Form1& f) {
         if (!usableBounds(b.ymin, b.ymax, f.qymax - f.qymin)) b.ymin = old.ymin, b.ymax = old.ymax;
         f.xmin = b.xmin, f.xmax = b.xmax, f.ymin = b.ymin, f.ymax = b.ymax;
         if (read) f.rifdato = true;
+    }
+    if (f.view.equalUnits) {
+        const WorldBounds w = equalUnitBounds(f, boundsOf(f));
+        f.xmin = w.xmin, f.xmax = w.xmax, f.ymin = w.ymin, f.ymax = w.ymax;
     }
     f.win.setTableText(heading);
     scrivitab(f, interval(xInterval, f.xmin, f.xmax));

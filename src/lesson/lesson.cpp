@@ -88,6 +88,7 @@ public:
         , form_(window_) {
         tap_.table = *of.start_.table;
         static_cast<Form1State&>(form_) = of.start_.form;
+        form_.view = of.form_.view;
         form_.figures.assign(of.form_.figures.begin(),
                              of.form_.figures.begin() +
                                  static_cast<std::ptrdiff_t>(of.start_.figures));
@@ -146,6 +147,7 @@ Lesson::Lesson(Form1& form, LessonWindow& window, DrawingHistory& drawing)
     : form_(form)
     , window_(window)
     , drawing_(drawing)
+    , startBounds_(boundsOf(form))
     , known_(window.tableText()) {
     start_ = snapshot();
     start_.table = known_;
@@ -260,6 +262,33 @@ bool Lesson::redo() {
     return true;
 }
 
+void Lesson::reshow() {
+    noteTableTyping();
+    adopt(steps_, done());
+}
+
+void Lesson::startAsShown() {
+    if (form_.view.equalUnits == startEqualUnits_) return;
+    startEqualUnits_ = form_.view.equalUnits;
+    // The reference the lesson starts from drawn again in its own bounds, as the view takes
+    // them; what the lesson starts from is that.
+    const WindowState pens = window_.state();
+    window_.beginReplay({});
+    window_.clear();
+    setBounds(form_, startBounds_);
+    const std::string table = window_.tableText();
+    const std::string headed = withReferenceHeading(table, form_);
+    if (headed != table) window_.setTableText(headed);
+    soloassi(form_);
+    taratura(form_);
+    window_.setLineWidth(pens.lineWidth);
+    window_.setLineStyle(pens.lineStyle);
+    window_.endReplay();
+    known_ = window_.tableText();
+    start_ = snapshot();
+    start_.table = known_;
+}
+
 void Lesson::toStart() {
     noteTableTyping();
     if (done() > 0) rewindTo(0);
@@ -342,6 +371,7 @@ std::optional<LessonError> Lesson::tryOut(const std::vector<Step>& steps,
 
 void Lesson::adopt(std::vector<Step> steps, std::size_t onScreen) {
     toStart();
+    startAsShown();
     steps_ = std::move(steps);
     while (done() < onScreen && redo()) {
     }

@@ -92,6 +92,9 @@ public:
     bool redo();
     // Back before the first step, every step kept for redo.
     void toStart();
+    // Everything on screen drawn again from the start as the form's view now shows it (its
+    // units equal or not), as many steps done as before; nothing else changes.
+    void reshow();
 
     // The steps on screen, the typing since the last one included, and the form's view, as a
     // lesson file's text.
@@ -181,6 +184,10 @@ private:
     LessonWindow& window_;
     DrawingHistory& drawing_;
     Snapshot start_; // the table in full
+    WorldBounds startBounds_; // as the form had them before any view widened them
+    bool startEqualUnits_ = false; // whether start_ shows them widened
+    // The start drawn again when the view's units changed since it was drawn.
+    void startAsShown();
     std::vector<Step> steps_;
     std::vector<Snapshot> snapshots_; // one before each step done
     std::string known_;               // the table as the last step left it

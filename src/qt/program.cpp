@@ -71,8 +71,11 @@ void Program::click(const MenuItem& item) {
 }
 
 void Program::changeView(const ViewSettings& view) {
+    const bool units = view.equalUnits != form.view.equalUnits;
     form.view = view;
     window.setView(view);
+    // Equal units change the bounds, and so everything drawn.
+    if (units) lesson.reshow();
 }
 
 void Program::updateUndoItems() {
