@@ -117,11 +117,12 @@ public:
     TwipBox frameBox() const { return {twip(qxmin), twip(qymin), twip(qxmax), twip(qymax)}; }
 
     // Where the figure being drawn shows, for its entry number: the points it drew inside the
-    // frame since its table entry began, the reference's own lines left out.
+    // frame since its table entry began, the reference's own lines left out. A plotter's
+    // points clamped onto the frame's edges are not the figure's.
     std::vector<TwipPoint> traced;
     bool tracing = true; // false while the reference is drawn
     void trace(TwipPoint p) {
-        if (entryOpen_ && tracing && p.x >= qxmin && p.x <= qxmax && p.y >= qymin && p.y <= qymax)
+        if (entryOpen_ && tracing && p.x > qxmin && p.x < qxmax && p.y > qymin && p.y < qymax)
             traced.push_back(p);
     }
     // A table entry begins; a command begins, and what it draws before its entry (a point

@@ -183,8 +183,8 @@ private:
     Form1& form_;
     LessonWindow& window_;
     DrawingHistory& drawing_;
-    Snapshot start_; // the table in full
-    WorldBounds startBounds_; // as the form had them before any view widened them
+    Snapshot start_;               // the table in full
+    WorldBounds startBounds_;      // as the form had them before any view widened them
     bool startEqualUnits_ = false; // whether start_ shows them widened
     // The start drawn again when the view's units changed since it was drawn.
     void startAsShown();
