@@ -85,6 +85,22 @@ private slots:
         QCOMPARE(canvas(*p), plain);
     }
 
+    // The keys of the rows, pressed in the main window.
+    void theKeysSwitchTheView() {
+        const auto p = opened();
+        QVERIFY(p);
+        QWidget& main = p->window.mainWindow();
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QTest::keyClick(&main, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(&main, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(&main, Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(p->form.view == (cg::ViewSettings{.axisNumbers = true, .labels = true, .size = 2}));
+        QTest::keyClick(&main, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(p->form.view.size, 1);
+    }
+
     // Laid out in twips from the font's size, not the screen's pixels: the same at ratio 2.
     void theLayoutIsTheSameAtEveryRatio() {
         const auto one = opened(1), two = opened(2);
