@@ -33,7 +33,7 @@ void centreRadiusCircleCmd(Form1& f) {
     entry(f, {") circ. di r=", r, " e C(", xc, ";", yc, ")"});
     entryLine(f, {"     Equaz: x^2+y^2+ax+by+c=0 con a=", cambia(a.v()), "; b=", cambia(b.v()),
                   "; c=", cambia(c.v())});
-    if (domanda(f, circles::markCentre)) punti(f, xc, yc, f.colorefig);
+    if (domanda(f, circles::markCentre)) punti(f, xc, yc, f.colorefig, "C");
     circonf(f, xc, yc, r, f.colorefig);
 }
 
@@ -46,7 +46,7 @@ void coefficientsCircleCmd(Form1& f) {
     const Num r = sqrt(xc * xc + yc * yc - num(c)); // no real circle: the root fails
     entry(f, {") Circ di equaz: x^2+y^2+ax+by+c=0 con a=", a, "; b=", b, "; c=", c});
     entryLine(f, {"     r=", cambia(r.v()), " e C(", cambia(xc.v()), ";", cambia(yc.v()), ")"});
-    if (domanda(f, circles::markCentre)) punti(f, xc, yc, f.colorefig);
+    if (domanda(f, circles::markCentre)) punti(f, xc, yc, f.colorefig, "C");
     circonf(f, xc, yc, r, f.colorefig);
 }
 
@@ -68,10 +68,10 @@ void threePointsCircleCmd(Form1& f) {
     const Num xc = -a / 2, yc = -b / 2;
     const Num r = sqrt(xc * xc + yc * yc - c);
     if (domanda(f, "Vuoi disegnare anche i punti e il centro ?")) {
-        punti(f, x1, y1, f.colorefig);
-        punti(f, x2, y2, f.colorefig);
-        punti(f, x3, y3, f.colorefig);
-        punti(f, xc, yc, f.colorefig);
+        punti(f, x1, y1, f.colorefig, "A");
+        punti(f, x2, y2, f.colorefig, "B");
+        punti(f, x3, y3, f.colorefig, "C");
+        punti(f, xc, yc, f.colorefig, "C");
     }
     entry(f, {") Circ. per A(", x1, ";", y1, "), per B(", x2, ";", y2, ")", " e per C(", x3, ";",
               y3, ")"});
@@ -97,9 +97,9 @@ void twoPointsTangentCircleCmd(Form1& f) {
     const Num r = sqrt((X1 - xc) * (X1 - xc) + (Y1 - yc) * (Y1 - yc));
     const Num a = xc * -2, b = yc * -2, c = xc * xc + yc * yc - r * r;
     if (domanda(f, "Vuoi disegnare anche i punti, il centro e la tangente ?")) {
-        punti(f, x1, y1, f.colorefig);
-        punti(f, x2, y2, f.colorefig);
-        punti(f, xc, yc, f.colorefig);
+        punti(f, x1, y1, f.colorefig, "A");
+        punti(f, x2, y2, f.colorefig, "B");
+        punti(f, xc, yc, f.colorefig, "C");
         retta(f, m, q, f.colorefig);
     }
     entry(f,

@@ -71,7 +71,7 @@ void semiaxisAndPoint(Form1& f, const SemiaxisAndPoint& kind) {
         elliss(f, xc, yc, g, other, fff, f.colorefig);
     if (!domanda(f, "Vuoi disegnare il punto ?")) return;
     f.colorefig = color(f); // the point may have a colour of its own
-    punti(f, xa, ya, f.colorefig);
+    punti(f, xa, ya, f.colorefig, "P");
 }
 
 } // namespace
@@ -123,8 +123,8 @@ void twoPointsEllipseCmd(Form1& f) {
     elliss(f, xc, yc, a, b, fff, f.colorefig);
     if (!domanda(f, "Vuoi disegnare i punti ?")) return;
     f.colorefig = color(f);
-    punti(f, x1, y1, f.colorefig);
-    punti(f, x2, y2, f.colorefig);
+    punti(f, x1, y1, f.colorefig, "A");
+    punti(f, x2, y2, f.colorefig, "B");
 }
 
 namespace {

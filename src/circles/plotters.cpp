@@ -42,17 +42,17 @@ void elliss(Form1& f, const Value& xc, const Value& yc, const Value& a, const Va
     f.built(Figure::Kind::Ellipse, {xc, yc, a, b}, colore);
     // The bare pattern: a whole distance ends with the comma, one below 1 starts with it.
     entryLine(f, {"     distanza focale f=", pattern(num(fff).v())});
-    if (domanda(f, circles::markCentre)) punti(f, xc, yc, colore);
+    if (domanda(f, circles::markCentre)) punti(f, xc, yc, colore, "C");
     if (domanda(f, "Vuoi disegnare anche i fuochi ?")) {
         // The foci lie on the longer axis; the semiaxes are compared by size, since a
         // semiaxis may be typed negative.
         const Num c = num(fff);
         if (abs(num(b)) > abs(num(a))) {
-            punti(f, xc, num(yc) - c, colore);
-            punti(f, xc, num(yc) + c, colore);
+            punti(f, xc, num(yc) - c, colore, "F1");
+            punti(f, xc, num(yc) + c, colore, "F2");
         } else {
-            punti(f, num(xc) - c, yc, colore);
-            punti(f, num(xc) + c, yc, colore);
+            punti(f, num(xc) - c, yc, colore, "F1");
+            punti(f, num(xc) + c, yc, colore, "F2");
         }
     }
     soloassi(f);

@@ -12,6 +12,7 @@
 #include "parabolas/parabolas.h"
 #include "polygons/polygons.h"
 
+#include <algorithm>
 #include <array>
 
 namespace cg {
@@ -68,6 +69,20 @@ constexpr MenuItem items[] = {
      .procedure = clearGraphs},
     {.parent = "mnuriferimento", .caption = "Cancella &tabella", .name = "mnucancellatab",
      .procedure = clearTable},
+    {.kind = Separator, .parent = "mnuriferimento", .caption = "-", .name = "sepvista"},
+    {.parent = "mnuriferimento", .caption = "N&umeri sugli assi", .name = "mnunumeriassi",
+     .shortcut = "Ctrl+Shift+N", .viewAction = ViewAction::AxisNumbers, .checkable = true},
+    {.parent = "mnuriferimento", .caption = "Unità ugua&li", .name = "mnuunitauguali",
+     .shortcut = "Ctrl+Shift+U", .viewAction = ViewAction::EqualUnits, .checkable = true},
+    {.parent = "mnuriferimento", .caption = "&Etichette", .name = "mnuetichette",
+     .shortcut = "Ctrl+Shift+E", .viewAction = ViewAction::Labels, .checkable = true},
+    {.kind = Separator, .parent = "mnuriferimento", .caption = "-", .name = "sepgrandezza"},
+    {.parent = "mnuriferimento", .caption = "In&grandisci", .name = "mnuingrandisci",
+     .shortcut = "Ctrl++", .otherShortcut = "Ctrl+=", .viewAction = ViewAction::Larger},
+    {.parent = "mnuriferimento", .caption = "Ri&duci", .name = "mnuriduci",
+     .shortcut = "Ctrl+-", .viewAction = ViewAction::Smaller},
+    {.parent = "mnuriferimento", .caption = "Dimen&sione normale", .name = "mnudimnormale",
+     .shortcut = "Ctrl+0", .viewAction = ViewAction::NormalSize},
     {.caption = "P&unto", .name = "mnupunto", .procedure = pointCmd},
     {.caption = "&Segmenti", .name = "mnusegmento", .procedure = segmentCmd},
     {.kind = Menu, .caption = "P&oligoni", .name = "mnupoligono"},
@@ -202,6 +217,40 @@ const MenuItem* findLessonItem(LessonAction action) {
     for (const MenuItem& item : items)
         if (item.lessonAction == action) return &item;
     return nullptr;
+}
+
+const MenuItem* findViewItem(ViewAction action) {
+    if (action == ViewAction::None) return nullptr;
+    for (const MenuItem& item : items)
+        if (item.viewAction == action) return &item;
+    return nullptr;
+}
+
+ViewSettings viewAfter(const ViewSettings& view, ViewAction action) {
+    ViewSettings v = view;
+    switch (action) {
+    case ViewAction::None:
+        break;
+    case ViewAction::AxisNumbers:
+        v.axisNumbers = !v.axisNumbers;
+        break;
+    case ViewAction::EqualUnits:
+        v.equalUnits = !v.equalUnits;
+        break;
+    case ViewAction::Labels:
+        v.labels = !v.labels;
+        break;
+    case ViewAction::Larger:
+        v.size = std::min(v.size + 1, ViewSettings::largest);
+        break;
+    case ViewAction::Smaller:
+        v.size = std::max(v.size - 1, ViewSettings::smallest);
+        break;
+    case ViewAction::NormalSize:
+        v.size = ViewSettings::smallest;
+        break;
+    }
+    return v;
 }
 
 void runMenuItem(Form1& f, const MenuItem& item) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "commands/runner.h"
+#include "frame/view.h"
 
 #include <span>
 #include <string_view>
@@ -26,6 +27,10 @@ enum class LessonAction {
     ExportWorking
 };
 
+// What the rows of the view do: they change how the drawing is shown, not what is drawn, and
+// run no procedure; the window layer keeps the view in the form and shows it.
+enum class ViewAction { None, AxisNumbers, EqualUnits, Labels, Larger, Smaller, NormalSize };
+
 // One row of the table, written with its fields named; a field left out keeps the default
 // below, which is what most rows want.
 struct MenuItem {
@@ -44,6 +49,8 @@ struct MenuItem {
     std::string_view shortcut = {};
     std::string_view otherShortcut = {}; // a second key for the same item; empty for none
     LessonAction lessonAction = LessonAction::None; // with no procedure
+    ViewAction viewAction = ViewAction::None;       // with no procedure
+    bool checkable = false;                         // shown ticked while its setting is on
     bool enabledAtStart = true;                     // false: disabled until a command enables it
 };
 
@@ -55,6 +62,13 @@ const MenuItem* findMenuItem(std::string_view name);
 
 // The row that does that lesson action; null for None.
 const MenuItem* findLessonItem(LessonAction action);
+
+// The row that does that view action; null for None.
+const MenuItem* findViewItem(ViewAction action);
+
+// The view as the row leaves it: a setting switched, or the size one step larger or smaller
+// (within its bounds) or back to 1.
+ViewSettings viewAfter(const ViewSettings& view, ViewAction action);
 
 // Runs a row's procedure with the row's failure policy.
 void runMenuItem(Form1& f, const MenuItem& item);

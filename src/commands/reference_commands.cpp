@@ -55,6 +55,7 @@ void drawGrid(Form1& f) {
     stepLoop(f.xo, f.qxmin, -f.scalax, vertical);
     stepLoop(f.yo, f.qymax, f.scalay, horizontal);
     stepLoop(f.yo, f.qymin, -f.scalay, horizontal);
+    f.win.axisTicks(unitTicks(f));
     f.win.setLineStyle(LineStyle::Dash);
     soloassi(f);
 }

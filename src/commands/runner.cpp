@@ -7,6 +7,7 @@ namespace cg {
 
 void runCommand(Form1& f, Procedure procedure, OnFailure onFailure, std::string_view warning) {
     if (!procedure) return;
+    f.endEntry();
     try {
         procedure(f);
         return;

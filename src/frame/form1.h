@@ -4,6 +4,7 @@
 #include "frame/failure.h"
 #include "frame/figure.h"
 #include "frame/value.h"
+#include "frame/view.h"
 #include "frame/window.h"
 
 #include <array>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -60,14 +62,18 @@ public:
         : win(window) {}
 
     Window& win;
+    // How the drawing is shown; no part of the state that steps change and undo puts back.
+    ViewSettings view;
 
     // What the figure commands built, in order, kept beside the state: it only grows, so the
     // lesson's undo takes it back by its length.
     std::vector<Figure> figures;
-    // Records a figure just drawn, under the entry being written.
+    // Records a figure just drawn, under the entry being written, and names the entry beside
+    // what it drew.
     void built(Figure::Kind kind, std::vector<double> values, Colour colour,
                std::string expression = {}) {
         figures.push_back({kind, std::move(values), std::move(expression), colour, contatore});
+        labelEntry(colour);
     }
     void built(Figure::Kind kind, std::initializer_list<Value> values, Colour colour,
                std::string expression = {}) {
@@ -110,9 +116,52 @@ public:
 
     // A line on the surface; any finite twip coordinate is handed over, however far out.
     void line(double x1, double y1, double x2, double y2, std::optional<Colour> colour = {}) {
-        win.line(twip(x1), twip(y1), twip(x2), twip(y2), colour);
+        const float from[] = {twip(x1), twip(y1)}, to[] = {twip(x2), twip(y2)};
+        trace({from[0], from[1]});
+        trace({to[0], to[1]});
+        win.line(from[0], from[1], to[0], to[1], colour);
     }
 
+    // The frame's edges as a window takes them.
+    TwipBox frameBox() const { return {twip(qxmin), twip(qymin), twip(qxmax), twip(qymax)}; }
+
+    // Where the figure being drawn shows, for its entry number: the points it drew inside the
+    // frame since its table entry began, the reference's own lines left out. A plotter's
+    // points clamped onto the frame's edges are not the figure's.
+    std::vector<TwipPoint> traced;
+    bool tracing = true; // false while the reference is drawn
+    void trace(TwipPoint p) {
+        if (entryOpen_ && tracing && p.x > qxmin && p.x < qxmax && p.y > qymin && p.y < qymax)
+            traced.push_back(p);
+    }
+    // A table entry begins; a command begins, and what it draws before its entry (a point
+    // marked before the entry is written) is no entry's.
+    void beginEntry() {
+        traced.clear();
+        entryOpen_ = true;
+    }
+    void endEntry() {
+        traced.clear();
+        entryOpen_ = false;
+    }
+    // Names a point (X, Y) in twips of the figure being drawn, beside it; a point that is not
+    // in the frame is not named.
+    void nameAt(double X, double Y, std::string_view name, Colour colour) {
+        if (name.empty() || !(X >= qxmin && X <= qxmax && Y >= qymin && Y <= qymax)) return;
+        win.label({.kind = Label::Kind::Mark,
+                   .text = std::string(name),
+                   .at = {{twip(X), twip(Y)}},
+                   .colour = colour,
+                   .frame = frameBox()});
+    }
+    // Gives the window the entry number beside what the entry drew so far; a figure more under
+    // the same entry names it again, from everything the entry drew.
+    void labelEntry(Colour colour);
+
+private:
+    bool entryOpen_ = false;
+
+public:
     // A twip coordinate as the window takes it: checked finite, and saturated far outside
     // any window so that the single-precision hand-over is defined.
     static float twip(double v) {

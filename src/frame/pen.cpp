@@ -23,6 +23,7 @@ Pen::~Pen() {
 }
 
 void Pen::dot(TwipPoint p) {
+    f_.trace(p);
     const TwipPoint dot[] = {p};
     f_.win.polyline(dot, colour_);
 }
@@ -32,6 +33,11 @@ void Pen::lift() {
 }
 
 void Pen::done() {
+    // A sweep's points lie a twip apart: every sixteenth is near enough for a label's place.
+    constexpr std::size_t every = 16;
+    for (std::size_t k = 0; k < run_.size(); k += every)
+        f_.trace(run_[k]);
+    if (run_.size() > 1) f_.trace(run_.back());
     if (run_.size() > 1) f_.win.polyline(run_, colour_);
     run_.clear();
 }

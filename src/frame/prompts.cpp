@@ -43,6 +43,7 @@ void appendLine(Form1& f, std::string first, std::initializer_list<std::string_v
 
 void entry(Form1& f, std::initializer_list<std::string_view> pieces) {
     f.contatore += 1;
+    f.beginEntry();
     appendLine(f, strText(f.contatore), pieces);
 }
 

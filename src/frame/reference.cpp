@@ -32,6 +32,23 @@ std::string interval(std::string_view name, double low, double high) {
     return std::string(name) + cambia(low) + ";" + cambia(high) + "]\r\n";
 }
 
+// The reference's lines belong to no figure: no entry number goes beside them.
+class NotTraced {
+public:
+    explicit NotTraced(Form1& f)
+        : f_(f)
+        , was_(f.tracing) {
+        f.tracing = false;
+    }
+    ~NotTraced() { f_.tracing = was_; }
+    NotTraced(const NotTraced&) = delete;
+    NotTraced& operator=(const NotTraced&) = delete;
+
+private:
+    Form1& f_;
+    bool was_;
+};
+
 void setMapping(Form1State& f) {
     f.scalax = (f.qxmax - f.qxmin) / (f.xmax - f.xmin);
     f.scalay = (f.qymax - f.qymin) / (f.ymax - f.ymin);
@@ -67,6 +84,30 @@ void setBounds(Form1State& f, const WorldBounds& b) {
     setMapping(f);
 }
 
+void setBounds(Form1& f, const WorldBounds& b) {
+    setBounds(static_cast<Form1State&>(f), f.view.equalUnits ? equalUnitBounds(f, b) : b);
+}
+
+WorldBounds equalUnitBounds(const Form1State& f, const WorldBounds& b) {
+    const double across = f.qxmax - f.qxmin, up = f.qymax - f.qymin;
+    const double dx = b.xmax - b.xmin, dy = b.ymax - b.ymin;
+    const double sx = across / std::fabs(dx), sy = up / std::fabs(dy); // twips per unit
+    if (!std::isfinite(sx) || !std::isfinite(sy) || sx == sy) return b;
+    WorldBounds w = b;
+    // The longer unit shortened: that axis shows more.
+    const auto widen = [](double& low, double& high, double length) {
+        const double middle = low / 2 + high / 2;
+        const double half = (high >= low ? length : -length) / 2;
+        low = middle - half;
+        high = middle + half;
+    };
+    if (sx > sy)
+        widen(w.xmin, w.xmax, across / sy);
+    else
+        widen(w.ymin, w.ymax, up / sx);
+    return usableBounds(f, w) ? w : b;
+}
+
 std::string withReferenceHeading(std::string_view table, const Form1State& f) {
     // The heading's three lines, the two intervals each up to its line break.
     if (!table.starts_with(heading)) return std::string(table);
@@ -96,6 +137,10 @@ void riferiment(Form1& f) {
         f.xmin = b.xmin, f.xmax = b.xmax, f.ymin = b.ymin, f.ymax = b.ymax;
         if (read) f.rifdato = true;
     }
+    if (f.view.equalUnits) {
+        const WorldBounds w = equalUnitBounds(f, boundsOf(f));
+        f.xmin = w.xmin, f.xmax = w.xmax, f.ymin = w.ymin, f.ymax = w.ymax;
+    }
     f.win.setTableText(heading);
     scrivitab(f, interval(xInterval, f.xmin, f.xmax));
     scrivitab(f, interval(yInterval, f.ymin, f.ymax));
@@ -105,6 +150,7 @@ void riferiment(Form1& f) {
 }
 
 void soloassi(Form1& f) {
+    const NotTraced reference(f);
     f.win.setLineWidth(2);
     if (xAxisInside(f)) f.line(f.qxmin, f.yo, f.qxmax, f.yo, red);
     if (yAxisInside(f)) f.line(f.xo, f.qymin, f.xo, f.qymax, red);
@@ -115,6 +161,7 @@ void soloassi(Form1& f) {
 }
 
 void taratura(Form1& f) {
+    const NotTraced reference(f);
     f.win.setLineWidth(1);
     const auto xTick = [&f](double i) {
         if (xAxisInside(f)) f.line(i, f.yo - 40, i, f.yo + 40);
@@ -126,6 +173,17 @@ void taratura(Form1& f) {
     stepLoop(f.xo, f.qxmin, -f.scalax, xTick);
     stepLoop(f.yo, f.qymax, f.scalay, yTick);
     stepLoop(f.yo, f.qymin, -f.scalay, yTick);
+    f.win.axisTicks(unitTicks(f));
+}
+
+AxisTicks unitTicks(const Form1& f) {
+    return {.frame = f.frameBox(),
+            .xo = f.xo,
+            .yo = f.yo,
+            .scalax = f.scalax,
+            .scalay = f.scalay,
+            .xAxis = xAxisInside(f),
+            .yAxis = yAxisInside(f)};
 }
 
 } // namespace cg

@@ -35,6 +35,12 @@ bool usableBounds(double low, double high, double span);
 bool usableBounds(const Form1State& f, const WorldBounds& b);
 // Sets the world bounds and the mapping they give on the frame; nothing drawn or written.
 void setBounds(Form1State& f, const WorldBounds& b);
+// The same, the bounds widened first to equal units when the form's view asks for them.
+void setBounds(Form1& f, const WorldBounds& b);
+// The bounds widened on one axis about its middle, so that one unit is as long across the
+// frame as up it; as they are where it already is, or where the widened ones would give no
+// mapping.
+WorldBounds equalUnitBounds(const Form1State& f, const WorldBounds& b);
 // The table with its heading showing the bounds of `f`: the heading riferiment writes
 // replaced where the table starts with one; the table as it is otherwise.
 std::string withReferenceHeading(std::string_view table, const Form1State& f);
@@ -46,6 +52,8 @@ void riferiment(Form1& f);
 void soloassi(Form1& f);
 // A tick at every whole world unit along the axes; leaves the line width at 1.
 void taratura(Form1& f);
+// Where the whole units lie along the axes, as taratura ticks them.
+AxisTicks unitTicks(const Form1& f);
 
 // Walks i from start towards limit by step, with the limit and step taken once and i grown by
 // repeated addition, as a counted loop does: the drift decides whether a position lying on

@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cg {
 
@@ -34,6 +35,35 @@ inline constexpr std::string_view all[] = {startTitle, startAuthor, helpText};
 
 enum class LineStyle { Solid = 0, Dash = 1, Dot = 2 };
 
+struct TwipBox {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const TwipBox&) const = default;
+};
+
+// A name the drawing can show beside what it names: a marked point's ("A", "F1") or a
+// figure's entry number. It goes near the first place of `at` where it has room, inside the
+// frame it was drawn in.
+struct Label {
+    enum class Kind { Mark, Entry };
+    Kind kind = Kind::Mark;
+    std::string text;
+    std::vector<TwipPoint> at; // never empty
+    Colour colour = 0;
+    TwipBox frame;
+    bool operator==(const Label&) const = default;
+};
+
+// The unit ticks just drawn along the axes, for the numbers that can go beside them: a tick
+// at every whole unit from the origin (xo, yo), `scalax` and `scalay` twips apart, on each
+// axis that lies in the frame.
+struct AxisTicks {
+    TwipBox frame;
+    double xo = 0, yo = 0;
+    double scalax = 0, scalay = 0;
+    bool xAxis = false, yAxis = false;
+    bool operator==(const AxisTicks&) const = default;
+};
+
 class Window {
 public:
     virtual ~Window() = default;
@@ -48,6 +78,10 @@ public:
     virtual void setLineWidth(int pixels) = 0;
     virtual void setLineStyle(LineStyle style) = 0;
     virtual void clear() = 0;
+    // What the drawing may show beside its lines; whether it does is the window's choice, and
+    // a clear takes them away with the lines.
+    virtual void label(const Label& label) = 0;
+    virtual void axisTicks(const AxisTicks& ticks) = 0;
 
     // The outline of the box with corners (x1, y1) and (x2, y2) on a window's surface, in
     // that window's foreground colour.

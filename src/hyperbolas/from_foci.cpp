@@ -83,8 +83,8 @@ void equilateralHyperbolaCmd(Form1& f) {
     if (domanda(f, "Vuoi disegnare anche i fuochi ?")) {
         // The first and third quadrants for a positive k, the second and fourth otherwise.
         const Num side = kv > 0 ? Num(1) : Num(-1);
-        punti(f, side * xf, xf, f.colorefig);
-        punti(f, -side * xf, -xf, f.colorefig);
+        punti(f, side * xf, xf, f.colorefig, "F1");
+        punti(f, -side * xf, -xf, f.colorefig, "F2");
     }
 }
 

@@ -83,8 +83,8 @@ void fromSemiAxisAndPoint(Form1& f, const GivenSemiAxis& g) {
     plotWith(f, givenTransverse == g.alongX, xc, yc, a, b, c);
     if (domanda(f, "Vuoi disegnare anche il punto ?")) {
         f.colorefig = color(f);
-        if (g.marksCentre) punti(f, xc, yc, f.colorefig);
-        punti(f, xa, ya, f.colorefig);
+        if (g.marksCentre) punti(f, xc, yc, f.colorefig, "C");
+        punti(f, xa, ya, f.colorefig, "P");
     }
 }
 
@@ -150,8 +150,8 @@ void hyperbolaThroughTwoPointsCmd(Form1& f) {
     plotWith(f, aTransverse, xc, yc, a, b, c);
     if (domanda(f, lines::markBothPoints)) {
         f.colorefig = color(f);
-        punti(f, xa, ya, f.colorefig);
-        punti(f, xb, yb, f.colorefig);
+        punti(f, xa, ya, f.colorefig, "A");
+        punti(f, xb, yb, f.colorefig, "B");
     }
 }
 

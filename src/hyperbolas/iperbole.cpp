@@ -73,7 +73,7 @@ void plot(Form1& f, const Orientation& o, const Value& xc, const Value& yc, cons
             branches<false>(f, o, num(xc), num(yc), y, x, pen);
     }
     entryLine(f, {"     distanza focale f=", cambia(num(fff).v())});
-    if (domanda(f, "Vuoi disegnare anche il centro ?")) punti(f, xc, yc, colore);
+    if (domanda(f, "Vuoi disegnare anche il centro ?")) punti(f, xc, yc, colore, "C");
     if (domanda(f, "Vuoi disegnare gli asintoti ?")) {
         const Num r = num(yAxis) / num(xAxis);
         for (const Num m : {r, -r}) {
@@ -85,10 +85,11 @@ void plot(Form1& f, const Orientation& o, const Value& xc, const Value& yc, cons
     if (domanda(f, "Vuoi disegnare anche i fuochi ?")) {
         for (const Num side : {Num(-1), Num(1)}) {
             const Num shift = side * num(fff);
+            const std::string_view name = side < 0 ? "F1" : "F2";
             if (o.transverseAlongX)
-                punti(f, num(xc) + shift, yc, colore);
+                punti(f, num(xc) + shift, yc, colore, name);
             else
-                punti(f, xc, num(yc) + shift, colore);
+                punti(f, xc, num(yc) + shift, colore, name);
         }
     }
     soloassi(f);

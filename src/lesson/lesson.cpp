@@ -88,6 +88,7 @@ public:
         , form_(window_) {
         tap_.table = *of.start_.table;
         static_cast<Form1State&>(form_) = of.start_.form;
+        form_.view = of.form_.view;
         form_.figures.assign(of.form_.figures.begin(),
                              of.form_.figures.begin() +
                                  static_cast<std::ptrdiff_t>(of.start_.figures));
@@ -152,6 +153,7 @@ Lesson::Lesson(Form1& form, LessonWindow& window, DrawingHistory& drawing)
     : form_(form)
     , window_(window)
     , drawing_(drawing)
+    , startBounds_(boundsOf(form))
     , known_(window.tableText()) {
     start_ = snapshot();
     start_.table = known_;
@@ -273,6 +275,33 @@ bool Lesson::redo() {
     return true;
 }
 
+void Lesson::reshow() {
+    noteTableTyping();
+    adopt(steps_, done());
+}
+
+void Lesson::startAsShown() {
+    if (form_.view.equalUnits == startEqualUnits_) return;
+    startEqualUnits_ = form_.view.equalUnits;
+    // The reference the lesson starts from drawn again in its own bounds, as the view takes
+    // them; what the lesson starts from is that.
+    const WindowState pens = window_.state();
+    window_.beginReplay({});
+    window_.clear();
+    setBounds(form_, startBounds_);
+    const std::string table = window_.tableText();
+    const std::string headed = withReferenceHeading(table, form_);
+    if (headed != table) window_.setTableText(headed);
+    soloassi(form_);
+    taratura(form_);
+    window_.setLineWidth(pens.lineWidth);
+    window_.setLineStyle(pens.lineStyle);
+    window_.endReplay();
+    known_ = window_.tableText();
+    start_ = snapshot();
+    start_.table = known_;
+}
+
 void Lesson::toStart() {
     noteTableTyping();
     if (done() > 0) rewindTo(0);
@@ -336,17 +365,18 @@ std::span<const Given> Lesson::givensOf(std::size_t index) const {
 
 std::string Lesson::text() {
     noteTableTyping();
-    return writeLesson(stepsOf(effective(done())));
+    return writeLesson(stepsOf(effective(done())), form_.view);
 }
 
 void Lesson::markSaved() {
     noteTableTyping();
     saved_ = stepsOf(effective(done()));
+    savedView_ = form_.view;
 }
 
 bool Lesson::hasUnsavedSteps() {
     if (typingPending()) return true;
-    return stepsOf(effective(done())) != saved_;
+    return stepsOf(effective(done())) != saved_ || form_.view != savedView_;
 }
 
 std::optional<LessonError> Lesson::tryOut(const std::vector<Step>& steps,
@@ -375,6 +405,7 @@ std::optional<LessonError> Lesson::tryOut(const std::vector<Step>& steps,
 
 void Lesson::adopt(std::vector<Step> steps, std::size_t onScreen) {
     toStart();
+    startAsShown();
     steps_ = std::move(steps);
     while (done() < onScreen && redo()) {
     }
@@ -385,6 +416,7 @@ std::optional<LessonError> Lesson::open(std::string_view fileText) {
     if (LessonError* e = std::get_if<LessonError>(&read)) return std::move(*e);
     ReadLesson& lesson = std::get<ReadLesson>(read);
     if (std::optional<LessonError> e = tryOut(lesson.steps, lesson.lines)) return e;
+    form_.view = lesson.view;
     const std::size_t all = lesson.steps.size();
     adopt(std::move(lesson.steps), all);
     markSaved();

@@ -21,6 +21,9 @@ constexpr std::string_view hiddenKeyword = "nascosta";
 constexpr std::string_view deletedKeyword = "cancellata";
 // The figures drawn again in other bounds: xmin, xmax, ymin, ymax.
 constexpr std::string_view redrawKeyword = "ridisegna";
+constexpr std::string_view viewKeyword = "vista";
+constexpr std::string_view numbersWord = "numeri", labelsWord = "etichette",
+                           equalUnitsWord = "unità", sizeWord = "grandezza";
 // Far more entry numbers than one step ever takes.
 constexpr int mostNumbers = 1000;
 
@@ -187,6 +190,35 @@ bool isCommand(std::string_view name) {
 }
 
 // The step on the line; the problem's text otherwise.
+// The words after "vista", in any order; what is wrong otherwise.
+std::optional<std::string> readView(LineReader& in, ViewSettings& view) {
+    view = {};
+    while (!in.atEnd()) {
+        const std::string_view w = in.word();
+        if (w == numbersWord)
+            view.axisNumbers = true;
+        else if (w == labelsWord)
+            view.labels = true;
+        else if (w == equalUnitsWord)
+            view.equalUnits = true;
+        else if (w == sizeWord) {
+            const std::string_view n = in.word();
+            int size = 0;
+            const auto [at, ec] = std::from_chars(n.data(), n.data() + n.size(), size);
+            if (n.empty() || ec != std::errc() || at != n.data() + n.size() ||
+                size < ViewSettings::smallest || size > ViewSettings::largest)
+                return "dopo \"" + std::string(sizeWord) + "\" va un numero da " +
+                       std::to_string(ViewSettings::smallest) + " a " +
+                       std::to_string(ViewSettings::largest);
+            view.size = size;
+        } else
+            return "\"" + std::string(w) + "\" non è una scelta della vista: vanno \"" +
+                   std::string(numbersWord) + "\", \"" + std::string(labelsWord) + "\", \"" +
+                   std::string(equalUnitsWord) + "\" e \"" + std::string(sizeWord) + " N\"";
+    }
+    return std::nullopt;
+}
+
 std::variant<Step, std::string> readStep(std::string_view line) {
     LineReader in(line);
     std::string_view name = in.word();
@@ -261,8 +293,17 @@ std::string LessonError::message() const {
     return line == 0 ? what : "riga " + std::to_string(line) + ": " + what;
 }
 
-std::string writeLesson(std::span<const Step> steps) {
+std::string writeLesson(std::span<const Step> steps, const ViewSettings& view) {
     std::string out = header(lessonFormatVersion) + "\n";
+    if (view != ViewSettings{}) {
+        out += viewKeyword;
+        if (view.axisNumbers) out += " " + std::string(numbersWord);
+        if (view.labels) out += " " + std::string(labelsWord);
+        if (view.equalUnits) out += " " + std::string(equalUnitsWord);
+        if (view.size != ViewSettings::smallest)
+            out += " " + std::string(sizeWord) + " " + std::to_string(view.size);
+        out += "\n";
+    }
     for (const Step& s : steps) {
         if (s.kind == Step::Kind::Table) {
             out += tableKeyword;
@@ -339,6 +380,11 @@ std::variant<ReadLesson, LessonError> readLesson(std::string_view text) {
         }
         LineReader blank(line);
         if (blank.atEnd() || line.find_first_not_of(" \t") == line.find('#')) continue;
+        if (LineReader in(line); in.word() == viewKeyword) {
+            if (std::optional<std::string> problem = readView(in, lesson.view))
+                return LessonError{number, std::move(*problem)};
+            continue;
+        }
         std::variant<Step, std::string> step = readStep(line);
         if (std::string* problem = std::get_if<std::string>(&step))
             return LessonError{number, std::move(*problem)};

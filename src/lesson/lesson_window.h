@@ -68,6 +68,12 @@ public:
     void setLineWidth(int pixels) override;
     void setLineStyle(LineStyle style) override;
     void clear() override;
+    void label(const Label& label) override {
+        if (drawingShown_) real_.label(label);
+    }
+    void axisTicks(const AxisTicks& ticks) override {
+        if (drawingShown_) real_.axisTicks(ticks);
+    }
     void boxOutline(WindowId window, float x1, float y1, float x2, float y2) override;
     std::string inputBox(std::string_view prompt, std::string_view title,
                          std::string_view defaultText,

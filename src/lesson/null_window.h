@@ -17,6 +17,8 @@ public:
     void setLineWidth(int) override {}
     void setLineStyle(LineStyle) override {}
     void clear() override {}
+    void label(const Label&) override {}
+    void axisTicks(const AxisTicks&) override {}
     void boxOutline(WindowId, float, float, float, float) override {}
     std::string inputBox(std::string_view, std::string_view, std::string_view,
                          std::optional<TwipPoint>) override {
@@ -66,6 +68,12 @@ public:
     }
     void clear() override {
         if (drawing_) drawing_->clear();
+    }
+    void label(const Label& label) override {
+        if (drawing_) drawing_->label(label);
+    }
+    void axisTicks(const AxisTicks& ticks) override {
+        if (drawing_) drawing_->axisTicks(ticks);
     }
     std::string inputBox(std::string_view prompt, std::string_view title,
                          std::string_view defaultText,

@@ -87,7 +87,7 @@ void lineThroughPoint(Form1& f, const ThroughPoint& kind) {
                    {"Scrivi il coefficiente angolare m", kind.slopeTitle, Empty::Back}});
     f.colorefig = color(f);
     if (domanda(f, kind.question)) {
-        punti(f, x0, y0, f.colorefig);
+        punti(f, x0, y0, f.colorefig, "P");
         retta(f, m, 0.0, f.colorefig); // the given line, through the origin
     }
     entry(f, {") retta per P(", x0, ";", y0, kind.beforeSlope, m});
@@ -138,8 +138,8 @@ void twoPointsLineCmd(Form1& f) {
     const std::string yb = chiedi(f, lines::secondY, title);
     f.colorefig = color(f);
     if (domanda(f, lines::markBothPoints)) {
-        punti(f, xa, ya, f.colorefig);
-        punti(f, xb, yb, f.colorefig);
+        punti(f, xa, ya, f.colorefig, "A");
+        punti(f, xb, yb, f.colorefig, "B");
     }
     entry(f, {") retta per A(", xa, ";", ya, ") e per B(", xb, ";", yb, ")"});
     const Num XA = num(xa), YA = num(ya), XB = num(xb), YB = num(yb);

@@ -3,10 +3,13 @@
 
 #include "frame/form1.h"
 
+#include <string_view>
+
 namespace cg {
 
-// The marker of the world point (xa, ya): a cross 100 twips wide and high, not clamped.
-void punti(Form1& f, const Value& xa, const Value& ya, Colour colore);
+// The marker of the world point (xa, ya): a cross 100 twips wide and high, not clamped, and
+// its name as the table gives it, for the drawing to show beside it.
+void punti(Form1& f, const Value& xa, const Value& ya, Colour colore, std::string_view name);
 
 // Plots y = m·x + q across the frame, one position per twip, then redraws axes and frame.
 void retta(Form1& f, const Value& m, const Value& q, Colour colore);

@@ -7,12 +7,13 @@
 
 namespace cg {
 
-void punti(Form1& f, const Value& xa, const Value& ya, Colour colore) {
+void punti(Form1& f, const Value& xa, const Value& ya, Colour colore, std::string_view name) {
     const double X = f.xschermo(xa);
     const double Y = f.yschermo(ya);
     f.win.setLineWidth(1);
     f.line(X - 50, Y, X + 50, Y, colore);
     f.line(X, Y - 50, X, Y + 50, colore);
+    f.nameAt(X, Y, name, colore);
     f.built(Figure::Kind::Point, {xa, ya}, colore);
 }
 
@@ -23,7 +24,7 @@ void pointCmd(Form1& f) {
     const std::string y = chiedi(f, lines::pointY, "ordinata");
     f.colorefig = color(f);
     entry(f, {") punto P(", x, ";", y, ")"});
-    punti(f, x, y, f.colorefig);
+    punti(f, x, y, f.colorefig, "P");
 }
 
 void segmentCmd(Form1& f) {
@@ -34,8 +35,8 @@ void segmentCmd(Form1& f) {
     f.colorefig = color(f);
     entry(f, {") segmento A(", x1, ";", y1, ") ; (", x2, ";", y2, ")"});
     if (domanda(f, lines::markBothPoints)) {
-        punti(f, x1, y1, f.colorefig);
-        punti(f, x2, y2, f.colorefig);
+        punti(f, x1, y1, f.colorefig, "A");
+        punti(f, x2, y2, f.colorefig, "B");
     }
     const double X1 = f.xschermo(x1), Y1 = f.yschermo(y1);
     const double X2 = f.xschermo(x2), Y2 = f.yschermo(y2);

@@ -34,9 +34,15 @@ void focusLine(Form1& f, std::string_view lead, const FocusDirectrix& fd) {
     entryLine(f, {lead, cambia(fd.xf.v()), ";", cambia(fd.yf.v()), ") e dir.y=", cambia(fd.d.v())});
 }
 
+// Only named: no command marks the vertex. Past the drawing nothing may fail, so its place is
+// not checked; a place out of the frame or no number is not named.
+void nameVertex(Form1& f, Num xv, Num yv) {
+    f.nameAt(f.xo + f.scalax * xv.v(), f.yo - f.scalay * yv.v(), "V", f.colorefig);
+}
+
 void markFocusAndDirectrix(Form1& f, const Value& xf, const Value& yf, const Value& d) {
     if (!domanda(f, "Vuoi disegnare anche Fuoco e direttrice ?")) return;
-    punti(f, xf, yf, f.colorefig);
+    punti(f, xf, yf, f.colorefig, "F");
     retta(f, 0.0, d, f.colorefig);
 }
 
@@ -93,6 +99,7 @@ void vertexPointParabolaCmd(Form1& f) {
     focusLine(f, "     parabola con F(", fd);
     markFocusAndDirectrix(f, fd.xf, fd.yf, fd.d);
     parabola(f, a, b, c, f.colorefig);
+    nameVertex(f, XV, YV);
 }
 
 void twoPointsTangentParabolaCmd(Form1& f) {
@@ -108,8 +115,8 @@ void twoPointsTangentParabolaCmd(Form1& f) {
     const FocusDirectrix fd = focusDirectrix(a, b, c);
     f.colorefig = color(f);
     if (domanda(f, "Vuoi disegnare anche i punti e la tangente ?")) {
-        punti(f, x1, y1, f.colorefig);
-        punti(f, x2, y2, f.colorefig);
+        punti(f, x1, y1, f.colorefig, "A");
+        punti(f, x2, y2, f.colorefig, "B");
         retta(f, m, q, f.colorefig);
     }
     entry(f, {") parabola per A(", x1, ";", y1, "), per B(", x2, ";", y2, ")", " e tg y=", m, "*x+",
@@ -134,9 +141,9 @@ void threePointsParabolaCmd(Form1& f) {
     const Num yvert = -(b * b - c * (a * 4)) / (a * 4);
     // Marked in the colour of the figure before: this figure's colour is asked after.
     if (domanda(f, "Vuoi disegnare i punti ?")) {
-        punti(f, x1, y1, f.colorefig);
-        punti(f, x2, y2, f.colorefig);
-        punti(f, x3, y3, f.colorefig);
+        punti(f, x1, y1, f.colorefig, "A");
+        punti(f, x2, y2, f.colorefig, "B");
+        punti(f, x3, y3, f.colorefig, "C");
     }
     f.colorefig = color(f);
     entry(f, {") parabola per A(", x1, ";", y1, "), per B(", x2, ";", y2, ")", " e per C(", x3, ";",
@@ -145,6 +152,7 @@ void threePointsParabolaCmd(Form1& f) {
     focusLine(f, "     con fuoco F(", fd);
     entryLine(f, {"     con Vertice V(", cambia(fd.xf.v()), ";", cambia(yvert.v()), ")"});
     parabola(f, a, b, c, f.colorefig);
+    nameVertex(f, fd.xf, yvert);
     markFocusAndDirectrix(f, fd.xf, fd.yf, fd.d);
 }
 

@@ -64,6 +64,8 @@ void outline(Form1& f, int n, const Vertices& X, const Vertices& Y, Colour color
     for (int k = 0; k + 1 < n; ++k)
         f.line(p.qxvertice[k], p.qyvertice[k], p.qxvertice[k + 1], p.qyvertice[k + 1], colore);
     f.line(p.qxvertice[0], p.qyvertice[0], p.qxvertice[n - 1], p.qyvertice[n - 1], colore);
+    for (int k = 0; k < n; ++k)
+        f.nameAt(p.qxvertice[k], p.qyvertice[k], "V" + std::to_string(k + 1), colore);
 }
 
 } // namespace

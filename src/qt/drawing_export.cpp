@@ -109,6 +109,7 @@ bool exportPng(const ClientArea& area, int scale, const QString& path) {
     image.setDevicePixelRatio(1);
     {
         QPainter painter(&image);
+        area.surface.paintAnnotations(painter, scale);
         paintOver(painter, area.over, scale);
     }
     image.setDotsPerMeterX(dotsPerMeter(scale));

@@ -222,7 +222,46 @@ void DrawingRecord::polyline(std::span<const cg::TwipPoint> points,
     points_ += points.size();
 }
 
+void DrawingRecord::revised() {
+    static std::uint64_t revisions = 0;
+    revision_ = ++revisions;
+}
+
+void DrawingRecord::label(const cg::Label& label) {
+    if (label.kind == cg::Label::Kind::Entry)
+        for (auto k = labels_.rbegin(); k != labels_.rend(); ++k) {
+            if (k->second.kind != cg::Label::Kind::Entry) continue;
+            if (k->second.text == label.text) labels_.erase(std::next(k).base());
+            break;
+        }
+    labels_.emplace_back(pieces_.size(), label);
+    revised();
+}
+
+void DrawingRecord::axisTicks(const cg::AxisTicks& ticks) {
+    // Every figure draws the ticks again, in the same places.
+    if (!ticks_.empty() && ticks_.back().second == ticks) return;
+    ticks_.emplace_back(pieces_.size(), ticks);
+    revised();
+}
+
+std::vector<cg::Label> DrawingRecord::labels() const {
+    std::vector<cg::Label> all;
+    all.reserve(labels_.size());
+    for (const auto& l : labels_)
+        all.push_back(l.second);
+    return all;
+}
+
+std::optional<cg::AxisTicks> DrawingRecord::axisTicks() const {
+    if (ticks_.empty()) return std::nullopt;
+    return ticks_.back().second;
+}
+
 void DrawingRecord::clear() {
+    labels_ = {};
+    ticks_ = {};
+    revised();
     // The memory goes too: a cleared drawing holds nothing.
     bytes_ = QByteArray();
     pieces_ = std::vector<Piece>();
@@ -238,6 +277,8 @@ void DrawingRecord::endRun() {
 }
 
 void DrawingRecord::truncate(std::size_t pieces) {
+    const auto after = [pieces](const auto& a) { return a.first > pieces; };
+    if (std::erase_if(labels_, after) + std::erase_if(ticks_, after) > 0) revised();
     if (pieces >= pieces_.size()) return;
     for (std::size_t i = pieces; i < pieces_.size(); ++i)
         points_ -= pieces_[i].count;

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace cg::qt {
@@ -37,6 +38,17 @@ public:
     void polyline(std::span<const cg::TwipPoint> points, std::optional<cg::Colour> colour,
                   int width, cg::LineStyle style);
     void clear();
+    // What the drawing may show beside its lines, kept in its place among them so that a
+    // truncation takes back what came after. An entry number given again straight after
+    // itself moves to where the second one says.
+    void label(const cg::Label& label);
+    void axisTicks(const cg::AxisTicks& ticks);
+    std::vector<cg::Label> labels() const;
+    // The ticks drawn last; none since the last clear.
+    std::optional<cg::AxisTicks> axisTicks() const;
+    // Changes whenever the labels or the ticks do, on any record: what was laid out for one
+    // value holds while it stays.
+    std::uint64_t annotationRevision() const { return revision_; }
     // The surface painted what it had gathered: a line after this starts a run of its own on
     // the surface, and so it does in a replay.
     void endRun();
@@ -95,6 +107,11 @@ private:
     bool linesOpen_ = false;
     cg::TwipPoint lastCalled_{};
     bool runEnded_ = false; // since the last piece began
+    // Each with how many pieces there were when it came.
+    std::vector<std::pair<std::size_t, cg::Label>> labels_;
+    std::vector<std::pair<std::size_t, cg::AxisTicks>> ticks_;
+    std::uint64_t revision_ = 0;
+    void revised();
 };
 
 } // namespace cg::qt

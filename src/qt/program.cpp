@@ -68,7 +68,9 @@ Form1& Program::started(QtWindow& window, Form1& form) {
 
 void Program::click(const MenuItem& item) {
     window.run([&] {
-        if (item.lessonAction != LessonAction::None) {
+        if (item.viewAction != ViewAction::None) {
+            changeView(viewAfter(form.view, item.viewAction));
+        } else if (item.lessonAction != LessonAction::None) {
             runLessonAction(item.lessonAction);
         } else {
             const bool stepped = lesson.run(item.name);
@@ -81,6 +83,14 @@ void Program::click(const MenuItem& item) {
         updateUndoItems();
         refreshWorking();
     });
+}
+
+void Program::changeView(const ViewSettings& view) {
+    const bool units = view.equalUnits != form.view.equalUnits;
+    form.view = view;
+    window.setView(view);
+    // Equal units change the bounds, and so everything drawn.
+    if (units) lesson.reshow();
 }
 
 void Program::updateUndoItems() {
@@ -227,6 +237,7 @@ Program::Opening Program::openLesson(const QString& path) {
                     .arg(QDir::toNativeSeparators(path), toQString(e->message())),
                 {}};
     lessonPath_ = path;
+    window.setView(form.view);
     updateUndoItems();
     const QStringList missing = window.takeMissingPictures();
     if (missing.isEmpty()) return {};

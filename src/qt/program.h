@@ -55,6 +55,9 @@ public:
     // Whether the lesson may be left: nothing unsaved, or the user saved it or chose not to.
     bool mayLeaveLesson(std::string_view title);
 
+    // The view of the drawing as the menu's view rows leave it, kept with the lesson.
+    void changeView(const ViewSettings& view);
+
     // The figure list dialog; every figure redrawn in the bounds asked as "Nuovo Riferimento"
     // asks them; back to the bounds the lesson's own steps give. Each change is a step.
     void showFigureList();

@@ -96,9 +96,33 @@ MainWindow& QtWindow::mainWindow() {
         QObject::connect(&table, &QPlainTextEdit::undoAvailable, &table, [this](bool typing) {
             if (typed_ && typing) typed_();
         });
+        tableFont_ = table.font();
+        showView();
         if (built_) built_(*main_);
     }
     return *main_;
+}
+
+void QtWindow::setView(const cg::ViewSettings& view) {
+    view_ = view;
+    mainSurface().setView(view);
+    if (main_) showView();
+}
+
+void QtWindow::showView() {
+    QPlainTextEdit& table = main_->table();
+    QFont font = tableFont_;
+    if (font.pixelSize() > 0)
+        font.setPixelSize(font.pixelSize() * view_.size);
+    else
+        font.setPointSizeF(font.pointSizeF() * view_.size);
+    table.setFont(font);
+    for (const MenuItem& row : cg::menuTable()) {
+        if (!row.checkable) continue;
+        if (QAction* a = main_->menus().action(row.name))
+            a->setChecked(shows(view_, row.viewAction));
+    }
+    main_->canvas().update();
 }
 
 HelpWindow& QtWindow::helpWindow() {
@@ -140,6 +164,19 @@ Surface& QtWindow::mainSurface() {
 }
 
 QtWindow::~QtWindow() = default;
+
+bool QtWindow::shows(const cg::ViewSettings& view, ViewAction action) {
+    switch (action) {
+    case ViewAction::AxisNumbers:
+        return view.axisNumbers;
+    case ViewAction::EqualUnits:
+        return view.equalUnits;
+    case ViewAction::Labels:
+        return view.labels;
+    default:
+        return false;
+    }
+}
 
 void QtWindow::run(Procedure procedure, OnFailure onFailure, std::string_view warning) {
     if (!form_ || !procedure) return;
@@ -219,6 +256,14 @@ void QtWindow::setLineStyle(LineStyle style) {
 
 void QtWindow::clear() {
     mainSurface().clear();
+}
+
+void QtWindow::label(const Label& label) {
+    mainSurface().label(label);
+}
+
+void QtWindow::axisTicks(const AxisTicks& ticks) {
+    mainSurface().axisTicks(ticks);
 }
 
 void QtWindow::boxOutline(WindowId window, float x1, float y1, float x2, float y2) {

@@ -54,6 +54,11 @@ public:
     // Brings every surface up to date on screen at once, as after a command.
     void showDrawn() { updateSurfaces(); }
 
+    // How the main window shows its drawing and table: the surface's numbers and labels, the
+    // table's text size, the view's items ticked.
+    void setView(const cg::ViewSettings& view);
+    const cg::ViewSettings& view() const { return view_; }
+
     // The pictures (by path) that could not be loaded since the last call.
     QStringList takeMissingPictures() { return std::exchange(missingPictures_, {}); }
 
@@ -80,6 +85,8 @@ public:
     void setLineWidth(int pixels) override;
     void setLineStyle(LineStyle style) override;
     void clear() override;
+    void label(const Label& label) override;
+    void axisTicks(const AxisTicks& ticks) override;
     void boxOutline(WindowId window, float x1, float y1, float x2, float y2) override;
     std::string inputBox(std::string_view prompt, std::string_view title,
                          std::string_view defaultText,
@@ -141,6 +148,11 @@ private:
     std::function<void()> typed_;
     std::function<void(MainWindow&)> built_;
     QStringList missingPictures_;
+    cg::ViewSettings view_;
+    QFont tableFont_; // the table's own, at size 1
+    void showView();
+    // Whether a checkable row's setting is on in the view.
+    static bool shows(const cg::ViewSettings& view, ViewAction action);
     ExportDialogState exportDialog_;
 };
 

@@ -1,5 +1,9 @@
 #include "qt/surface.h"
 
+#include <QFontMetricsF>
+
+#include <algorithm>
+
 namespace cg::qt {
 
 Surface::Surface(QSize logicalSize, qreal devicePixelRatio, QColor background, QColor foreground)
@@ -96,6 +100,62 @@ void Surface::paintDrawing(QPainter& painter, qreal scale) const {
     replayed.clear();
     record_.replay(replayed);
     replayed.flush();
+    paintAnnotations(painter, scale);
+    painter.restore();
+}
+
+QFont annotationFont(int size) {
+    QFont font;
+    font.setPixelSize(13 * int(twipsPerPixel) *
+                      std::clamp(size, cg::ViewSettings::smallest, cg::ViewSettings::largest));
+    return font;
+}
+
+const Surface::Annotations& Surface::annotations() const {
+    if (laid_ && laid_->revision == record_.annotationRevision() && laid_->view == view_)
+        return laid_->annotations;
+    Annotations a;
+    const QFont font = annotationFont(view_.size);
+    const QFontMetricsF metrics(font);
+    const cg::MeasureText measure = [&](std::string_view text) {
+        return cg::TextSize{float(metrics.horizontalAdvance(
+                                QString::fromUtf8(text.data(), qsizetype(text.size())))),
+                            float(metrics.height())};
+    };
+    // A third of a line apart: as near as reads as separate numbers.
+    const float gap = float(metrics.height() / 3);
+    const std::optional<cg::AxisTicks> ticks = record_.axisTicks();
+    if (view_.axisNumbers && ticks) a.numbers = cg::axisNumbers(*ticks, measure, gap);
+    if (view_.labels) {
+        std::vector<cg::TwipBox> taken;
+        for (const cg::PlacedText& n : a.numbers)
+            taken.push_back(n.box);
+        const std::vector<cg::Label> labels = record_.labels();
+        a.labels = cg::placeLabels(labels, measure, taken, gap);
+    }
+    laid_ = Laid{record_.annotationRevision(), view_, std::move(a)};
+    return laid_->annotations;
+}
+
+void Surface::paintAnnotations(QPainter& painter, qreal scale) const {
+    if (!showsAnnotations()) return;
+    const Annotations& a = annotations();
+    if (a.numbers.empty() && a.labels.empty()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.scale(scale / twipsPerPixel, scale / twipsPerPixel);
+    const QFont font = annotationFont(view_.size);
+    painter.setFont(font);
+    const qreal ascent = QFontMetricsF(font).ascent();
+    const auto paint = [&](const cg::PlacedText& t, QColor colour) {
+        painter.setPen(colour);
+        painter.drawText(QPointF(t.box.left, t.box.top + ascent), QString::fromStdString(t.text));
+    };
+    for (const cg::PlacedText& n : a.numbers)
+        paint(n, foreground_);
+    for (const cg::PlacedText& l : a.labels)
+        paint(l, toQColor(l.colour));
     painter.restore();
 }
 

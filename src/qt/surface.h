@@ -5,11 +5,14 @@
 // at another scale, a PDF or SVG page, a printer.
 #pragma once
 
+#include "frame/annotations.h"
+#include "frame/view.h"
 #include "frame/window.h"
 #include "qt/drawing_record.h"
 #include "qt/rasteriser.h"
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -19,6 +22,7 @@
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 namespace cg::qt {
 
@@ -37,6 +41,23 @@ public:
     void setLineStyle(cg::LineStyle style);
     void boxOutline(float x1, float y1, float x2, float y2); // in the foreground colour
     void clear();                                            // erase to the background
+    void label(const cg::Label& label) { record_.label(label); }
+    void axisTicks(const cg::AxisTicks& ticks) { record_.axisTicks(ticks); }
+
+    // Which of the record's labels and numbers are shown, and at what size. They lie over the
+    // image, never in it: the image holds the lines alone, whatever is shown.
+    void setView(const cg::ViewSettings& view) { view_ = view; }
+    const cg::ViewSettings& view() const { return view_; }
+    // Paints the numbers and labels the view shows, on a painter where a logical pixel is
+    // `scale` units.
+    void paintAnnotations(QPainter& painter, qreal scale) const;
+    // Whether any are shown, so that a view repaints them whole when the record changes.
+    bool showsAnnotations() const { return view_.axisNumbers || view_.labels; }
+    // The numbers and labels as laid out, in twips: those the view shows.
+    struct Annotations {
+        std::vector<cg::PlacedText> numbers, labels;
+    };
+    const Annotations& annotations() const;
 
     // Ends a burst: the pending run is painted into the image and the painter closed.
     void flush();
@@ -46,11 +67,12 @@ public:
     // What has been drawn since the last clear, as vectors.
     const DrawingRecord& drawing() const { return record_; }
     // The whole drawing, background first, painted again from its vectors on the painter, where
-    // a logical pixel is `scale` units; nothing outside the surface's rectangle. The lines are
+    // a logical pixel is `scale` units, the numbers and labels shown over it; nothing outside
+    // the surface's rectangle. The lines are
     // drawn in the painter's units, so they follow its transformation.
     void paintDrawing(QPainter& painter, qreal scale) const;
     // The drawing replayed on an image of `scale` device pixels per logical pixel: what this
-    // surface would hold at that device pixel ratio.
+    // surface would hold at that device pixel ratio, its lines alone.
     QImage imageAt(qreal scale) const;
 
     // For the drawing's history (qt/surface_history.h). How many clears there have been; and,
@@ -94,6 +116,17 @@ private:
     std::uint64_t clears_ = 0;
     bool keepCleared_ = false;
     std::optional<DrawingRecord> cleared_;
+    cg::ViewSettings view_;
+    // Laid out for the record's revision and the view.
+    struct Laid {
+        std::uint64_t revision = 0;
+        cg::ViewSettings view;
+        Annotations annotations;
+    };
+    mutable std::optional<Laid> laid_;
 };
+
+// The font numbers and labels take at a size (cg::ViewSettings::size), in twips.
+QFont annotationFont(int size);
 
 } // namespace cg::qt

@@ -184,7 +184,13 @@ SurfaceView::SurfaceView(std::unique_ptr<Surface> surface, QWidget* parent)
 }
 
 void SurfaceView::updateDirty() {
-    const QRect r = surface_->takeDirtyRect();
+    QRect r = surface_->takeDirtyRect();
+    // A label or number may go anywhere, and where the ones before it were laid out decides
+    // where it goes: they are painted again whole when they change.
+    const std::uint64_t revision = surface_->drawing().annotationRevision();
+    if (surface_->showsAnnotations() && revision != annotationsShown_)
+        r = QRect(QPoint(0, 0), surface_->logicalSize());
+    annotationsShown_ = revision;
     if (r.isEmpty()) return;
     // The drawing under a widget shown over it (the table, a picture) cannot be seen, and
     // repainting it would repaint the widget too: a table of a long lesson, its scroll bars
@@ -225,6 +231,7 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
         p.setClipRect(r);
         p.drawImage(QRectF(r), image, source);
     }
+    surface_->paintAnnotations(p, 1);
     // A window grown past its drawing shows its background there.
     for (const QRect& r : event->region() - drawing)
         p.fillRect(r, palette().color(QPalette::Window));

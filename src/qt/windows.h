@@ -55,6 +55,7 @@ protected:
 
 private:
     std::unique_ptr<Surface> surface_;
+    std::uint64_t annotationsShown_ = 0;
 };
 
 // A new drawing surface of the main window's size and colours, before any window shows it.

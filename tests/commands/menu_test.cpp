@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -81,7 +82,9 @@ TEST(MenuTable, EachShortcutIsUniqueAndOnACommandThatRuns) {
             if (key.empty()) continue;
             EXPECT_TRUE(keys.emplace(key, item.name).second) << key;
             EXPECT_EQ(item.kind, MenuItem::Kind::Command) << item.name;
-            EXPECT_NE(item.procedure != nullptr, item.lessonAction != LessonAction::None)
+            EXPECT_EQ((item.procedure != nullptr) + (item.lessonAction != LessonAction::None) +
+                          (item.viewAction != ViewAction::None),
+                      1)
                 << item.name;
         }
     EXPECT_EQ(keys,
@@ -95,7 +98,58 @@ TEST(MenuTable, EachShortcutIsUniqueAndOnACommandThatRuns) {
                                                             {"Ctrl+Y", "mnuripeti"},
                                                             {"Ctrl+Shift+Z", "mnuripeti"},
                                                             {"Ctrl+L", "mnufigure"},
-                                                            {"Ctrl+D", "mnusvolgimento"}}));
+                                                            {"Ctrl+D", "mnusvolgimento"},
+                                                            {"Ctrl+Shift+N", "mnunumeriassi"},
+                                                            {"Ctrl+Shift+U", "mnuunitauguali"},
+                                                            {"Ctrl+Shift+E", "mnuetichette"},
+                                                            {"Ctrl++", "mnuingrandisci"},
+                                                            {"Ctrl+=", "mnuingrandisci"},
+                                                            {"Ctrl+-", "mnuriduci"},
+                                                            {"Ctrl+0", "mnudimnormale"}}));
+}
+
+// The letter after the "&", as Alt reads it: any case.
+char accessLetter(std::string_view caption) {
+    const auto amp = caption.find('&');
+    return amp + 1 < caption.size()
+               ? char(std::tolower(static_cast<unsigned char>(caption[amp + 1])))
+               : '\0';
+}
+
+// The rows added to a menu that had its own shared letters ("&Tarato" and "Cancella &tabella")
+// take letters no other row of it has, so that Alt and the letter run them at once.
+TEST(MenuTable, ViewRowsHaveLettersOfTheirOwnInTheirMenu) {
+    std::set<std::string_view> rows;
+    for (const MenuItem& item : menuTable()) {
+        if (item.viewAction == ViewAction::None) continue;
+        rows.insert(item.name);
+        for (const MenuItem& other : menuTable())
+            if (&other != &item && other.parent == item.parent && other.caption != "-") {
+                EXPECT_NE(accessLetter(other.caption), accessLetter(item.caption))
+                    << item.name << " " << other.name;
+            }
+    }
+    EXPECT_EQ(rows, (std::set<std::string_view>{"mnunumeriassi", "mnuunitauguali", "mnuetichette",
+                                                "mnuingrandisci", "mnuriduci", "mnudimnormale"}));
+}
+
+TEST(MenuTable, ViewRowsSwitchTheirSettingOrStepTheSizeWithinItsBounds) {
+    const ViewSettings start;
+    EXPECT_EQ(viewAfter(start, ViewAction::AxisNumbers), ViewSettings{.axisNumbers = true});
+    EXPECT_EQ(viewAfter(viewAfter(start, ViewAction::Labels), ViewAction::Labels), start);
+    EXPECT_EQ(viewAfter(start, ViewAction::EqualUnits), ViewSettings{.equalUnits = true});
+    ViewSettings v = start;
+    for (int k = 0; k < 6; ++k)
+        v = viewAfter(v, ViewAction::Larger);
+    EXPECT_EQ(v.size, ViewSettings::largest);
+    EXPECT_EQ(viewAfter(v, ViewAction::Smaller).size, ViewSettings::largest - 1);
+    EXPECT_EQ(viewAfter(v, ViewAction::NormalSize), start);
+    EXPECT_EQ(viewAfter(start, ViewAction::Smaller), start);
+    for (const MenuItem& item : menuTable())
+        EXPECT_EQ(item.checkable, item.viewAction == ViewAction::AxisNumbers ||
+                                      item.viewAction == ViewAction::EqualUnits ||
+                                      item.viewAction == ViewAction::Labels)
+            << item.name;
 }
 
 // The lesson's rows run no procedure, so the lesson never takes them for steps of its own.

@@ -69,7 +69,27 @@ const std::vector<Page>& pages() {
                 "Assegna gli intervalli degli assi e ridisegna il riferimento.",
                 {"-5", "5", "-4", "4"}),
           described("mnucancella", "Cancella i grafici e ridisegna il riferimento."),
-          described("mnucancellatab", "Svuota la tabella dei calcoli.")}},
+          described("mnucancellatab", "Svuota la tabella dei calcoli."),
+          described("mnunumeriassi",
+                    "Scrive i numeri accanto alle tacche degli assi, con la virgola decimale e il "
+                    "segno meno; dove non c'è posto per tutti ne scrive uno ogni 2, 5 o 10 unità "
+                    "(e così via), senza che si sovrappongano. Un nuovo clic li toglie."),
+          described("mnuunitauguali",
+                    "Allarga uno dei due intervalli dati quanto basta perché l'unità sia lunga "
+                    "uguale sui due assi: le circonferenze vengono rotonde. La tabella mostra gli "
+                    "intervalli usati; un nuovo clic torna a quelli dati."),
+          described("mnuetichette",
+                    "Scrive accanto a ogni punto segnato il suo nome come nella tabella (A, B, "
+                    "C, P, il centro C, i fuochi F1 e F2, i vertici V, V1, V2, ...) e accanto a "
+                    "ogni figura il suo numero, nel colore della figura, dentro il quadro e, dove "
+                    "c'è posto, senza coprire un altro nome."),
+          described("mnuingrandisci",
+                    "Per il proiettore: scritte del disegno e testo della tabella più grandi, "
+                    "fino a quattro volte (anche Ctrl+=)."),
+          described("mnuriduci", "Scritte e tabella di nuovo più piccole."),
+          described("mnudimnormale",
+                    "Scritte e tabella alla grandezza normale. Numeri, unità, etichette e "
+                    "grandezza si salvano con la lezione.")}},
         {"punto.html",
          "mnupunto",
          "<p>Un punto dato con le sue coordinate.</p>" + colours,

@@ -43,6 +43,34 @@ TEST(LessonFile, WrittenAsATeacherReadsIt) {
     EXPECT_EQ(read(text).lines, (std::vector<std::size_t>{2, 3, 4, 5, 6}));
 }
 
+// The view goes on a line of its own after the first, and only when it is not the one at the
+// start, so that a lesson saved with nothing switched on reads as it always has.
+TEST(LessonFile, KeepsTheViewOnALineOfItsOwn) {
+    const std::vector<Step> steps = {lesson::commandStep("mnupunto", {"1", "1", "2"})};
+    EXPECT_EQ(writeLesson(steps), "Conigrafo lezione 1\nmnupunto \"1\" \"1\" \"2\"\n");
+    const std::pair<ViewSettings, std::string> views[] = {
+        {{.axisNumbers = true}, "vista numeri\n"},
+        {{.labels = true, .size = 3}, "vista etichette grandezza 3\n"},
+        {{.axisNumbers = true, .labels = true, .equalUnits = true, .size = 4},
+         "vista numeri etichette unità grandezza 4\n"},
+    };
+    for (const auto& [view, line] : views) {
+        const std::string text = writeLesson(steps, view);
+        EXPECT_EQ(text, "Conigrafo lezione 1\n" + line + "mnupunto \"1\" \"1\" \"2\"\n");
+        const auto read = readLesson(text);
+        ASSERT_TRUE(std::holds_alternative<ReadLesson>(read)) << line;
+        EXPECT_EQ(std::get<ReadLesson>(read).view, view) << line;
+        EXPECT_EQ(std::get<ReadLesson>(read).steps, steps) << line;
+        EXPECT_EQ(std::get<ReadLesson>(read).lines, std::vector<std::size_t>{3}) << line;
+    }
+    // By hand: in any order, anywhere among the steps, the last one standing.
+    const auto read = readLesson("Conigrafo lezione 1\nvista numeri\nmnupunto \"1\" \"1\" "
+                                 "\"2\"\n  vista grandezza 2 etichette\n");
+    ASSERT_TRUE(std::holds_alternative<ReadLesson>(read));
+    EXPECT_EQ(std::get<ReadLesson>(read).view, (ViewSettings{.labels = true, .size = 2}));
+    EXPECT_EQ(std::get<ReadLesson>(read).steps.size(), 1u);
+}
+
 TEST(LessonFile, HandWrittenLinesAreReadAsMeant) {
     const ReadLesson r = read("\xEF\xBB\xBF"
                               "Conigrafo lezione 1\r\n"
@@ -98,6 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"TableWithoutText", head + "tabella\n", 2, "tabella"},
         BadFile{"TableWithMore", head + "tabella \"a\" \"b\"\n", 2, "non va altro"},
         BadFile{"NotUtf8", head + "mnupunto \"\xE0\"\n", 2, "UTF-8"},
+        BadFile{"UnknownViewWord", head + "vista numeri colori\n", 2,
+                "\"colori\" non è una scelta della vista"},
+        BadFile{"SizeWithoutNumber", head + "vista grandezza\n", 2, "da 1 a 4"},
+        BadFile{"SizeTooLarge", head + "vista etichette grandezza 5\n", 2, "da 1 a 4"},
+        BadFile{"SizeNotWhole", head + "vista grandezza 2,5\n", 2, "da 1 a 4"},
         BadFile{"Huge", head + std::string(lesson::largestLessonFile, '#'), 0, "MiB"},
         BadFile{"TooManySteps",
                 [] {

@@ -88,11 +88,11 @@ TEST_F(PointsTest, SegmentWithEqualEndsDrawsOneDotAndCoincidentMarks) {
 
 TEST_F(PointsTest, MarksKeepTheDashStyleInForce) {
     win.setLineStyle(LineStyle::Dash);
-    punti(form, 0.0, Value("0"), redColour);
+    punti(form, 0.0, Value("0"), redColour, "P");
     ASSERT_EQ(win.lines.size(), 2u);
     EXPECT_EQ(win.lines[0].style, LineStyle::Dash);
     EXPECT_EQ(win.lines[1].style, LineStyle::Dash);
-    EXPECT_THROW(punti(form, Value(""), 0.0, redColour), Failure);
+    EXPECT_THROW(punti(form, Value(""), 0.0, redColour, "P"), Failure);
 }
 
 } // namespace

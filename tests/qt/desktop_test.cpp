@@ -122,6 +122,18 @@ private slots:
                               << "&Ripeti" << QKeySequence("Ctrl+Y");
         QTest::newRow("figures") << "mnufigure"
                                  << "&Figure della lezione..." << QKeySequence("Ctrl+L");
+        QTest::newRow("axis numbers") << "mnunumeriassi"
+                                      << "N&umeri sugli assi" << QKeySequence("Ctrl+Shift+N");
+        QTest::newRow("equal units") << "mnuunitauguali"
+                                     << "Unità ugua&li" << QKeySequence("Ctrl+Shift+U");
+        QTest::newRow("labels") << "mnuetichette"
+                                << "&Etichette" << QKeySequence("Ctrl+Shift+E");
+        QTest::newRow("larger") << "mnuingrandisci"
+                                << "In&grandisci" << QKeySequence("Ctrl++");
+        QTest::newRow("smaller") << "mnuriduci"
+                                 << "Ri&duci" << QKeySequence("Ctrl+-");
+        QTest::newRow("normal size") << "mnudimnormale"
+                                     << "Dimen&sione normale" << QKeySequence("Ctrl+0");
     }
     void shortcutsBesideAccessLetters() {
         QFETCH(QString, item);
@@ -141,9 +153,11 @@ private slots:
         for (QAction* a : p.window.mainWindow().menus().findChildren<QAction*>())
             if (!a->shortcut().isEmpty()) with << a->objectName();
         with.sort();
-        QCOMPARE(with, QStringList({"mnuannulla", "mnuaprilezione", "mnufigure", "mnufileesci",
-                                    "mnufilestampa", "mnuguida", "mnuripeti", "mnusalva",
-                                    "mnusalvalezione", "mnusvolgimento"}));
+        QCOMPARE(with,
+                 QStringList({"mnuannulla", "mnuaprilezione", "mnudimnormale", "mnuetichette",
+                              "mnufigure", "mnufileesci", "mnufilestampa", "mnuguida",
+                              "mnuingrandisci", "mnunumeriassi", "mnuriduci", "mnuripeti",
+                              "mnusalva", "mnusalvalezione", "mnusvolgimento", "mnuunitauguali"}));
         // Redo has the second key the desktops use.
         QCOMPARE(p.window.mainWindow().menus().action("mnuripeti")->shortcuts(),
                  QList<QKeySequence>({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));

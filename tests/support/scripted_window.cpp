@@ -147,6 +147,8 @@ Window::PrintResult ScriptedWindow::printMainWindow() {
 
 void ScriptedWindow::forgetRecords() {
     lines.clear();
+    labels.clear();
+    ticks.clear();
     linesAtClear_ = 0;
     events.clear();
     prompts.clear();

@@ -64,6 +64,9 @@ public:
 
     // What happened, in order of kind.
     std::vector<RecordedLine> lines;
+    // What the drawing was given to show beside its lines, clears or not.
+    std::vector<Label> labels;
+    std::vector<AxisTicks> ticks;
     std::vector<RecordedPrompt> prompts;
     std::vector<std::string> answered; // what each input box returned, in order
     std::vector<RecordedBox> questions, warnings;
@@ -92,6 +95,8 @@ public:
     void setLineWidth(int pixels) override { lineWidth = pixels; }
     void setLineStyle(LineStyle style) override { lineStyle = style; }
     void clear() override;
+    void label(const Label& l) override { labels.push_back(l); }
+    void axisTicks(const AxisTicks& t) override { ticks.push_back(t); }
     void boxOutline(WindowId window, float x1, float y1, float x2, float y2) override;
     std::string inputBox(std::string_view prompt, std::string_view title,
                          std::string_view defaultText,
