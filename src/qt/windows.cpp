@@ -231,6 +231,8 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
         p.setClipRect(r);
         p.drawImage(QRectF(r), image, source);
     }
+    // The names and numbers over the whole of what is repainted, not the last rectangle only.
+    p.setClipRegion(event->region());
     surface_->paintAnnotations(p, 1);
     // A window grown past its drawing shows its background there.
     for (const QRect& r : event->region() - drawing)
