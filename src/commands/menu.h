@@ -24,6 +24,11 @@ enum class LessonAction {
     Save
 };
 
+// What a row does to the window alone: how it lays out the drawing and the table, or a
+// preview to print from. Not commands of the figures and not steps of the lesson; the window
+// layer does them itself.
+enum class WindowAction { None, TableBeside, PrintPreview };
+
 // One row of the table, written with its fields named; a field left out keeps the default
 // below, which is what most rows want.
 struct MenuItem {
@@ -42,7 +47,9 @@ struct MenuItem {
     std::string_view shortcut = {};
     std::string_view otherShortcut = {}; // a second key for the same item; empty for none
     LessonAction lessonAction = LessonAction::None; // with no procedure
+    WindowAction windowAction = WindowAction::None; // with no procedure nor lesson action
     bool enabledAtStart = true;                     // false: disabled until a command enables it
+    bool checkable = false; // a check mark, off at start, that each click puts or takes away
 };
 
 // In menu order.

@@ -41,7 +41,9 @@ void MenuBar::build(std::span<const MenuItem> table, std::function<void(const Me
             QList<QKeySequence> keys{QKeySequence(toQString(row.shortcut))};
             if (!row.otherShortcut.empty()) keys << QKeySequence(toQString(row.otherShortcut));
             action->setShortcuts(keys);
-            if (row.procedure || row.lessonAction != LessonAction::None) {
+            action->setCheckable(row.checkable);
+            if (row.procedure || row.lessonAction != LessonAction::None ||
+                row.windowAction != WindowAction::None) {
                 const MenuItem* item = &row;
                 connect(action, &QAction::triggered, this, [run, item] { run(*item); });
             }

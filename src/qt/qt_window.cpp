@@ -81,7 +81,9 @@ MainWindow& QtWindow::mainWindow() {
     if (!main_) {
         main_ = std::make_unique<MainWindow>(std::move(surfaceBeforeWindow_));
         main_->menus().build(cg::menuTable(), [this](const MenuItem& item) {
-            if (clicked_)
+            if (item.windowAction != WindowAction::None)
+                windowAction(item);
+            else if (clicked_)
                 clicked_(item);
             else
                 run(item);
@@ -337,7 +339,38 @@ void QtWindow::showTableEnd() {
 }
 
 void QtWindow::showTable(bool shown) {
-    mainWindow().table().setVisible(shown);
+    mainWindow().showTable(shown);
+}
+
+void QtWindow::windowAction(const MenuItem& item) {
+    switch (item.windowAction) {
+    case WindowAction::None:
+        break;
+    case WindowAction::TableBeside: {
+        const QAction* check = mainWindow().menus().action(item.name);
+        const bool beside = check && check->isChecked();
+        setTableBeside(beside);
+        if (beside_) beside_(beside);
+        break;
+    }
+    case WindowAction::PrintPreview:
+        printPreview();
+        break;
+    }
+}
+
+void QtWindow::setTableBeside(bool beside) {
+    MainWindow& main = mainWindow();
+    for (const MenuItem& row : cg::menuTable())
+        if (row.windowAction == WindowAction::TableBeside)
+            if (QAction* a = main.menus().action(row.name)) a->setChecked(beside);
+    main.setTableBeside(beside);
+    updateSurfaces();
+}
+
+void QtWindow::printPreview() {
+    updateSurfaces();
+    // TODO
 }
 
 void QtWindow::setCaption(std::string_view control, std::string_view t) {

@@ -49,6 +49,14 @@ public:
     }
     void onQuit(std::function<bool()> mayQuit) { mayQuit_ = std::move(mayQuit); }
     void onTableTyping(std::function<void()> typed) { typed_ = std::move(typed); }
+    // Called when the user puts the table beside the drawing or back over it.
+    void onTableBeside(std::function<void(bool)> beside) { beside_ = std::move(beside); }
+    // The table beside the drawing or over it, the menu's check mark with it.
+    void setTableBeside(bool beside);
+    bool tableBeside() const { return main_ && main_->tableBeside(); }
+    // Qt's print preview of the drawing and the table's text, laid out on pages; printing
+    // from there goes through Qt's print dialog.
+    void printPreview();
     // Called once, when the main window is built (at the latest when it is first shown).
     void onMainWindowBuilt(std::function<void(MainWindow&)> built) { built_ = std::move(built); }
     // Brings every surface up to date on screen at once, as after a command.
@@ -109,6 +117,8 @@ private:
     // What the start screen's and the help window's buttons run: their procedures, silent on
     // failure.
     ButtonClick buttonClick();
+    // What a row of the menu that acts on the window alone does.
+    void windowAction(const MenuItem& item);
     // The windows built so far.
     std::vector<QWidget*> builtWindows() const;
     // Brings every surface up to date on screen; done before a modal box opens so that the
@@ -137,6 +147,7 @@ private:
     std::function<bool()> mayQuit_;
     std::function<void()> typed_;
     std::function<void(MainWindow&)> built_;
+    std::function<void(bool)> beside_;
     QStringList missingPictures_;
     ExportDialogState exportDialog_;
 };

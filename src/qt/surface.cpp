@@ -37,6 +37,7 @@ void Surface::boxOutline(float x1, float y1, float x2, float y2) {
 
 void Surface::clear() {
     ++clears_;
+    ++revision_;
     if (keepCleared_ && !cleared_)
         cleared_ = std::exchange(record_, DrawingRecord());
     else
@@ -52,6 +53,7 @@ void Surface::flush() {
 
 bool Surface::rewind(std::size_t pieces, const QImage* image) {
     record_.truncate(pieces);
+    ++revision_;
     // The clear also makes the rasteriser forget the runs it painted on the image now gone.
     rasteriser_.clear();
     screen_.close();

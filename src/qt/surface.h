@@ -68,7 +68,15 @@ public:
     // painted when drawn.
     void repaint(std::size_t from, std::size_t to);
     // The record another drawing had, for a rewind to put back its image.
-    void replaceDrawing(DrawingRecord drawing) { record_ = std::move(drawing); }
+    void replaceDrawing(DrawingRecord drawing) {
+        record_ = std::move(drawing);
+        ++revision_;
+    }
+
+    // Changes whenever the record loses pieces or is replaced (a clear, a rewind, another
+    // drawing put back), never while it only grows: what was replayed from it up to some piece
+    // stays true while this stays the same.
+    std::uint64_t revision() const { return revision_; }
 
     QSize logicalSize() const { return size_; }
     qreal devicePixelRatio() const { return dpr_; }
@@ -92,6 +100,7 @@ private:
     Rasteriser rasteriser_;
     DrawingRecord record_;
     std::uint64_t clears_ = 0;
+    std::uint64_t revision_ = 0;
     bool keepCleared_ = false;
     std::optional<DrawingRecord> cleared_;
 };

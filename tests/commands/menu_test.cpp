@@ -73,7 +73,8 @@ TEST(MenuTable, CaptionsStandAsTheyAre) {
     EXPECT_EQ(findMenuItem("nessuno"), nullptr);
 }
 
-// A key reaches one command only, and one that runs something: a procedure or the lesson.
+// A key reaches one command only, and one that runs something: a procedure, the lesson or the
+// window.
 TEST(MenuTable, EachShortcutIsUniqueAndOnACommandThatRuns) {
     std::map<std::string_view, std::string_view> keys;
     for (const MenuItem& item : menuTable())
@@ -81,7 +82,10 @@ TEST(MenuTable, EachShortcutIsUniqueAndOnACommandThatRuns) {
             if (key.empty()) continue;
             EXPECT_TRUE(keys.emplace(key, item.name).second) << key;
             EXPECT_EQ(item.kind, MenuItem::Kind::Command) << item.name;
-            EXPECT_NE(item.procedure != nullptr, item.lessonAction != LessonAction::None)
+            EXPECT_EQ(int(item.procedure != nullptr) +
+                          int(item.lessonAction != LessonAction::None) +
+                          int(item.windowAction != WindowAction::None),
+                      1)
                 << item.name;
         }
     EXPECT_EQ(keys,
@@ -94,7 +98,9 @@ TEST(MenuTable, EachShortcutIsUniqueAndOnACommandThatRuns) {
                                                             {"Ctrl+Z", "mnuannulla"},
                                                             {"Ctrl+Y", "mnuripeti"},
                                                             {"Ctrl+Shift+Z", "mnuripeti"},
-                                                            {"Ctrl+L", "mnufigure"}}));
+                                                            {"Ctrl+L", "mnufigure"},
+                                                            {"Ctrl+Shift+T", "mnuaccanto"},
+                                                            {"Ctrl+Shift+P", "mnuanteprima"}}));
 }
 
 // The lesson's rows run no procedure, so the lesson never takes them for steps of its own.
