@@ -47,7 +47,7 @@ Program::Program(std::unique_ptr<QtWindow> built)
                     updateUndoItems();
                 });
             },
-            &main.canvas()));
+            &main.canvas(), [&main] { return main.canvas().zoom(); }));
     });
 }
 

@@ -1,0 +1,181 @@
+// The main window resized and with the table beside the drawing: the drawing fills the room,
+// painted again from its vectors at the size it is shown, never an image stretched; the
+// table over it where it is described, or beside it taking the rest.
+#include "support/program.h"
+
+#include "qt/zoom_pan.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QTest>
+
+using cg::qt::test::Program;
+
+namespace {
+
+// What the canvas shows, in its own logical pixels (the tests' screen has a ratio of 1).
+QImage shown(cg::qt::SurfaceView& canvas) {
+    QApplication::processEvents();
+    return canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The drawing replayed at the canvas's zoom, as large as the canvas shows it.
+QImage replayed(cg::qt::SurfaceView& canvas) {
+    QImage image = canvas.surface().imageAt(canvas.zoom()).convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(1);
+    return image.copy(QRect(QPoint(0, 0), canvas.size()));
+}
+
+// The pixels that differ between the two, over the first's rectangle.
+int differing(const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += !b.valid(x, y) || a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+void drawSomeFigures(Program& p) {
+    p.window.run([&] {
+        p.window.setLineWidth(1);
+        cg::TwipPoint curve[200];
+        for (int i = 0; i < 200; ++i)
+            curve[i] = {float(1000 + i * 40), float(3800 - 2500 * std::sin(i / 20.0))};
+        p.window.polyline(curve, 0x0000FF);
+        p.window.setLineStyle(cg::LineStyle::Dash);
+        p.window.line(600, 600, 9800, 6900, 0xFF0000);
+        p.window.setLineStyle(cg::LineStyle::Solid);
+    });
+}
+
+} // namespace
+
+class MainWindowLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Larger or smaller, the drawing is the record painted again at that size: pixel for
+    // pixel what a surface at that scale would hold. Drawn on afterwards, and after an undo of
+    // the drawing, it stays so.
+    void resizedTheDrawingIsPaintedAgainAtItsSize_data() {
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("larger") << QSize(1000, 700);
+        QTest::newRow("smaller") << QSize(500, 330);
+        QTest::newRow("wide and low") << QSize(790, 420);
+    }
+    void resizedTheDrawingIsPaintedAgainAtItsSize() {
+        QFETCH(QSize, client);
+        Program p;
+        p.window.showTable(false);
+        drawSomeFigures(p);
+        cg::qt::MainWindow& main = p.window.mainWindow();
+        main.resize(client.width(), client.height() + main.menus().height());
+        QApplication::processEvents();
+        cg::qt::SurfaceView& canvas = main.canvas();
+        const QSize drawing = canvas.surface().logicalSize();
+        const qreal zoom = std::min(qreal(client.width()) / drawing.width(),
+                                    qreal(client.height()) / drawing.height());
+        QCOMPARE(canvas.zoom(), zoom);
+        QCOMPARE(canvas.size(), (QSizeF(drawing) * zoom).toSize());
+        QCOMPARE(differing(shown(canvas), replayed(canvas)), 0);
+
+        drawSomeFigures(p);
+        p.window.run([&] { p.window.line(300, 7000, 10000, 400, 0x00FF00); });
+        QCOMPARE(differing(shown(canvas), replayed(canvas)), 0);
+        p.window.run([&] { p.window.clear(); });
+        QCOMPARE(differing(shown(canvas), replayed(canvas)), 0);
+        QCOMPARE(shown(canvas).pixel(canvas.width() / 2, canvas.height() / 2), qRgb(255, 255, 255));
+    }
+
+    // At its described size the window shows the surface's own image; the table lies over
+    // the drawing's right part at its described place and grows with the drawing.
+    void theTableOverTheDrawingGrowsWithIt() {
+        Program p;
+        cg::qt::MainWindow& main = p.window.mainWindow();
+        QCOMPARE(main.canvas().zoom(), 1);
+        QCOMPARE(main.table().geometry(), QRect(416, 20, 371, 467));
+        QCOMPARE(main.table().parentWidget(), &main.canvas());
+        main.resize(main.width() * 2,
+                    (main.height() - main.menus().height()) * 2 + main.menus().height());
+        QApplication::processEvents();
+        QCOMPARE(main.canvas().zoom(), 2);
+        QCOMPARE(main.table().geometry(), QRect(832, 40, 742, 934));
+        QCOMPARE(main.picture().geometry(), QRect(16, 16, 1394, 978));
+    }
+
+    // Beside the drawing, by the menu or its key: the table takes what the drawing leaves,
+    // from top to bottom, the drawing as large as the room beside the table's width allows;
+    // the check mark follows; back over the drawing, everything is where it was.
+    void theTableBesideTheDrawing() {
+        Program p;
+        cg::qt::MainWindow& main = p.window.mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QAction* beside = p.action("mnuaccanto");
+        QVERIFY(beside && beside->isCheckable() && !beside->isChecked());
+        QTest::keyClick(&main, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(beside->isChecked());
+        QVERIFY(main.tableBeside());
+        QApplication::processEvents();
+        QPlainTextEdit& table = main.table();
+        cg::qt::SurfaceView& canvas = main.canvas();
+        QVERIFY(table.isVisible());
+        QVERIFY(table.parentWidget() != &canvas);
+        const QRect room = main.centralWidget()->rect();
+        QCOMPARE(table.geometry().left(), canvas.geometry().right() + 1);
+        QCOMPARE(table.geometry().right(), room.right());
+        QCOMPARE(table.height(), room.height());
+        QVERIFY(table.width() >= 371);
+        // The drawing up to the large frame's right edge and as far again, no more.
+        QCOMPARE(canvas.width(), int(std::lround(10598 / 15.0 * canvas.zoom())));
+        QVERIFY(canvas.height() == room.height() || table.width() == 371);
+        // The window took the size this needs, as far as the screen allows.
+        const QRect screen = main.screen()->availableGeometry();
+        QVERIFY(main.frameGeometry().width() <= screen.width());
+        QVERIFY(main.width() >= std::min(1078, screen.width() - 20));
+        QCOMPARE(differing(shown(canvas), replayed(canvas)), 0);
+
+        // Hidden, the table leaves the whole room to the drawing.
+        p.click("mnunascondi");
+        QApplication::processEvents();
+        QVERIFY(!table.isVisible());
+        QVERIFY(canvas.zoom() > (room.width() - 371) / (10598 / 15.0) - 0.01);
+        p.click("mnumostra");
+        QVERIFY(table.isVisible());
+
+        p.click("mnuaccanto");
+        QVERIFY(!beside->isChecked());
+        QApplication::processEvents();
+        QCOMPARE(table.parentWidget(), &canvas);
+        QCOMPARE(canvas.zoom(), 1);
+        QCOMPARE(canvas.size(), QSize(792, 501));
+        QCOMPARE(table.geometry(), QRect(416, 20, 371, 467));
+        QVERIFY(table.isVisible());
+    }
+
+    // The wheel over a drawing shown twice as large zooms about the world point under the
+    // pointer, not about the one at twice its distance.
+    void theWheelFindsThePointOnALargerDrawing() {
+        Program p;
+        cg::qt::MainWindow& main = p.window.mainWindow();
+        main.resize(main.width() * 2,
+                    (main.height() - main.menus().height()) * 2 + main.menus().height());
+        QApplication::processEvents();
+        QCOMPARE(main.canvas().zoom(), 2);
+        const double xmin = p.form.xmin, xmax = p.form.xmax;
+        const double x = (2299 - p.form.xo) / p.form.scalax;
+        // Twice the pixel of twip (2299; 3799), left of the origin on the x axis.
+        const QPointF at(2 * 2299 / 15.0, 2 * 3799 / 15.0);
+        QWheelEvent e(at, main.canvas().mapToGlobal(at), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&main.canvas(), &e);
+        // The point under the pointer stays where it was in the new bounds.
+        QVERIFY(p.form.xmax - p.form.xmin < xmax - xmin);
+        const double before = (x - xmin) / (xmax - xmin);
+        const double after = (x - p.form.xmin) / (p.form.xmax - p.form.xmin);
+        QVERIFY2(std::abs(before - after) < 1e-9, qPrintable(QString::number(after)));
+    }
+};
+
+QTEST_MAIN(MainWindowLayoutTest)
+#include "main_window_layout_test.moc"
