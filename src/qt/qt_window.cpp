@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -370,7 +372,26 @@ void QtWindow::setTableBeside(bool beside) {
 
 void QtWindow::printPreview() {
     updateSurfaces();
-    // TODO
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    printer.setDocName("Conigrafo");
+    QPrintPreviewDialog preview(&printer, dialogParent());
+    preview.setObjectName("anteprima");
+    preview.setWindowTitle("Anteprima di stampa");
+    // Painted again at each change of page or orientation, and once more when printed.
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [this](QPrinter* to) { paintSheetsOn(*to); });
+    preview.exec();
+}
+
+bool QtWindow::paintSheetsOn(QPrinter& printer) {
+    QWidget* const picture[] = {&mainWindow().picture()};
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    const bool painted = paintSheets(painter, printer, {mainWindow().canvas().surface(), picture},
+                                     widgetText(tableText()), mainWindow().table().font());
+    return painter.end() && painted;
 }
 
 void QtWindow::setCaption(std::string_view control, std::string_view t) {
@@ -433,7 +454,9 @@ bool QtWindow::exportDrawing(const ExportTarget& target) {
     const QString path = toQString(target.path);
     switch (target.format) {
     case DrawingFormat::Pdf:
-        return exportPdf(drawing, widgetText(tableText()), mainWindow().table().font(), path);
+    case DrawingFormat::PdfA4:
+        return exportPdf(drawing, widgetText(tableText()), mainWindow().table().font(), path,
+                         target.format == DrawingFormat::PdfA4);
     case DrawingFormat::Svg:
         return exportSvg(drawing, path);
     case DrawingFormat::Png:

@@ -57,6 +57,9 @@ public:
     // Qt's print preview of the drawing and the table's text, laid out on pages; printing
     // from there goes through Qt's print dialog.
     void printPreview();
+    // What the preview shows and prints: the drawing and the table's text on the printer's
+    // pages, as the PDF export lays them out; false when painting failed.
+    bool paintSheetsOn(QPrinter& printer);
     // Called once, when the main window is built (at the latest when it is first shown).
     void onMainWindowBuilt(std::function<void(MainWindow&)> built) { built_ = std::move(built); }
     // Brings every surface up to date on screen at once, as after a command.
