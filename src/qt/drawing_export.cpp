@@ -29,18 +29,21 @@ constexpr double pageMargin = 720, textGap = 360;
 // PDF readers refuse pages over 200 inches a side.
 constexpr double largestPage = 200.0 * twipsPerInch;
 
-// Vectors are laid out on the pixel grid of a high-density screen, half a pixel (1/192 inch).
-// The surface joins a curve's points where they fall on distinct pixels, and a dash pattern
-// runs along those steps, so the dash phase along a curve belongs to a pixel grid; on this one
-// the file looks as the drawing does on such a screen, and the steps stay below what paper
-// shows beside a line's own width.
-constexpr qreal vectorScale = 2;
+// Vectors are laid out on a grid of a sixteenth of a pixel (1/1536 inch), finer than a 600 or
+// 1200 dpi printer's dots: a curve shows no steps on paper. The surface joins a curve's points
+// where they fall on distinct pixels, and a dash pattern runs along those steps, so the dash
+// phase along a curve belongs to a pixel grid: dashed and dotted lines keep the grid of a
+// high-density screen, half a pixel (1/192 inch), and their dashes fall as they do there.
+constexpr qreal vectorScale = 16, patternScale = 2;
+
+void paintOver(QPainter& painter, std::span<QWidget* const> over, qreal scale);
 
 // Paints the area on a painter whose units are twips.
 void paintInTwips(QPainter& painter, const ClientArea& area) {
     painter.save();
     painter.scale(twipsPerPixel / vectorScale, twipsPerPixel / vectorScale);
-    paintClientArea(painter, area, vectorScale);
+    area.surface.paintDrawing(painter, vectorScale, patternScale);
+    paintOver(painter, area.over, vectorScale);
     painter.restore();
 }
 

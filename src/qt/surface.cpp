@@ -88,13 +88,14 @@ QRect Surface::takeDirtyRect() {
     return logical.toAlignedRect().intersected(QRect(QPoint(0, 0), size_));
 }
 
-void Surface::paintDrawing(QPainter& painter, qreal scale) const {
+void Surface::paintDrawing(QPainter& painter, qreal scale, qreal patternScale) const {
     painter.save();
     painter.setClipRect(QRectF(0, 0, size_.width() * scale, size_.height() * scale),
                         Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, false);
     PainterTarget target(painter);
     Rasteriser replayed(target, size_, scale, background_, foreground_);
+    replayed.setPatternScale(patternScale);
     replayed.clear();
     record_.replay(replayed);
     replayed.flush();

@@ -47,8 +47,9 @@ public:
     const DrawingRecord& drawing() const { return record_; }
     // The whole drawing, background first, painted again from its vectors on the painter, where
     // a logical pixel is `scale` units; nothing outside the surface's rectangle. The lines are
-    // drawn in the painter's units, so they follow its transformation.
-    void paintDrawing(QPainter& painter, qreal scale) const;
+    // drawn in the painter's units, so they follow its transformation. Dashed and dotted lines
+    // are snapped as at `patternScale` when one is given (Rasteriser::setPatternScale).
+    void paintDrawing(QPainter& painter, qreal scale, qreal patternScale = 0) const;
     // The drawing replayed on an image of `scale` device pixels per logical pixel: what this
     // surface would hold at that device pixel ratio.
     QImage imageAt(qreal scale) const;
