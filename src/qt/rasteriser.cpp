@@ -248,8 +248,11 @@ QImage* ImageTarget::pixels() {
 QPainter& ImageTarget::painter() {
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(&image_);
-        // Paint in device pixels: the points are already snapped to them.
-        painter_->scale(1 / image_.devicePixelRatio(), 1 / image_.devicePixelRatio());
+        // Paint in device pixels: the points are already snapped to them. Undone is the scale
+        // the painter applies for the image's ratio, not the ratio itself: below 1 (a drawing
+        // shown smaller than its size) the painter applies none.
+        const qreal applied = painter_->deviceTransform().m11();
+        painter_->scale(1 / applied, 1 / applied);
         painter_->setRenderHint(QPainter::Antialiasing, false);
     }
     return *painter_;

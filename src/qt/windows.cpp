@@ -410,8 +410,12 @@ void MainWindow::setTableBeside(bool beside) {
     arrange();
     if (focused) table_->setFocus();
     if (isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        // Grown or shrunk about its centre, and kept on the screen.
+        const QPoint centre = frameGeometry().center();
         resize(fittedSize());
-        placeWithin(*this, pos());
+        QRect r(QPoint(0, 0), size().grownBy(frameMargins(*this)));
+        r.moveCenter(centre);
+        placeWithin(*this, r.topLeft());
     }
 }
 

@@ -14,17 +14,25 @@ using cg::qt::test::Program;
 
 namespace {
 
-// What the canvas shows, in its own logical pixels (the tests' screen has a ratio of 1).
+// The screen's pixel ratio, the program's too.
+qreal ratio() {
+    return QGuiApplication::primaryScreen()->devicePixelRatio();
+}
+
+// What the canvas shows, in the screen's pixels.
 QImage shown(cg::qt::SurfaceView& canvas) {
     QApplication::processEvents();
-    return canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage image = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(1);
+    return image;
 }
 
 // The drawing replayed at the canvas's zoom, as large as the canvas shows it.
 QImage replayed(cg::qt::SurfaceView& canvas) {
-    QImage image = canvas.surface().imageAt(canvas.zoom()).convertToFormat(QImage::Format_RGB32);
+    QImage image =
+        canvas.surface().imageAt(canvas.zoom() * ratio()).convertToFormat(QImage::Format_RGB32);
     image.setDevicePixelRatio(1);
-    return image.copy(QRect(QPoint(0, 0), canvas.size()));
+    return image.copy(QRect(QPoint(0, 0), canvas.size() * ratio()));
 }
 
 // The pixels that differ between the two, over the first's rectangle.
@@ -66,7 +74,7 @@ private slots:
     }
     void resizedTheDrawingIsPaintedAgainAtItsSize() {
         QFETCH(QSize, client);
-        Program p;
+        Program p(ratio());
         p.window.showTable(false);
         drawSomeFigures(p);
         cg::qt::MainWindow& main = p.window.mainWindow();
@@ -79,6 +87,17 @@ private slots:
         QCOMPARE(canvas.zoom(), zoom);
         QCOMPARE(canvas.size(), (QSizeF(drawing) * zoom).toSize());
         QCOMPARE(differing(shown(canvas), replayed(canvas)), 0);
+        // The frame's edges where the mapping puts them at that size.
+        const QImage now = shown(canvas);
+        const int y = int(canvas.height() * ratio() / 4);
+        for (double edge : {299.0, 10299.0}) {
+            const int x = int(std::lround(edge / 15 * zoom * ratio()));
+            bool inked = false;
+            for (int d = -2; d <= 2 && !inked; ++d)
+                inked = now.valid(x + d, y) && now.pixel(x + d, y) != qRgb(255, 255, 255);
+            QVERIFY2(inked, qPrintable(QString("no frame edge at %1").arg(x)));
+            QCOMPARE(now.pixel(x + int(30 * ratio()), y), qRgb(255, 255, 255));
+        }
 
         drawSomeFigures(p);
         p.window.run([&] { p.window.line(300, 7000, 10000, 400, 0x00FF00); });
@@ -91,7 +110,7 @@ private slots:
     // At its described size the window shows the surface's own image; the table lies over
     // the drawing's right part at its described place and grows with the drawing.
     void theTableOverTheDrawingGrowsWithIt() {
-        Program p;
+        Program p(ratio());
         cg::qt::MainWindow& main = p.window.mainWindow();
         QCOMPARE(main.canvas().zoom(), 1);
         QCOMPARE(main.table().geometry(), QRect(416, 20, 371, 467));
@@ -108,7 +127,7 @@ private slots:
     // from top to bottom, the drawing as large as the room beside the table's width allows;
     // the check mark follows; back over the drawing, everything is where it was.
     void theTableBesideTheDrawing() {
-        Program p;
+        Program p(ratio());
         cg::qt::MainWindow& main = p.window.mainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QAction* beside = p.action("mnuaccanto");
@@ -156,7 +175,7 @@ private slots:
     // The wheel over a drawing shown twice as large zooms about the world point under the
     // pointer, not about the one at twice its distance.
     void theWheelFindsThePointOnALargerDrawing() {
-        Program p;
+        Program p(ratio());
         cg::qt::MainWindow& main = p.window.mainWindow();
         main.resize(main.width() * 2,
                     (main.height() - main.menus().height()) * 2 + main.menus().height());
