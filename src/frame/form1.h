@@ -4,6 +4,7 @@
 #include "frame/failure.h"
 #include "frame/figure.h"
 #include "frame/value.h"
+#include "frame/view.h"
 #include "frame/window.h"
 
 #include <array>
@@ -60,6 +61,8 @@ public:
         : win(window) {}
 
     Window& win;
+    // How the drawing is shown; no part of the state that steps change and undo puts back.
+    ViewSettings view;
 
     // What the figure commands built, in order, kept beside the state: it only grows, so the
     // lesson's undo takes it back by its length.

@@ -304,17 +304,18 @@ std::span<const Figure> Lesson::figuresOf(std::size_t index) const {
 
 std::string Lesson::text() {
     noteTableTyping();
-    return writeLesson(stepsOf(effective(done())));
+    return writeLesson(stepsOf(effective(done())), form_.view);
 }
 
 void Lesson::markSaved() {
     noteTableTyping();
     saved_ = stepsOf(effective(done()));
+    savedView_ = form_.view;
 }
 
 bool Lesson::hasUnsavedSteps() {
     if (typingPending()) return true;
-    return stepsOf(effective(done())) != saved_;
+    return stepsOf(effective(done())) != saved_ || form_.view != savedView_;
 }
 
 std::optional<LessonError> Lesson::tryOut(const std::vector<Step>& steps,
@@ -351,6 +352,7 @@ std::optional<LessonError> Lesson::open(std::string_view fileText) {
     if (LessonError* e = std::get_if<LessonError>(&read)) return std::move(*e);
     ReadLesson& lesson = std::get<ReadLesson>(read);
     if (std::optional<LessonError> e = tryOut(lesson.steps, lesson.lines)) return e;
+    form_.view = lesson.view;
     const std::size_t all = lesson.steps.size();
     adopt(std::move(lesson.steps), all);
     markSaved();

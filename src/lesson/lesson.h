@@ -93,16 +93,17 @@ public:
     // Back before the first step, every step kept for redo.
     void toStart();
 
-    // The steps on screen, the typing since the last one included, as a lesson file's text.
+    // The steps on screen, the typing since the last one included, and the form's view, as a
+    // lesson file's text.
     std::string text();
     // The lesson on screen is the one last saved or opened (or the empty one at the start).
     void markSaved();
     // Whether the steps on screen differ from those last saved or opened, the typing since
-    // the last step included: what must not be lost without a question.
+    // the last step included, or the view does: what must not be lost without a question.
     bool hasUnsavedSteps();
-    // Replaces the lesson with the file's, all done; on any problem (a bad line, a command
-    // that does not take its answers as written, one that changes nothing) the error, the
-    // lesson and the screen untouched.
+    // Replaces the lesson with the file's, all done, the form's view the file's; on any
+    // problem (a bad line, a command that does not take its answers as written, one that
+    // changes nothing) the error, the lesson and the screen untouched.
     std::optional<LessonError> open(std::string_view fileText);
     // The lesson without step `index`: the remaining steps replayed from the start, the same
     // number of them on screen. On a problem the error, its line the number (from 1) of the
@@ -184,6 +185,7 @@ private:
     std::vector<Snapshot> snapshots_; // one before each step done
     std::string known_;               // the table as the last step left it
     std::vector<Step> saved_;         // the lesson on screen when last saved or opened
+    ViewSettings savedView_;          // and its view
     std::vector<std::size_t> owners_; // the step that built each of form_.figures
     std::vector<StepInfo> info_;      // one for each step done
 };

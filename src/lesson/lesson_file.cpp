@@ -21,6 +21,9 @@ constexpr std::string_view hiddenKeyword = "nascosta";
 constexpr std::string_view deletedKeyword = "cancellata";
 // The figures drawn again in other bounds: xmin, xmax, ymin, ymax.
 constexpr std::string_view redrawKeyword = "ridisegna";
+// How the lesson is shown, once, before its steps.
+constexpr std::string_view viewKeyword = "vista";
+constexpr std::string_view besideWord = "accanto";
 // Far more entry numbers than one step ever takes.
 constexpr int mostNumbers = 1000;
 
@@ -186,6 +189,20 @@ bool isCommand(std::string_view name) {
     return item && item->kind == MenuItem::Kind::Command && item->procedure;
 }
 
+// The words after "vista", in any order; what is wrong otherwise.
+std::optional<std::string> readView(LineReader& in, ViewSettings& view) {
+    view = {};
+    while (!in.atEnd()) {
+        const std::string_view w = in.word();
+        if (w == besideWord)
+            view.tableBeside = true;
+        else
+            return "\"" + std::string(w) + "\" non è una scelta della vista: va \"" +
+                   std::string(besideWord) + "\"";
+    }
+    return std::nullopt;
+}
+
 // The step on the line; the problem's text otherwise.
 std::variant<Step, std::string> readStep(std::string_view line) {
     LineReader in(line);
@@ -261,8 +278,13 @@ std::string LessonError::message() const {
     return line == 0 ? what : "riga " + std::to_string(line) + ": " + what;
 }
 
-std::string writeLesson(std::span<const Step> steps) {
+std::string writeLesson(std::span<const Step> steps, const ViewSettings& view) {
     std::string out = header(lessonFormatVersion) + "\n";
+    if (view != ViewSettings{}) {
+        out += viewKeyword;
+        if (view.tableBeside) out += " " + std::string(besideWord);
+        out += "\n";
+    }
     for (const Step& s : steps) {
         if (s.kind == Step::Kind::Table) {
             out += tableKeyword;
@@ -339,6 +361,11 @@ std::variant<ReadLesson, LessonError> readLesson(std::string_view text) {
         }
         LineReader blank(line);
         if (blank.atEnd() || line.find_first_not_of(" \t") == line.find('#')) continue;
+        if (LineReader in(line); in.word() == viewKeyword) {
+            if (std::optional<std::string> problem = readView(in, lesson.view))
+                return LessonError{number, std::move(*problem)};
+            continue;
+        }
         std::variant<Step, std::string> step = readStep(line);
         if (std::string* problem = std::get_if<std::string>(&step))
             return LessonError{number, std::move(*problem)};

@@ -2,6 +2,7 @@
 // step a line (docs/lesson-format.md). Reading and writing only; replaying is the lesson's.
 #pragma once
 
+#include "frame/view.h"
 #include "lesson/step.h"
 
 #include <cstddef>
@@ -30,11 +31,13 @@ struct LessonError {
     bool operator==(const LessonError&) const = default;
 };
 
-std::string writeLesson(std::span<const Step> steps);
+// The view is written only when it is not the one at the start.
+std::string writeLesson(std::span<const Step> steps, const ViewSettings& view = {});
 
 struct ReadLesson {
     std::vector<Step> steps;
     std::vector<std::size_t> lines; // the line of each step
+    ViewSettings view;              // the one at the start when the file names none
 };
 
 // The steps as written; each named command is a command of the menu table. Whether the

@@ -37,6 +37,7 @@ Program::Program(std::unique_ptr<QtWindow> built)
     window.onMenuClick([this](const MenuItem& item) { click(item); });
     window.onQuit([this] { return mayLeaveLesson("Esci"); });
     window.onTableTyping([this] { updateUndoItems(); });
+    window.onTableBeside([this](bool beside) { form.view.tableBeside = beside; });
     window.onMainWindowBuilt([this](MainWindow& main) {
         // The wheel and a drag over the drawing redraw the lesson in other bounds, as a
         // step of its own like every redraw.
@@ -133,6 +134,7 @@ Program::Opening Program::openLesson(const QString& path) {
                     .arg(QDir::toNativeSeparators(path), toQString(e->message())),
                 {}};
     lessonPath_ = path;
+    window.setTableBeside(form.view.tableBeside);
     updateUndoItems();
     const QStringList missing = window.takeMissingPictures();
     if (missing.isEmpty()) return {};

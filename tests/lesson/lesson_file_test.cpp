@@ -56,6 +56,21 @@ TEST(LessonFile, HandWrittenLinesAreReadAsMeant) {
     EXPECT_EQ(r.lines, (std::vector<std::size_t>{4, 5}));
 }
 
+// The view is one line before the steps, only when it is not the one at the start; read back
+// wherever it stands.
+TEST(LessonFile, TheViewIsALineOfItsOwn) {
+    const std::vector<Step> steps = {commandStep("mnupunto", {"1", "2", "3"})};
+    EXPECT_EQ(writeLesson(steps), "Conigrafo lezione 1\nmnupunto \"1\" \"2\" \"3\"\n");
+    const std::string beside = writeLesson(steps, ViewSettings{.tableBeside = true});
+    EXPECT_EQ(beside, "Conigrafo lezione 1\nvista accanto\nmnupunto \"1\" \"2\" \"3\"\n");
+    EXPECT_TRUE(read(beside).view.tableBeside);
+    EXPECT_EQ(read(beside).steps, steps);
+    EXPECT_EQ(read(beside).lines, (std::vector<std::size_t>{3}));
+    EXPECT_FALSE(read(writeLesson(steps)).view.tableBeside);
+    EXPECT_TRUE(read("Conigrafo lezione 1\nmnupunto \"1\" \"2\" \"3\"\n  vista  accanto \n")
+                    .view.tableBeside);
+}
+
 struct BadFile {
     const char* name;
     std::string text;
@@ -97,6 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"NoBlankAfterQuote", head + "mnupunto \"1\"\"2\"\n", 2, "spazio"},
         BadFile{"TableWithoutText", head + "tabella\n", 2, "tabella"},
         BadFile{"TableWithMore", head + "tabella \"a\" \"b\"\n", 2, "non va altro"},
+        BadFile{"UnknownViewWord", head + "vista accanto sopra\n", 2,
+                "\"sopra\" non è una scelta della vista"},
         BadFile{"NotUtf8", head + "mnupunto \"\xE0\"\n", 2, "UTF-8"},
         BadFile{"Huge", head + std::string(lesson::largestLessonFile, '#'), 0, "MiB"},
         BadFile{"TooManySteps",

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 using cg::qt::test::Program;
@@ -170,6 +171,33 @@ private slots:
         QCOMPARE(canvas.size(), QSize(792, 501));
         QCOMPARE(table.geometry(), QRect(416, 20, 371, 467));
         QVERIFY(table.isVisible());
+    }
+
+    // Where the table lies is kept in the lesson: a change to save, written in the file, and
+    // the file's way back when it is opened; a file that says nothing puts it over the drawing.
+    void theTableBesideIsKeptInTheLesson() {
+        Program p(ratio());
+        QVERIFY(!p.lesson.hasUnsavedSteps());
+        p.click("mnuaccanto");
+        QVERIFY(p.lesson.hasUnsavedSteps());
+        QVERIFY(p.lesson.text().find("\nvista accanto\n") != std::string::npos);
+        QTemporaryDir dir;
+        const QString beside = dir.filePath("accanto.conigrafo");
+        QVERIFY(p.saveLesson(beside));
+        QVERIFY(!p.lesson.hasUnsavedSteps());
+        p.click("mnuaccanto");
+        QVERIFY(!p.window.tableBeside());
+        QVERIFY(p.lesson.hasUnsavedSteps());
+        const QString over = dir.filePath("sopra.conigrafo");
+        QVERIFY(p.saveLesson(over));
+
+        QVERIFY(!p.openLesson(beside).problem);
+        QVERIFY(p.window.tableBeside());
+        QVERIFY(p.action("mnuaccanto")->isChecked());
+        QVERIFY(p.window.mainWindow().table().parentWidget() != &p.window.mainWindow().canvas());
+        QVERIFY(!p.openLesson(over).problem);
+        QVERIFY(!p.window.tableBeside());
+        QVERIFY(!p.action("mnuaccanto")->isChecked());
     }
 
     // The wheel over a drawing shown twice as large zooms about the world point under the
