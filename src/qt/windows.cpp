@@ -384,7 +384,10 @@ void MainWindow::arrange() {
     const bool tableShown = !table_->isHidden();
     const bool beside = beside_ && tableShown;
     const int shownWidth = beside_ ? besideWidth : drawing.width();
-    const int widthLeft = room.width() - (beside ? tablePlace.width() : 0);
+    // The table keeps its described width beside the drawing, where the room allows: on a
+    // narrow screen the drawing keeps three fifths of it.
+    const int tableWidth = std::min(tablePlace.width(), room.width() * 2 / 5);
+    const int widthLeft = room.width() - (beside ? tableWidth : 0);
     const qreal zoom = std::max(
         0.05, std::min(qreal(widthLeft) / shownWidth, qreal(room.height()) / drawing.height()));
     canvas_->setZoom(zoom);

@@ -145,10 +145,12 @@ private slots:
         QCOMPARE(table.geometry().left(), canvas.geometry().right() + 1);
         QCOMPARE(table.geometry().right(), room.right());
         QCOMPARE(table.height(), room.height());
-        QVERIFY(table.width() >= 371);
+        // Its described width, or two fifths of a narrow room.
+        const int tableWidth = std::min(371, room.width() * 2 / 5);
+        QVERIFY(table.width() >= tableWidth);
         // The drawing up to the large frame's right edge and as far again, no more.
         QCOMPARE(canvas.width(), int(std::lround(10598 / 15.0 * canvas.zoom())));
-        QVERIFY(canvas.height() == room.height() || table.width() == 371);
+        QVERIFY(canvas.height() == room.height() || table.width() == tableWidth);
         // The window took the size this needs, as far as the screen allows.
         const QRect screen = main.screen()->availableGeometry();
         QVERIFY(main.frameGeometry().width() <= screen.width());
@@ -159,7 +161,7 @@ private slots:
         p.click("mnunascondi");
         QApplication::processEvents();
         QVERIFY(!table.isVisible());
-        QVERIFY(canvas.zoom() > (room.width() - 371) / (10598 / 15.0) - 0.01);
+        QVERIFY(canvas.zoom() > (room.width() - tableWidth) / (10598 / 15.0) - 0.01);
         p.click("mnumostra");
         QVERIFY(table.isVisible());
 
