@@ -29,12 +29,13 @@ constexpr double pageMargin = 720, textGap = 360;
 // PDF readers refuse pages over 200 inches a side.
 constexpr double largestPage = 200.0 * twipsPerInch;
 
-// Vectors are laid out on a grid of a sixteenth of a pixel (1/1536 inch), finer than a 600 or
-// 1200 dpi printer's dots: a curve shows no steps on paper. The surface joins a curve's points
+// Vectors are laid out on a grid of an eighth of a pixel (1/768 inch), finer than a 600 dpi
+// printer's dots: a curve shows no steps on paper. (Each finer grid keeps more of a curve's
+// points: twice the file and the time for each halving.) The surface joins a curve's points
 // where they fall on distinct pixels, and a dash pattern runs along those steps, so the dash
 // phase along a curve belongs to a pixel grid: dashed and dotted lines keep the grid of a
 // high-density screen, half a pixel (1/192 inch), and their dashes fall as they do there.
-constexpr qreal vectorScale = 16, patternScale = 2;
+constexpr qreal vectorScale = 8, patternScale = 2;
 
 void paintOver(QPainter& painter, std::span<QWidget* const> over, qreal scale);
 

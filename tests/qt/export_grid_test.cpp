@@ -54,13 +54,13 @@ private slots:
     void dashesKeepTheScreensPhase() {
         QFETCH(int, style);
         const auto s = cg::LineStyle(style);
-        QCOMPARE(painted(s, 16, 2), painted(s, 2, 0));
+        QCOMPARE(painted(s, 8, 2), painted(s, 2, 0));
     }
 
     // A solid circle does not: its points lie on the finer grid, so that it shows no steps.
     void solidCurvesFollowTheFinerGrid() {
-        QVERIFY(painted(cg::LineStyle::Solid, 16, 2) != painted(cg::LineStyle::Solid, 2, 0));
-        QCOMPARE(painted(cg::LineStyle::Solid, 16, 2), painted(cg::LineStyle::Solid, 16, 0));
+        QVERIFY(painted(cg::LineStyle::Solid, 8, 2) != painted(cg::LineStyle::Solid, 2, 0));
+        QCOMPARE(painted(cg::LineStyle::Solid, 8, 2), painted(cg::LineStyle::Solid, 8, 0));
     }
 };
 
