@@ -19,8 +19,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded as plugins, so no shared library names them: the X11 and Wayland windows. (The SVG
-# library the icon needs is linked, so its dependency is found.)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# library the icon needs is linked, so its dependency is found.) Read at start, so that Qt's
+# own dialogs, buttons and menus speak Italian: Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
 # What Debian's policy asks of the staged files before they are packed: the binary stripped as
 # dh_strip strips it, and no licence text beside the copyright file.
 set(CPACK_STRIP_FILES OFF)

@@ -9,6 +9,7 @@
 #include "qt/surface.h"
 #include "qt/surface_history.h"
 
+#include "lesson_text.h"
 #include "offscreen_main.h"
 
 #include <benchmark/benchmark.h>
@@ -22,22 +23,7 @@ namespace {
 constexpr int steps = 1000;
 
 std::string thousandSteps() {
-    std::string text = "Conigrafo lezione 1\n";
-    for (int i = 0; i < steps; ++i) {
-        const std::string a = std::to_string(i % 7 - 3), b = std::to_string(i % 5 - 2);
-        switch (i % 3) {
-        case 0:
-            text += "mnupunto \"" + a + "\" \"" + b + "\" \"2\"\n";
-            break;
-        case 1:
-            text += "mnucirconferenza1 \"" + a + "\" \"" + b + "\" \"2\" \"5\" no\n";
-            break;
-        default:
-            text += "mnuretta2 \"" + a + "\" \"" + b + "\" \"3\"\n";
-            break;
-        }
-    }
-    return text;
+    return cg::bench::mixedLesson(steps);
 }
 
 struct Watched {

@@ -29,6 +29,8 @@ constexpr MenuItem items[] = {
      .procedure = showTableCmd, .enabledAtStart = false},
     {.parent = "mnufile", .caption = "&Nascondi tabella", .name = "mnunascondi",
      .procedure = hideTableCmd},
+    {.parent = "mnufile", .caption = "Tabella a&ccanto al disegno", .name = "mnuaccanto",
+     .shortcut = "Ctrl+Shift+T", .viewAction = ViewAction::TableBeside, .checkable = true},
     {.kind = Separator, .parent = "mnufile", .caption = "-", .name = "sepdisegno1"},
     {.parent = "mnufile", .caption = "&Apri disegno", .name = "mnuapri",
      .procedure = openDrawingCmd, .onFailure = silent},
@@ -50,6 +52,8 @@ constexpr MenuItem items[] = {
     {.parent = "mnufile", .caption = "Quadro &piccolo", .name = "mnupiccolo",
      .procedure = useSmallFrame},
     {.kind = Separator, .parent = "mnufile", .caption = "-", .name = "sepquadro"},
+    {.parent = "mnufile", .caption = "An&teprima di stampa...", .name = "mnuanteprima",
+     .shortcut = "Ctrl+Shift+P", .windowAction = WindowAction::PrintPreview},
     {.parent = "mnufile", .caption = "&Stampa", .name = "mnufilestampa",
      .procedure = printCmd, .onFailure = silent, .shortcut = "Ctrl+P"},
     {.parent = "mnufile", .caption = "&Esci", .name = "mnufileesci",
@@ -248,6 +252,9 @@ ViewSettings viewAfter(const ViewSettings& view, ViewAction action) {
         break;
     case ViewAction::NormalSize:
         v.size = ViewSettings::smallest;
+        break;
+    case ViewAction::TableBeside:
+        v.tableBeside = !v.tableBeside;
         break;
     }
     return v;

@@ -27,9 +27,21 @@ enum class LessonAction {
     ExportWorking
 };
 
-// What the rows of the view do: they change how the drawing is shown, not what is drawn, and
-// run no procedure; the window layer keeps the view in the form and shows it.
-enum class ViewAction { None, AxisNumbers, EqualUnits, Labels, Larger, Smaller, NormalSize };
+// What the rows of the view do: they change how the drawing and the table are shown, not what
+// is drawn, and run no procedure; the window layer keeps the view in the form and shows it.
+enum class ViewAction {
+    None,
+    AxisNumbers,
+    EqualUnits,
+    Labels,
+    Larger,
+    Smaller,
+    NormalSize,
+    TableBeside
+};
+// What a row does to the window alone, kept nowhere: a preview to print from. Not a command of
+// the figures, not a step of the lesson and not part of its view; the window layer does it.
+enum class WindowAction { None, PrintPreview };
 
 // One row of the table, written with its fields named; a field left out keeps the default
 // below, which is what most rows want.
@@ -50,8 +62,9 @@ struct MenuItem {
     std::string_view otherShortcut = {}; // a second key for the same item; empty for none
     LessonAction lessonAction = LessonAction::None; // with no procedure
     ViewAction viewAction = ViewAction::None;       // with no procedure
-    bool checkable = false;                         // shown ticked while its setting is on
+    WindowAction windowAction = WindowAction::None; // with no procedure nor lesson action
     bool enabledAtStart = true;                     // false: disabled until a command enables it
+    bool checkable = false;                         // shown ticked while its setting is on
 };
 
 // In menu order.

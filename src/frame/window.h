@@ -119,9 +119,9 @@ public:
     // nothing at that path has changed.
     virtual bool saveDrawing(std::string_view path) = 0;
 
-    // Where and how to export the drawing: a vector file (PDF, SVG) or an image with `scale`
-    // pixels to each logical pixel (PNG).
-    enum class DrawingFormat { Pdf, Svg, Png };
+    // Where and how to export the drawing: a vector file (PDF on a page fitted to what it
+    // holds or on A4 pages, SVG) or an image with `scale` pixels to each logical pixel (PNG).
+    enum class DrawingFormat { Pdf, Svg, Png, PdfA4 };
     struct ExportTarget {
         std::string path;
         DrawingFormat format = DrawingFormat::Pdf;

@@ -21,9 +21,10 @@ constexpr std::string_view hiddenKeyword = "nascosta";
 constexpr std::string_view deletedKeyword = "cancellata";
 // The figures drawn again in other bounds: xmin, xmax, ymin, ymax.
 constexpr std::string_view redrawKeyword = "ridisegna";
+// How the lesson is shown, once, before its steps.
 constexpr std::string_view viewKeyword = "vista";
 constexpr std::string_view numbersWord = "numeri", labelsWord = "etichette",
-                           equalUnitsWord = "unità", sizeWord = "grandezza";
+                           equalUnitsWord = "unità", sizeWord = "grandezza", besideWord = "accanto";
 // Far more entry numbers than one step ever takes.
 constexpr int mostNumbers = 1000;
 
@@ -189,7 +190,6 @@ bool isCommand(std::string_view name) {
     return item && item->kind == MenuItem::Kind::Command && item->procedure;
 }
 
-// The step on the line; the problem's text otherwise.
 // The words after "vista", in any order; what is wrong otherwise.
 std::optional<std::string> readView(LineReader& in, ViewSettings& view) {
     view = {};
@@ -201,6 +201,8 @@ std::optional<std::string> readView(LineReader& in, ViewSettings& view) {
             view.labels = true;
         else if (w == equalUnitsWord)
             view.equalUnits = true;
+        else if (w == besideWord)
+            view.tableBeside = true;
         else if (w == sizeWord) {
             const std::string_view n = in.word();
             int size = 0;
@@ -214,11 +216,13 @@ std::optional<std::string> readView(LineReader& in, ViewSettings& view) {
         } else
             return "\"" + std::string(w) + "\" non è una scelta della vista: vanno \"" +
                    std::string(numbersWord) + "\", \"" + std::string(labelsWord) + "\", \"" +
-                   std::string(equalUnitsWord) + "\" e \"" + std::string(sizeWord) + " N\"";
+                   std::string(equalUnitsWord) + "\", \"" + std::string(sizeWord) + " N\" e \"" +
+                   std::string(besideWord) + "\"";
     }
     return std::nullopt;
 }
 
+// The step on the line; the problem's text otherwise.
 std::variant<Step, std::string> readStep(std::string_view line) {
     LineReader in(line);
     std::string_view name = in.word();
@@ -302,6 +306,7 @@ std::string writeLesson(std::span<const Step> steps, const ViewSettings& view) {
         if (view.equalUnits) out += " " + std::string(equalUnitsWord);
         if (view.size != ViewSettings::smallest)
             out += " " + std::string(sizeWord) + " " + std::to_string(view.size);
+        if (view.tableBeside) out += " " + std::string(besideWord);
         out += "\n";
     }
     for (const Step& s : steps) {

@@ -5,6 +5,9 @@
 #include <QCommandLineOption>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace cg::qt {
 
@@ -13,6 +16,23 @@ void describeApplication() {
     QCoreApplication::setApplicationVersion(programVersion);
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QGuiApplication::setDesktopFileName(programId);
+}
+
+bool loadQtTranslations() {
+    static const bool loaded = [] {
+        auto* app = QCoreApplication::instance();
+        if (!app) return false;
+        // Owned by the application, and read for as long as it runs.
+        auto* qt = new QTranslator(app);
+        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!qt->load(QLocale(QLocale::Italian, QLocale::Italy), "qtbase", "_", folder)) {
+            delete qt;
+            return false;
+        }
+        QCoreApplication::installTranslator(qt);
+        return true;
+    }();
+    return loaded;
 }
 
 const QIcon& programIcon() {

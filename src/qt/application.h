@@ -11,6 +11,11 @@ namespace cg::qt {
 // matches the windows with the launcher.
 void describeApplication();
 
+// Qt's own texts in Italian (the file dialogs, the context menus of text fields, the standard
+// buttons, the print dialogs), from Qt's translations installed beside it; once, however
+// often called. False when they are not installed: Qt then speaks English.
+bool loadQtTranslations();
+
 // The program's icon, the same as the launcher's; every window carries it.
 const QIcon& programIcon();
 

@@ -29,18 +29,22 @@ constexpr double pageMargin = 720, textGap = 360;
 // PDF readers refuse pages over 200 inches a side.
 constexpr double largestPage = 200.0 * twipsPerInch;
 
-// Vectors are laid out on the pixel grid of a high-density screen, half a pixel (1/192 inch).
-// The surface joins a curve's points where they fall on distinct pixels, and a dash pattern
-// runs along those steps, so the dash phase along a curve belongs to a pixel grid; on this one
-// the file looks as the drawing does on such a screen, and the steps stay below what paper
-// shows beside a line's own width.
-constexpr qreal vectorScale = 2;
+// Vectors are laid out on a grid of an eighth of a pixel (1/768 inch), finer than a 600 dpi
+// printer's dots: a curve shows no steps on paper. (Each finer grid keeps more of a curve's
+// points: twice the file and the time for each halving.) The surface joins a curve's points
+// where they fall on distinct pixels, and a dash pattern runs along those steps, so the dash
+// phase along a curve belongs to a pixel grid: dashed and dotted lines keep the grid of a
+// high-density screen, half a pixel (1/192 inch), and their dashes fall as they do there.
+constexpr qreal vectorScale = 8, patternScale = 2;
+
+void paintOver(QPainter& painter, std::span<QWidget* const> over, qreal scale);
 
 // Paints the area on a painter whose units are twips.
 void paintInTwips(QPainter& painter, const ClientArea& area) {
     painter.save();
     painter.scale(twipsPerPixel / vectorScale, twipsPerPixel / vectorScale);
-    paintClientArea(painter, area, vectorScale);
+    area.surface.paintDrawing(painter, vectorScale, patternScale);
+    paintOver(painter, area.over, vectorScale);
     painter.restore();
 }
 
@@ -84,6 +88,7 @@ struct Choice {
 using Format = cg::Window::DrawingFormat;
 const Choice choices[] = {
     {"Documento PDF, vettoriale, con la tabella (*.pdf)", Format::Pdf, 1, "pdf"},
+    {"Documento PDF su fogli A4, con la tabella (*.pdf)", Format::PdfA4, 1, "pdf"},
     {"Disegno SVG, vettoriale (*.svg)", Format::Svg, 1, "svg"},
     {"Immagine PNG 1x (*.png)", Format::Png, 1, "png"},
     {"Immagine PNG 2x (*.png)", Format::Png, 2, "png"},
@@ -134,13 +139,58 @@ bool exportSvg(const ClientArea& area, const QString& path) {
     });
 }
 
+namespace {
+
+// The table's lines from `y` down, in the painter's units, a new page whenever the next line
+// would cross `bottom`; the new pages start at `top`.
+bool paintLines(QPainter& painter, QPagedPaintDevice& device, const QStringList& lines,
+                const QFontMetricsF& metrics, QPointF at, double top, double bottom) {
+    for (const QString& line : lines) {
+        if (at.y() + metrics.lineSpacing() > bottom && at.y() > top) {
+            if (!device.newPage()) return false;
+            at.setY(top);
+        }
+        painter.drawText(QPointF(at.x(), at.y() + metrics.ascent()), line);
+        at.ry() += metrics.lineSpacing();
+    }
+    return true;
+}
+
+} // namespace
+
+bool paintSheets(QPainter& painter, QPagedPaintDevice& device, const ClientArea& area,
+                 const QString& tableText, const QFont& tableFont) {
+    // The painter's units are the device's dots, from the printable area's top-left corner.
+    const qreal dotsPerTwip = device.logicalDpiX() / double(twipsPerInch);
+    const QSizeF room = device.pageLayout().paintRectPixels(device.logicalDpiX()).size();
+    const QSizeF drawing = QSizeF(area.surface.logicalSize()) * twipsPerPixel * dotsPerTwip;
+    const qreal fit = shrinkToFit(drawing, room);
+    painter.save();
+    painter.scale(dotsPerTwip * fit, dotsPerTwip * fit);
+    paintInTwips(painter, area);
+    painter.restore();
+    const QFont font = inPoints(tableFont);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QFontMetricsF metrics(font, &device);
+    return paintLines(painter, device, tableText.split('\n'), metrics,
+                      QPointF(0, drawing.height() * fit + textGap * dotsPerTwip), 0, room.height());
+}
+
 bool exportPdf(const ClientArea& area, const QString& tableText, const QFont& tableFont,
-               const QString& path) {
+               const QString& path, bool a4) {
     return writeAtomically(path, [&](QIODevice& file) {
         QPdfWriter pdf(&file);
         pdf.setResolution(twipsPerInch);
         pdf.setCreator("Conigrafo");
         pdf.setTitle("Conigrafo");
+        if (a4) {
+            pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+            QPainter painter;
+            if (!painter.begin(&pdf)) return false;
+            return paintSheets(painter, pdf, area, tableText, tableFont) && painter.end();
+        }
         const QFont font = inPoints(tableFont);
         const QFontMetricsF metrics(font, &pdf);
         const QStringList lines = tableText.split('\n');
@@ -166,15 +216,10 @@ bool exportPdf(const ClientArea& area, const QString& tableText, const QFont& ta
         painter.restore();
         painter.setFont(font);
         painter.setPen(Qt::black);
-        double y = pageMargin + drawing.height() + textGap;
-        for (const QString& line : lines) {
-            if (y + lineHeight > height - pageMargin && y > pageMargin) {
-                if (!pdf.newPage()) return false;
-                y = pageMargin;
-            }
-            painter.drawText(QPointF(pageMargin, y + metrics.ascent()), line);
-            y += lineHeight;
-        }
+        if (!paintLines(painter, pdf, lines, metrics,
+                        QPointF(pageMargin, pageMargin + drawing.height() + textGap), pageMargin,
+                        height - pageMargin))
+            return false;
         return painter.end();
     });
 }

@@ -16,6 +16,7 @@
 #include <optional>
 #include <span>
 
+class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -41,9 +42,16 @@ bool exportPng(const ClientArea& area, int scale, const QString& path);
 // Vectors in twips, the drawing at its true size.
 bool exportSvg(const ClientArea& area, const QString& path);
 // One page as wide as the drawing (or the table's widest line) holding the drawing at its true
-// size and the table's text below it, further pages when the text runs longer than a page can.
+// size and the table's text below it, further pages when the text runs longer than a page can;
+// or A4 pages laid out as paintSheets() does, portrait.
 bool exportPdf(const ClientArea& area, const QString& tableText, const QFont& font,
-               const QString& path);
+               const QString& path, bool a4 = false);
+
+// The drawing at the top of the device's page, at its true size or shrunk to fit the page,
+// the table's text below it, going on to new pages as they fill: the layout of the PDF export
+// on any page (a printer's, an A4 sheet). False when painting failed.
+bool paintSheets(QPainter& painter, QPagedPaintDevice& device, const ClientArea& area,
+                 const QString& tableText, const QFont& font);
 
 // The scale that brings a drawing of `size` within `room`, keeping its proportions: 1 when it
 // fits already, never larger; 1 for an empty drawing, 0 when there is no room.

@@ -43,7 +43,7 @@ void MenuBar::build(std::span<const MenuItem> table, std::function<void(const Me
             action->setShortcuts(keys);
             action->setCheckable(row.checkable);
             if (row.procedure || row.lessonAction != LessonAction::None ||
-                row.viewAction != ViewAction::None) {
+                row.viewAction != ViewAction::None || row.windowAction != WindowAction::None) {
                 const MenuItem* item = &row;
                 connect(action, &QAction::triggered, this, [run, item] { run(*item); });
             }

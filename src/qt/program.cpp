@@ -1,6 +1,7 @@
 #include "qt/program.h"
 
 #include "commands/startup.h"
+#include "qt/application.h"
 #include "qt/drawing_export.h"
 #include "qt/figure_list.h"
 #include "qt/file_dialogs.h"
@@ -33,7 +34,7 @@ Program::Program(qreal devicePixelRatio)
     : Program(std::make_unique<QtWindow>(devicePixelRatio)) {}
 
 Program::Program(std::unique_ptr<QtWindow> built)
-    : owned_(std::move(built))
+    : owned_((loadQtTranslations(), std::move(built)))
     , window(*owned_)
     , watched(window)
     , form(watched)
@@ -53,7 +54,7 @@ Program::Program(std::unique_ptr<QtWindow> built)
                     updateUndoItems();
                 });
             },
-            &main.canvas()));
+            &main.canvas(), [&main] { return main.canvas().zoom(); }));
     });
 }
 

@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -76,7 +78,9 @@ MainWindow& QtWindow::mainWindow() {
     if (!main_) {
         main_ = std::make_unique<MainWindow>(std::move(surfaceBeforeWindow_));
         main_->menus().build(cg::menuTable(), [this](const MenuItem& item) {
-            if (clicked_)
+            if (item.windowAction != WindowAction::None)
+                windowAction(item);
+            else if (clicked_)
                 clicked_(item);
             else
                 run(item);
@@ -121,6 +125,10 @@ void QtWindow::showView() {
         if (!row.checkable) continue;
         if (QAction* a = main_->menus().action(row.name))
             a->setChecked(shows(view_, row.viewAction));
+    }
+    if (main_->tableBeside() != view_.tableBeside) {
+        main_->setTableBeside(view_.tableBeside);
+        updateSurfaces();
     }
     main_->canvas().update();
 }
@@ -173,6 +181,8 @@ bool QtWindow::shows(const cg::ViewSettings& view, ViewAction action) {
         return view.equalUnits;
     case ViewAction::Labels:
         return view.labels;
+    case ViewAction::TableBeside:
+        return view.tableBeside;
     default:
         return false;
     }
@@ -397,7 +407,41 @@ void QtWindow::settleTable() {
 }
 
 void QtWindow::showTable(bool shown) {
-    mainWindow().table().setVisible(shown);
+    mainWindow().showTable(shown);
+}
+
+void QtWindow::windowAction(const MenuItem& item) {
+    switch (item.windowAction) {
+    case WindowAction::None:
+        break;
+    case WindowAction::PrintPreview:
+        printPreview();
+        break;
+    }
+}
+
+void QtWindow::printPreview() {
+    updateSurfaces();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    printer.setDocName("Conigrafo");
+    QPrintPreviewDialog preview(&printer, dialogParent());
+    preview.setObjectName("anteprima");
+    preview.setWindowTitle("Anteprima di stampa");
+    // Painted again at each change of page or orientation, and once more when printed.
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [this](QPrinter* to) { paintSheetsOn(*to); });
+    preview.exec();
+}
+
+bool QtWindow::paintSheetsOn(QPrinter& printer) {
+    QWidget* const picture[] = {&mainWindow().picture()};
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    const bool painted = paintSheets(painter, printer, {mainWindow().canvas().surface(), picture},
+                                     widgetText(tableText()), mainWindow().table().font());
+    return painter.end() && painted;
 }
 
 void QtWindow::setCaption(std::string_view control, std::string_view t) {
@@ -460,7 +504,9 @@ bool QtWindow::exportDrawing(const ExportTarget& target) {
     const QString path = toQString(target.path);
     switch (target.format) {
     case DrawingFormat::Pdf:
-        return exportPdf(drawing, widgetText(tableText()), mainWindow().table().font(), path);
+    case DrawingFormat::PdfA4:
+        return exportPdf(drawing, widgetText(tableText()), mainWindow().table().font(), path,
+                         target.format == DrawingFormat::PdfA4);
     case DrawingFormat::Svg:
         return exportSvg(drawing, path);
     case DrawingFormat::Png:

@@ -49,6 +49,14 @@ public:
     }
     void onQuit(std::function<bool()> mayQuit) { mayQuit_ = std::move(mayQuit); }
     void onTableTyping(std::function<void()> typed) { typed_ = std::move(typed); }
+    // Whether the table is shown beside the drawing (the view's tableBeside) or over it.
+    bool tableBeside() const { return main_ && main_->tableBeside(); }
+    // Qt's print preview of the drawing and the table's text, laid out on pages; printing
+    // from there goes through Qt's print dialog.
+    void printPreview();
+    // What the preview shows and prints: the drawing and the table's text on the printer's
+    // pages, as the PDF export lays them out; false when painting failed.
+    bool paintSheetsOn(QPrinter& printer);
     // Called once, when the main window is built (at the latest when it is first shown).
     void onMainWindowBuilt(std::function<void(MainWindow&)> built) { built_ = std::move(built); }
     // Brings every surface up to date on screen at once, as after a command.
@@ -116,6 +124,8 @@ private:
     // What the start screen's and the help window's buttons run: their procedures, silent on
     // failure.
     ButtonClick buttonClick();
+    // What a row of the menu that acts on the window alone does.
+    void windowAction(const MenuItem& item);
     // The windows built so far.
     std::vector<QWidget*> builtWindows() const;
     // Brings every surface up to date on screen; done before a modal box opens so that the

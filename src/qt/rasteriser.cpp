@@ -248,8 +248,11 @@ QImage* ImageTarget::pixels() {
 QPainter& ImageTarget::painter() {
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(&image_);
-        // Paint in device pixels: the points are already snapped to them.
-        painter_->scale(1 / image_.devicePixelRatio(), 1 / image_.devicePixelRatio());
+        // Paint in device pixels: the points are already snapped to them. Undone is the scale
+        // the painter applies for the image's ratio, not the ratio itself: below 1 (a drawing
+        // shown smaller than its size) the painter applies none.
+        const qreal applied = painter_->deviceTransform().m11();
+        painter_->scale(1 / applied, 1 / applied);
         painter_->setRenderHint(QPainter::Antialiasing, false);
     }
     return *painter_;
@@ -264,6 +267,20 @@ Rasteriser::Rasteriser(PaintTarget& target, QSize logicalSize, qreal scale, QCol
     , deviceSize_(deviceSize(logicalSize, scale)) {
     lastQColour_ = foreground_;
     deviceWidth_ = deviceWidth(width_);
+    updateSnap();
+}
+
+void Rasteriser::updateSnap() {
+    if (patternScale_ > 0 && width_ == 1 && style_ != LineStyle::Solid)
+        snap_ = DeviceSnap(patternScale_, std::max(1, int(std::lround(patternScale_))),
+                           scale_ / patternScale_);
+    else
+        snap_ = DeviceSnap(scale_, deviceWidth_);
+}
+
+void Rasteriser::setPatternScale(qreal scale) {
+    patternScale_ = scale > 0 && scale < scale_ ? scale : 0;
+    updateSnap();
 }
 
 int Rasteriser::deviceWidth(int width) const {
@@ -273,8 +290,7 @@ int Rasteriser::deviceWidth(int width) const {
 // Points are snapped so that a pen of the current width covers whole device pixels: a width-1
 // line at a whole logical pixel fills exactly that pixel, at any device pixel ratio.
 QPointF Rasteriser::toDevice(double x, double y) const {
-    const DeviceSnap snap(scale_, deviceWidth_);
-    return {snap(x), snap(y)};
+    return {snap_(x), snap_(y)};
 }
 
 Rasteriser::Stroke Rasteriser::strokeFor(std::optional<cg::Colour> colour) {
@@ -340,7 +356,7 @@ void Rasteriser::polyline(std::span<const cg::TwipPoint> points, std::optional<c
         if (inside0 && inside1 && joined) {
             // The common case, all of a plot on the surface: the next points of the run, up
             // to the first one outside.
-            i = appendInside(points, i, b, k, DeviceSnap{scale_, deviceWidth_}, pending_);
+            i = appendInside(points, i, b, k, snap_, pending_);
             x0 = points[i - 1].x * k;
             y0 = points[i - 1].y * k;
             continue;
@@ -528,10 +544,12 @@ void Rasteriser::setLineWidth(int pixels) {
     // Wider pens than this are no use on a window of this size and only cost time.
     width_ = std::clamp(pixels, 1, 100);
     deviceWidth_ = deviceWidth(width_);
+    updateSnap();
 }
 
 void Rasteriser::setLineStyle(cg::LineStyle style) {
     style_ = style;
+    updateSnap();
 }
 
 void Rasteriser::clear() {

@@ -45,15 +45,23 @@ QSize deviceSize(QSize logicalSize, qreal scale);
 // width-1 line at a whole logical pixel filling exactly that pixel at any ratio.
 struct DeviceSnap {
     double half, halfWidth;
+    // Snapping on a coarser grid, `grid` device pixels to each of its own: what a target at a
+    // lower scale would snap to, magnified.
+    double grid = 1, perGrid = 1;
     DeviceSnap(double scale, int deviceWidth)
         : half(scale / 2)
         , halfWidth(double(deviceWidth) / 2) {}
+    DeviceSnap(double scale, int deviceWidth, double grid)
+        : half(scale / 2)
+        , halfWidth(double(deviceWidth) / 2)
+        , grid(grid)
+        , perGrid(1 / grid) {}
     // `d` in device pixels, within the rasteriser's safe range (well within an integer's):
     // flooring by conversion spares the library call std::floor costs on every point of a plot.
     double operator()(double d) const {
-        const double v = d + half - halfWidth + 0.5;
+        const double v = d * perGrid + half - halfWidth + 0.5;
         const double t = double(std::int64_t(v));
-        return (t > v ? t - 1 : t) + halfWidth;
+        return ((t > v ? t - 1 : t) + halfWidth) * grid;
     }
 };
 
@@ -127,6 +135,10 @@ public:
     // Held between 1 and 100 pixels.
     void setLineWidth(int pixels);
     void setLineStyle(cg::LineStyle style);
+    // Dashed and dotted lines one pixel wide snapped on the device grid of that scale rather
+    // than on the rasteriser's own: their dashes fall along a curve where they fall at that
+    // scale, while solid lines follow the finer grid. 0 for the rasteriser's own.
+    void setPatternScale(qreal scale);
     int lineWidth() const { return width_; }
     cg::LineStyle lineStyle() const { return style_; }
     // Erases to the background, forgetting any run not yet painted.
@@ -177,6 +189,8 @@ private:
     // Tells the target what the run painted, and keeps it as the last run painted.
     void finishPainted(double penWidth);
     int deviceWidth(int width) const;
+    // The snapping of the current width and style.
+    void updateSnap();
 
     PaintTarget& target_;
     qreal scale_;
@@ -188,6 +202,8 @@ private:
     QColor lastQColour_;
     int width_ = 1;
     int deviceWidth_ = 1; // of width_, kept for the point snapping of every line
+    qreal patternScale_ = 0;
+    DeviceSnap snap_{1, 1};
     cg::LineStyle style_ = cg::LineStyle::Solid;
 
     // The run being gathered: device points, and the stroke it is to be painted with.

@@ -41,6 +41,7 @@ void Surface::boxOutline(float x1, float y1, float x2, float y2) {
 
 void Surface::clear() {
     ++clears_;
+    ++revision_;
     if (keepCleared_ && !cleared_)
         cleared_ = std::exchange(record_, DrawingRecord());
     else
@@ -56,6 +57,7 @@ void Surface::flush() {
 
 bool Surface::rewind(std::size_t pieces, const QImage* image) {
     record_.truncate(pieces);
+    ++revision_;
     // The clear also makes the rasteriser forget the runs it painted on the image now gone.
     rasteriser_.clear();
     screen_.close();
@@ -90,13 +92,14 @@ QRect Surface::takeDirtyRect() {
     return logical.toAlignedRect().intersected(QRect(QPoint(0, 0), size_));
 }
 
-void Surface::paintDrawing(QPainter& painter, qreal scale) const {
+void Surface::paintDrawing(QPainter& painter, qreal scale, qreal patternScale) const {
     painter.save();
     painter.setClipRect(QRectF(0, 0, size_.width() * scale, size_.height() * scale),
                         Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, false);
     PainterTarget target(painter);
     Rasteriser replayed(target, size_, scale, background_, foreground_);
+    replayed.setPatternScale(patternScale);
     replayed.clear();
     record_.replay(replayed);
     replayed.flush();

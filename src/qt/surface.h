@@ -68,9 +68,10 @@ public:
     const DrawingRecord& drawing() const { return record_; }
     // The whole drawing, background first, painted again from its vectors on the painter, where
     // a logical pixel is `scale` units, the numbers and labels shown over it; nothing outside
-    // the surface's rectangle. The lines are
-    // drawn in the painter's units, so they follow its transformation.
-    void paintDrawing(QPainter& painter, qreal scale) const;
+    // the surface's rectangle. The lines are drawn in the painter's units, so they follow its
+    // transformation. Dashed and dotted lines are snapped as at `patternScale` when one is
+    // given (Rasteriser::setPatternScale).
+    void paintDrawing(QPainter& painter, qreal scale, qreal patternScale = 0) const;
     // The drawing replayed on an image of `scale` device pixels per logical pixel: what this
     // surface would hold at that device pixel ratio, its lines alone.
     QImage imageAt(qreal scale) const;
@@ -90,7 +91,15 @@ public:
     // painted when drawn.
     void repaint(std::size_t from, std::size_t to);
     // The record another drawing had, for a rewind to put back its image.
-    void replaceDrawing(DrawingRecord drawing) { record_ = std::move(drawing); }
+    void replaceDrawing(DrawingRecord drawing) {
+        record_ = std::move(drawing);
+        ++revision_;
+    }
+
+    // Changes whenever the record loses pieces or is replaced (a clear, a rewind, another
+    // drawing put back), never while it only grows: what was replayed from it up to some piece
+    // stays true while this stays the same.
+    std::uint64_t revision() const { return revision_; }
 
     QSize logicalSize() const { return size_; }
     qreal devicePixelRatio() const { return dpr_; }
@@ -114,6 +123,7 @@ private:
     Rasteriser rasteriser_;
     DrawingRecord record_;
     std::uint64_t clears_ = 0;
+    std::uint64_t revision_ = 0;
     bool keepCleared_ = false;
     std::optional<DrawingRecord> cleared_;
     cg::ViewSettings view_;

@@ -1,5 +1,6 @@
 #include "qt/windows.h"
 
+#include "frame/form1.h"
 #include "qt/application.h"
 #include "qt/menu_bar.h"
 #include "qt/text.h"
@@ -73,6 +74,19 @@ QLabel* label(QWidget* parent, const char* name, QRect geometry, QFont f, QColor
 
 const QColor lightGreen = toQColor(0x0080FF80);
 
+// A rectangle of a window laid out `zoom` times as large.
+QRect scaled(QRect r, qreal zoom) {
+    if (zoom == 1) return r;
+    const auto at = [zoom](int v) { return int(std::lround(v * zoom)); };
+    return QRect(QPoint(at(r.left()), at(r.top())),
+                 QPoint(at(r.left() + r.width()), at(r.top() + r.height())) - QPoint(1, 1));
+}
+
+QFont scaled(QFont f, qreal zoom) {
+    if (zoom != 1 && f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * zoom);
+    return f;
+}
+
 // Where the help window goes on the screen.
 const QPoint helpPlace(px(3735), px(1785));
 
@@ -110,6 +124,15 @@ QMargins frameMargins(const QWidget& window) {
 
 } // namespace
 
+qreal fitOnScreen(const QWidget& window, QSize size) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen || size.isEmpty()) return 1;
+    const QSize room = screen->availableGeometry().size().shrunkBy(frameMargins(window));
+    return std::clamp(
+        std::min(qreal(room.width()) / size.width(), qreal(room.height()) / size.height()), 0.1,
+        1.0);
+}
+
 void placeWithin(QWidget& window, QPoint place) {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen) {
@@ -145,13 +168,13 @@ QRect pxRect(const TwipRect& r) {
     return pxRect(r.left, r.top, r.width, r.height);
 }
 
-WindowButtons::WindowButtons(QWidget& window, WindowId id, const ButtonClick& clicked) {
+WindowButtons::WindowButtons(QWidget& window, WindowId id, const ButtonClick& clicked, qreal zoom) {
     for (const WindowButton& row : windowButtons()) {
         if (row.window != id) continue;
         auto* b = new QPushButton(toQString(row.caption), &window);
         b->setObjectName(toQString(row.name));
-        b->setFont(sansSerif());
-        b->setGeometry(pxRect(row.place));
+        b->setFont(scaled(sansSerif(), zoom));
+        b->setGeometry(scaled(pxRect(row.place), zoom));
         if (clicked)
             QObject::connect(b, &QPushButton::clicked, b,
                              [clicked, procedure = row.procedure] { clicked(procedure); });
@@ -183,13 +206,34 @@ SurfaceView::SurfaceView(std::unique_ptr<Surface> surface, QWidget* parent)
     setFixedSize(surface_->logicalSize());
 }
 
+void SurfaceView::setZoom(qreal zoom) {
+    zoom = zoom > 0 ? zoom : 1;
+    if (zoom != zoom_) {
+        zoom_ = zoom;
+        if (zoom_ == 1) scaled_.drop();
+        update();
+    }
+    const QSize logical = surface_->logicalSize();
+    setFixedSize(int(std::lround(logical.width() * zoom_)),
+                 int(std::lround(logical.height() * zoom_)));
+}
+
+QRect SurfaceView::takeDirty() {
+    const QRect own = surface_->takeDirtyRect();
+    if (zoom_ == 1) return own;
+    const qreal k = surface_->devicePixelRatio();
+    const QRectF changed = scaled_.update(*surface_, zoom_ * k);
+    return QRectF(changed.topLeft() / k, changed.bottomRight() / k)
+        .toAlignedRect()
+        .intersected(rect());
+}
+
 void SurfaceView::updateDirty() {
-    QRect r = surface_->takeDirtyRect();
+    QRect r = takeDirty();
     // A label or number may go anywhere, and where the ones before it were laid out decides
     // where it goes: they are painted again whole when they change.
     const std::uint64_t revision = surface_->drawing().annotationRevision();
-    if (surface_->showsAnnotations() && revision != annotationsShown_)
-        r = QRect(QPoint(0, 0), surface_->logicalSize());
+    if (surface_->showsAnnotations() && revision != annotationsShown_) r = rect();
     annotationsShown_ = revision;
     if (r.isEmpty()) return;
     // The drawing under a widget shown over it (the table, a picture) cannot be seen, and
@@ -217,9 +261,11 @@ void SurfaceView::updateDirty() {
 
 void SurfaceView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    const QImage& image = surface_->image();
     const qreal k = surface_->devicePixelRatio();
-    const QRect drawing(QPoint(0, 0), surface_->logicalSize());
+    if (zoom_ != 1) scaled_.update(*surface_, zoom_ * k);
+    const QImage& image = zoom_ == 1 ? surface_->image() : scaled_.image();
+    const QRect drawing(QPoint(0, 0),
+                        zoom_ == 1 ? surface_->logicalSize() : (QSizeF(image.size()) / k).toSize());
     for (QRect r : event->region()) {
         r &= drawing;
         if (r.isEmpty()) continue;
@@ -233,7 +279,7 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
     }
     // The names and numbers over the whole of what is repainted, not the last rectangle only.
     p.setClipRegion(event->region());
-    surface_->paintAnnotations(p, 1);
+    surface_->paintAnnotations(p, zoom_);
     // A window grown past its drawing shows its background there.
     for (const QRect& r : event->region() - drawing)
         p.fillRect(r, palette().color(QPalette::Window));
@@ -244,16 +290,53 @@ std::unique_ptr<Surface> newMainSurface(qreal devicePixelRatio) {
                                      Qt::black);
 }
 
+namespace {
+
+// Where the table and the picture box lie on the drawing at its described size, in twips.
+const QRect tablePlace = pxRect(6240, 300, 5560, 7000);
+const QRect picturePlace = pxRect(120, 120, 10455, 7335);
+// Beside the table, the drawing is shown up to as far right of the large frame as the frame
+// lies from the left edge: the rest of the surface lies under the table's described place.
+const int besideWidth = px(largeFrame.qxmax + largeFrame.qxmin);
+
+// The central widget: the drawing and, beside it, the table; it tells the window each time it
+// is resized, and asks for the room the window says.
+class DrawingArea final : public QWidget {
+public:
+    DrawingArea(std::function<QSize()> natural, std::function<void()> resized, QWidget* parent)
+        : QWidget(parent)
+        , natural_(std::move(natural))
+        , resized_(std::move(resized)) {}
+    QSize sizeHint() const override { return natural_(); }
+    QSize minimumSizeHint() const override { return {px(2400), px(1500)}; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        resized_();
+    }
+
+private:
+    std::function<QSize()> natural_;
+    std::function<void()> resized_;
+};
+
+} // namespace
+
 MainWindow::MainWindow(std::unique_ptr<Surface> surface, QWidget* parent)
     : QMainWindow(parent) {
     setObjectName("Form1");
     setWindowTitle("Conigrafo di Dolvarte");
     setWindowIcon(programIcon());
 
-    canvas_ = new SurfaceView(std::move(surface), this);
+    area_ = new DrawingArea([this] { return naturalClientSize(); }, [this] { arrange(); }, this);
+    area_->setObjectName("Form1.area");
+    setColours(*area_, surface->background(), surface->foreground());
+    setCentralWidget(area_);
+
+    canvas_ = new SurfaceView(std::move(surface), area_);
     canvas_->setObjectName("Form1.surface");
     describe(*canvas_, "Disegno", "Il riferimento cartesiano con le figure disegnate");
-    setCentralWidget(canvas_);
     describe(*this, {},
              "Finestra principale: i menu dei comandi, il disegno e la tabella dei calcoli");
 
@@ -266,7 +349,7 @@ MainWindow::MainWindow(std::unique_ptr<Surface> surface, QWidget* parent)
     // while a picture is shown, and hiding the table uncovers the picture.
     picture_ = new QLabel(canvas_);
     picture_->setObjectName("Picture1");
-    picture_->setGeometry(pxRect(120, 120, 10455, 7335));
+    picture_->setGeometry(picturePlace);
     picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture_->setAutoFillBackground(true);
@@ -275,7 +358,7 @@ MainWindow::MainWindow(std::unique_ptr<Surface> surface, QWidget* parent)
 
     table_ = new QPlainTextEdit(canvas_);
     table_->setObjectName("txtscrivi");
-    table_->setGeometry(pxRect(6240, 300, 5560, 7000));
+    table_->setGeometry(tablePlace);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     table_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -288,22 +371,92 @@ MainWindow::MainWindow(std::unique_ptr<Surface> surface, QWidget* parent)
     table_->setPalette(tp);
     describe(*table_, "Tabella dei calcoli",
              "I dati e i risultati delle figure, numerati; vi si può scrivere e cancellare");
+    arrange();
+}
 
-    // The client area keeps its size: the drawing maps onto it twip for twip.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+QSize MainWindow::naturalClientSize() const {
+    const QSize drawing = canvas_->surface().logicalSize();
+    const int width = beside_ ? besideWidth + tablePlace.width() : drawing.width();
+    // Every entry of the menu bar in sight: the bar's own width is what its entries need.
+    return {std::max(width, menus_->sizeHint().width()), drawing.height()};
+}
+
+QSize MainWindow::fittedSize() const {
+    const QSize natural = naturalClientSize();
+    QSize size(natural.width(), natural.height() + menus_->sizeHint().height());
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) return size;
+    const QRect area = s->availableGeometry();
+    const QMargins frame = frameMargins(*this);
+    return size.boundedTo(area.size().shrunkBy(frame)).expandedTo(minimumSizeHint());
+}
+
+void MainWindow::arrange() {
+    const QSize room = area_->size();
+    const QSize drawing = canvas_->surface().logicalSize();
+    const bool tableShown = !table_->isHidden();
+    const bool beside = beside_ && tableShown;
+    const int shownWidth = beside_ ? besideWidth : drawing.width();
+    // The table keeps its described width beside the drawing, where the room allows: on a
+    // narrow screen the drawing keeps three fifths of it.
+    const int tableWidth = std::min(tablePlace.width(), room.width() * 2 / 5);
+    const int widthLeft = room.width() - (beside ? tableWidth : 0);
+    const qreal zoom = std::max(
+        0.05, std::min(qreal(widthLeft) / shownWidth, qreal(room.height()) / drawing.height()));
+    canvas_->setZoom(zoom);
+    if (beside_) canvas_->setFixedWidth(int(std::lround(shownWidth * zoom)));
+    canvas_->move(0, 0);
+    picture_->setGeometry(scaled(picturePlace, zoom));
+    QWidget* tableParent = beside_ ? area_ : static_cast<QWidget*>(canvas_);
+    if (table_->parentWidget() != tableParent) {
+        table_->setParent(tableParent);
+        table_->setVisible(tableShown);
+    }
+    if (beside_)
+        table_->setGeometry(canvas_->width(), 0, std::max(1, room.width() - canvas_->width()),
+                            room.height());
+    else
+        table_->setGeometry(scaled(tablePlace, zoom));
+}
+
+void MainWindow::setTableBeside(bool beside) {
+    if (beside == beside_) return;
+    beside_ = beside;
+    const bool focused = table_->hasFocus();
+    arrange();
+    if (focused) table_->setFocus();
+    if (isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        // Grown or shrunk about its centre, and kept on the screen.
+        const QPoint centre = frameGeometry().center();
+        resize(fittedSize());
+        QRect r(QPoint(0, 0), size().grownBy(frameMargins(*this)));
+        r.moveCenter(centre);
+        placeWithin(*this, r.topLeft());
+    }
+}
+
+void MainWindow::showTable(bool shown) {
+    table_->setVisible(shown);
+    arrange();
 }
 
 void MainWindow::showFirstCentred() {
     QPoint place = pos();
     if (!placed_) {
-        adjustSize();
+        resize(fittedSize());
         if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
             QRect r(QPoint(0, 0), size().grownBy(frameMargins(*this)));
             r.moveCenter(s->availableGeometry().center());
             place = r.topLeft();
         }
     }
+    const bool first = !placed_;
     showPlaced(*this, place, placed_);
+    // The frame, known once shown, may leave less room than was guessed.
+    if (first && size() != fittedSize()) {
+        resize(fittedSize());
+        placeWithin(*this, pos());
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -323,22 +476,27 @@ StartWindow::StartWindow(qreal devicePixelRatio, const ButtonClick& clicked, QWi
     describe(
         *this, "Conigrafo, schermata iniziale",
         "Inizio apre la finestra principale, Guida la guida all'uso, Exit chiude il programma");
+    // Smaller than described where the screen is: its buttons must be in sight.
+    const qreal fit = fitOnScreen(*this, surface().logicalSize());
+    setZoom(fit);
     placeWithin(*this, QPoint(px(870), px(1050)));
 
-    title_ = label(this, "Label2", pxRect(1800, 240, 7015, 900), arial(36), lightGreen, Qt::red);
+    title_ = label(this, "Label2", scaled(pxRect(1800, 240, 7015, 900), fit),
+                   scaled(arial(36), fit), lightGreen, Qt::red);
     title_->setAlignment(Qt::AlignCenter);
-    author_ = label(this, "Label1", pxRect(3000, 5640, 6000, 615), arial(18), lightGreen, Qt::blue);
+    author_ = label(this, "Label1", scaled(pxRect(3000, 5640, 6000, 615), fit),
+                    scaled(arial(18), fit), lightGreen, Qt::blue);
     author_->setAlignment(Qt::AlignCenter);
 
     auto* image = new QLabel(this);
     image->setObjectName("Image1");
-    const QRect imageRect = pxRect(2160, 1320, 5910, 4215);
+    const QRect imageRect = scaled(pxRect(2160, 1320, 5910, 4215), fit);
     image->setGeometry(imageRect);
     image->setPixmap(startIllustration(imageRect.size(), devicePixelRatio));
     describe(*image, "Illustrazione",
              "Assi cartesiani con una circonferenza, un'ellisse, una parabola e una retta");
 
-    buttons_ = WindowButtons(*this, WindowId::Start, clicked);
+    buttons_ = WindowButtons(*this, WindowId::Start, clicked, fit);
 }
 
 HelpWindow::HelpWindow(qreal devicePixelRatio, const ButtonClick& clicked, QWidget* parent)
@@ -348,17 +506,19 @@ HelpWindow::HelpWindow(qreal devicePixelRatio, const ButtonClick& clicked, QWidg
     setWindowIcon(programIcon());
     setWindowFlags(Qt::Window);
     describe(*this, {}, "Le istruzioni per l'uso; Indietro, o Esc, torna alla schermata iniziale");
+    fit_ = fitOnScreen(*this, surface().logicalSize());
+    setZoom(fit_);
     move(helpPlace);
 
-    text_ =
-        label(this, "Label1", pxRect(720, 480, 3660, 0), timesNewRoman(12), Qt::white, Qt::black);
+    text_ = label(this, "Label1", scaled(pxRect(720, 480, 3660, 0), fit_),
+                  scaled(timesNewRoman(12), fit_), Qt::white, Qt::black);
     text_->setFrameStyle(QFrame::Box | QFrame::Plain);
     text_->setLineWidth(1);
     text_->setWordWrap(true);
     text_->setMargin(2);
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    buttons_ = WindowButtons(*this, WindowId::Help, clicked);
+    buttons_ = WindowButtons(*this, WindowId::Help, clicked, fit_);
     QPushButton& back = backButton();
     back.setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, &back,
@@ -373,18 +533,18 @@ void HelpWindow::setText(const QString& text) {
     text_->setText(text);
     // The window keeps its size and the button its place: the text takes the room above the
     // button, in a smaller type if the fonts at hand run it taller than that at 12 points.
-    const QRect button = pxRect(buttons_.row(helpBackButton).place);
-    constexpr int gap = 8;
+    const QRect button = scaled(pxRect(buttons_.row(helpBackButton).place), fit_);
+    const int gap = int(std::lround(8 * fit_));
     const int room = button.top() - gap - text_->y();
     QFont font = timesNewRoman(12);
     for (double points = 12; points >= 6; points -= 0.5) {
-        font.setPointSizeF(points);
+        font.setPointSizeF(points * fit_);
         text_->setFont(font);
         if (text_->heightForWidth(text_->width()) <= room) break;
     }
     text_->resize(text_->width(), std::min(room, text_->heightForWidth(text_->width())));
     backButton().move(button.topLeft());
-    setFixedSize(px(5100), px(6390));
+    setZoom(fit_);
 }
 
 QPixmap startIllustration(QSize size, qreal devicePixelRatio) {

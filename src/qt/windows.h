@@ -5,6 +5,7 @@
 #pragma once
 
 #include "commands/startup.h"
+#include "qt/scaled_drawing.h"
 #include "qt/surface.h"
 
 #include <QLabel>
@@ -33,6 +34,9 @@ QRect pxRect(const TwipRect& r);
 // window larger than that area goes to the area's top-left corner, so that its caption and
 // menus can be reached.
 void placeWithin(QWidget& window, QPoint place);
+// The scale, at most 1, that brings a window of that size, frame included, within its
+// screen's available area.
+qreal fitOnScreen(const QWidget& window, QSize size);
 // Shows a window; the first time (placed false, then true) at its place as placeWithin puts
 // it, and once more when the frame, known only once shown, would leave the screen.
 void showPlaced(QWidget& window, QPoint place, bool& placed);
@@ -49,19 +53,31 @@ public:
     Surface& surface() { return *surface_; }
     // Paints what changed on the surface since the last call, in one update.
     void updateDirty();
+    // Shows the drawing `zoom` times its logical size, painted again from its vectors at that
+    // size, the view as large; 1 shows the surface's own image.
+    void setZoom(qreal zoom);
+    qreal zoom() const { return zoom_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The logical-pixel area of the view that changed since the last call.
+    QRect takeDirty();
+
     std::unique_ptr<Surface> surface_;
     std::uint64_t annotationsShown_ = 0;
+    qreal zoom_ = 1;
+    ScaledDrawing scaled_;
 };
 
 // A new drawing surface of the main window's size and colours, before any window shows it.
 std::unique_ptr<Surface> newMainSurface(qreal devicePixelRatio);
 
-// Form1.
+// Form1. The drawing at its described size with the table over it, the window as large as
+// that and the menu bar need; larger or smaller, the drawing fills it, painted again at the
+// size it is shown, the table at its place over it, as large as the drawing makes it. Beside
+// the drawing, the table takes what the drawing leaves.
 class MainWindow : public QMainWindow {
 public:
     // The window takes over a surface made by newMainSurface().
@@ -70,21 +86,38 @@ public:
     MenuBar& menus() { return *menus_; }
     QPlainTextEdit& table() { return *table_; }
     QLabel& picture() { return *picture_; }
-    // Centres the window on its screen the first time it is shown.
+    // Centres the window on its screen the first time it is shown, at its size for the way the
+    // table lies, within the screen's available area.
     void showFirstCentred();
     // Called when the user closes the window; false keeps it open.
     void onClose(std::function<bool()> closed) { closed_ = std::move(closed); }
+
+    // The table beside the drawing, or over it where it is described; a shown window takes
+    // the size that way needs, as far as its screen allows, unless it fills the screen.
+    void setTableBeside(bool beside);
+    bool tableBeside() const { return beside_; }
+    void showTable(bool shown);
+    // The room below the menu bar the window takes for the drawing and the table, lying as
+    // they lie now, at the drawing's true size.
+    QSize naturalClientSize() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Lays the drawing and the table out in the room they have.
+    void arrange();
+    // The window's size for its client area, brought within the screen's available area.
+    QSize fittedSize() const;
+
     std::function<bool()> closed_;
+    QWidget* area_;
     SurfaceView* canvas_;
     MenuBar* menus_;
     QPlainTextEdit* table_;
     QLabel* picture_;
     bool placed_ = false;
+    bool beside_ = false;
 };
 
 // What a click on a window's button runs: the procedure of the button's row.
@@ -95,7 +128,8 @@ using ButtonClick = std::function<void(Procedure)>;
 class WindowButtons {
 public:
     WindowButtons() = default;
-    WindowButtons(QWidget& window, WindowId id, const ButtonClick& clicked);
+    // Laid out `zoom` times as large as described.
+    WindowButtons(QWidget& window, WindowId id, const ButtonClick& clicked, qreal zoom = 1);
     // The button whose row runs that procedure, and the row.
     QPushButton& operator[](Procedure procedure) const { return *find(procedure).widget; }
     const WindowButton& row(Procedure procedure) const { return *find(procedure).row; }
@@ -138,6 +172,7 @@ public:
 
 private:
     bool placed_ = false;
+    qreal fit_ = 1; // the scale it is laid out at, to fit the screen
     QLabel* text_;
     WindowButtons buttons_;
 };

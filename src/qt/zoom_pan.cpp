@@ -12,13 +12,20 @@ constexpr double twipsPerPixel = 15;
 constexpr double eighthsPerStep = 120; // one notch of a common wheel
 } // namespace
 
-ZoomPan::ZoomPan(const Form1State& form, Redraw redraw, QObject* parent)
+ZoomPan::ZoomPan(const Form1State& form, Redraw redraw, QObject* parent,
+                 std::function<double()> zoom)
     : QObject(parent)
     , form_(form)
-    , redraw_(std::move(redraw)) {}
+    , redraw_(std::move(redraw))
+    , zoom_(std::move(zoom)) {}
+
+QPointF ZoomPan::toTwips(QPointF position) const {
+    const double zoom = zoom_ ? zoom_() : 1;
+    return position * twipsPerPixel / (zoom > 0 ? zoom : 1);
+}
 
 std::optional<QPointF> ZoomPan::inFrame(QPointF position) const {
-    const QPointF twips = position * twipsPerPixel;
+    const QPointF twips = toTwips(position);
     if (twips.x() < form_.qxmin || twips.x() > form_.qxmax || twips.y() < form_.qymin ||
         twips.y() > form_.qymax)
         return std::nullopt;
@@ -53,7 +60,7 @@ bool ZoomPan::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton || !pressed_) break;
-        const QPointF moved = mouse->position() * twipsPerPixel - *pressed_;
+        const QPointF moved = toTwips(mouse->position()) - *pressed_;
         pressed_.reset();
         if (!moved.isNull()) redraw(lesson::panned(form_, moved.x(), moved.y()));
         return true;

@@ -74,7 +74,8 @@ TEST(MenuTable, CaptionsStandAsTheyAre) {
     EXPECT_EQ(findMenuItem("nessuno"), nullptr);
 }
 
-// A key reaches one command only, and one that runs something: a procedure or the lesson.
+// A key reaches one command only, and one that runs something: a procedure, the lesson or the
+// window.
 TEST(MenuTable, EachShortcutIsUniqueAndOnACommandThatRuns) {
     std::map<std::string_view, std::string_view> keys;
     for (const MenuItem& item : menuTable())
@@ -82,8 +83,10 @@ TEST(MenuTable, EachShortcutIsUniqueAndOnACommandThatRuns) {
             if (key.empty()) continue;
             EXPECT_TRUE(keys.emplace(key, item.name).second) << key;
             EXPECT_EQ(item.kind, MenuItem::Kind::Command) << item.name;
-            EXPECT_EQ((item.procedure != nullptr) + (item.lessonAction != LessonAction::None) +
-                          (item.viewAction != ViewAction::None),
+            EXPECT_EQ(int(item.procedure != nullptr) +
+                          int(item.lessonAction != LessonAction::None) +
+                          int(item.viewAction != ViewAction::None) +
+                          int(item.windowAction != WindowAction::None),
                       1)
                 << item.name;
         }
@@ -105,7 +108,9 @@ TEST(MenuTable, EachShortcutIsUniqueAndOnACommandThatRuns) {
                                                             {"Ctrl++", "mnuingrandisci"},
                                                             {"Ctrl+=", "mnuingrandisci"},
                                                             {"Ctrl+-", "mnuriduci"},
-                                                            {"Ctrl+0", "mnudimnormale"}}));
+                                                            {"Ctrl+0", "mnudimnormale"},
+                                                            {"Ctrl+Shift+T", "mnuaccanto"},
+                                                            {"Ctrl+Shift+P", "mnuanteprima"}}));
 }
 
 // The letter after the "&", as Alt reads it: any case.
@@ -130,7 +135,8 @@ TEST(MenuTable, ViewRowsHaveLettersOfTheirOwnInTheirMenu) {
             }
     }
     EXPECT_EQ(rows, (std::set<std::string_view>{"mnunumeriassi", "mnuunitauguali", "mnuetichette",
-                                                "mnuingrandisci", "mnuriduci", "mnudimnormale"}));
+                                                "mnuingrandisci", "mnuriduci", "mnudimnormale",
+                                                "mnuaccanto"}));
 }
 
 TEST(MenuTable, ViewRowsSwitchTheirSettingOrStepTheSizeWithinItsBounds) {
@@ -145,10 +151,13 @@ TEST(MenuTable, ViewRowsSwitchTheirSettingOrStepTheSizeWithinItsBounds) {
     EXPECT_EQ(viewAfter(v, ViewAction::Smaller).size, ViewSettings::largest - 1);
     EXPECT_EQ(viewAfter(v, ViewAction::NormalSize), start);
     EXPECT_EQ(viewAfter(start, ViewAction::Smaller), start);
+    EXPECT_EQ(viewAfter(start, ViewAction::TableBeside), ViewSettings{.tableBeside = true});
+    EXPECT_EQ(viewAfter(viewAfter(start, ViewAction::TableBeside), ViewAction::TableBeside), start);
     for (const MenuItem& item : menuTable())
         EXPECT_EQ(item.checkable, item.viewAction == ViewAction::AxisNumbers ||
                                       item.viewAction == ViewAction::EqualUnits ||
-                                      item.viewAction == ViewAction::Labels)
+                                      item.viewAction == ViewAction::Labels ||
+                                      item.viewAction == ViewAction::TableBeside)
             << item.name;
 }
 

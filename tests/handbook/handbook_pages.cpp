@@ -39,12 +39,18 @@ const std::vector<Page>& pages() {
          "programma.</p>",
          {described("mnumostra", "Mostra la tabella dei calcoli accanto al disegno."),
           described("mnunascondi", "Nasconde la tabella dei calcoli; il disegno resta."),
+          described("mnuaccanto",
+                    "Mette la tabella accanto al disegno invece che sopra, e la rimette sopra "
+                    "alla seconda scelta (Ctrl+Maiusc+T). La finestra si può ingrandire: il "
+                    "disegno occupa lo spazio, ridisegnato nitido alla nuova grandezza, e la "
+                    "tabella prende il resto."),
           described("mnuapri", "Sceglie un'immagine da un file (bitmap, PNG, JPEG...) da "
                                "mostrare sopra il disegno."),
           described("mnumdisegno", "Mostra sopra il disegno l'immagine aperta."),
           described("mnundisegno", "Nasconde l'immagine aperta."),
           described("mnusalva", "Salva il disegno come bitmap di Windows nel file scelto."),
-          described("mnuesporta", "Esporta il disegno in PDF (con il testo della tabella), in "
+          described("mnuesporta", "Esporta il disegno in PDF (con il testo della tabella, su una "
+                                  "pagina grande quanto il contenuto o su fogli A4), in "
                                   "SVG o come immagine PNG grande 1, 2 o 4 volte."),
           described("mnuaprilezione",
                     "Apre una lezione salvata (un file .conigrafo): i suoi passi sono rifatti "
@@ -55,6 +61,10 @@ const std::vector<Page>& pages() {
                     "file di testo .conigrafo che si può anche scrivere a mano."),
           described("mnugrande", "Usa il quadro grande per il disegno."),
           described("mnupiccolo", "Usa il quadro piccolo per il disegno."),
+          described("mnuanteprima",
+                    "Mostra l'anteprima dei fogli da stampare (A4, verticali o orizzontali): il "
+                    "disegno in alto, alla sua grandezza o ridotto al foglio, e sotto il testo "
+                    "della tabella; da lì si stampa scegliendo la stampante (Ctrl+Maiusc+P)."),
           described("mnufilestampa", "Stampa la finestra sulla stampante predefinita."),
           described("mnufileesci", "Chiude il programma.")}},
         {"riferimenti.html",

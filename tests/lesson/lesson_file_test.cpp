@@ -53,6 +53,7 @@ TEST(LessonFile, KeepsTheViewOnALineOfItsOwn) {
         {{.labels = true, .size = 3}, "vista etichette grandezza 3\n"},
         {{.axisNumbers = true, .labels = true, .equalUnits = true, .size = 4},
          "vista numeri etichette unità grandezza 4\n"},
+        {{.labels = true, .tableBeside = true}, "vista etichette accanto\n"},
     };
     for (const auto& [view, line] : views) {
         const std::string text = writeLesson(steps, view);
@@ -82,6 +83,21 @@ TEST(LessonFile, HandWrittenLinesAreReadAsMeant) {
     EXPECT_EQ(r.steps[0], commandStep("mnupunto", {"1", "2", "3"}));
     EXPECT_EQ(r.steps[1], commandStep("mnusegmento", {"0", "0", "1", "1", "3", Answer(false)}));
     EXPECT_EQ(r.lines, (std::vector<std::size_t>{4, 5}));
+}
+
+// The view is one line before the steps, only when it is not the one at the start; read back
+// wherever it stands.
+TEST(LessonFile, TheViewIsALineOfItsOwn) {
+    const std::vector<Step> steps = {commandStep("mnupunto", {"1", "2", "3"})};
+    EXPECT_EQ(writeLesson(steps), "Conigrafo lezione 1\nmnupunto \"1\" \"2\" \"3\"\n");
+    const std::string beside = writeLesson(steps, ViewSettings{.tableBeside = true});
+    EXPECT_EQ(beside, "Conigrafo lezione 1\nvista accanto\nmnupunto \"1\" \"2\" \"3\"\n");
+    EXPECT_TRUE(read(beside).view.tableBeside);
+    EXPECT_EQ(read(beside).steps, steps);
+    EXPECT_EQ(read(beside).lines, (std::vector<std::size_t>{3}));
+    EXPECT_FALSE(read(writeLesson(steps)).view.tableBeside);
+    EXPECT_TRUE(read("Conigrafo lezione 1\nmnupunto \"1\" \"2\" \"3\"\n  vista  accanto \n")
+                    .view.tableBeside);
 }
 
 struct BadFile {
@@ -125,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"NoBlankAfterQuote", head + "mnupunto \"1\"\"2\"\n", 2, "spazio"},
         BadFile{"TableWithoutText", head + "tabella\n", 2, "tabella"},
         BadFile{"TableWithMore", head + "tabella \"a\" \"b\"\n", 2, "non va altro"},
+        BadFile{"UnknownViewWordAfterBeside", head + "vista accanto sopra\n", 2,
+                "\"sopra\" non è una scelta della vista"},
         BadFile{"NotUtf8", head + "mnupunto \"\xE0\"\n", 2, "UTF-8"},
         BadFile{"UnknownViewWord", head + "vista numeri colori\n", 2,
                 "\"colori\" non è una scelta della vista"},

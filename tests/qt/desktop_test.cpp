@@ -97,7 +97,11 @@ private slots:
             QAccessibleInterface* a = accessible(w);
             QCOMPARE(a->parent(), accessible(&p.window.mainWindow().canvas()));
         }
-        QCOMPARE(accessible(&p.window.mainWindow().canvas())->parent(), main);
+        // The drawing lies in the room the window keeps for it and the table.
+        QAccessibleInterface* up = accessible(&p.window.mainWindow().canvas())->parent();
+        while (up && up != main)
+            up = up->parent();
+        QCOMPARE(up, main);
     }
 
     void shortcutsBesideAccessLetters_data() {
@@ -134,6 +138,11 @@ private slots:
                                  << "Ri&duci" << QKeySequence("Ctrl+-");
         QTest::newRow("normal size") << "mnudimnormale"
                                      << "Dimen&sione normale" << QKeySequence("Ctrl+0");
+        QTest::newRow("table beside")
+            << "mnuaccanto"
+            << "Tabella a&ccanto al disegno" << QKeySequence("Ctrl+Shift+T");
+        QTest::newRow("print preview") << "mnuanteprima"
+                                       << "An&teprima di stampa..." << QKeySequence("Ctrl+Shift+P");
     }
     void shortcutsBesideAccessLetters() {
         QFETCH(QString, item);
@@ -153,11 +162,11 @@ private slots:
         for (QAction* a : p.window.mainWindow().menus().findChildren<QAction*>())
             if (!a->shortcut().isEmpty()) with << a->objectName();
         with.sort();
-        QCOMPARE(with,
-                 QStringList({"mnuannulla", "mnuaprilezione", "mnudimnormale", "mnuetichette",
-                              "mnufigure", "mnufileesci", "mnufilestampa", "mnuguida",
-                              "mnuingrandisci", "mnunumeriassi", "mnuriduci", "mnuripeti",
-                              "mnusalva", "mnusalvalezione", "mnusvolgimento", "mnuunitauguali"}));
+        QCOMPARE(with, QStringList({"mnuaccanto", "mnuannulla", "mnuanteprima", "mnuaprilezione",
+                                    "mnudimnormale", "mnuetichette", "mnufigure", "mnufileesci",
+                                    "mnufilestampa", "mnuguida", "mnuingrandisci", "mnunumeriassi",
+                                    "mnuriduci", "mnuripeti", "mnusalva", "mnusalvalezione",
+                                    "mnusvolgimento", "mnuunitauguali"}));
         // Redo has the second key the desktops use.
         QCOMPARE(p.window.mainWindow().menus().action("mnuripeti")->shortcuts(),
                  QList<QKeySequence>({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));

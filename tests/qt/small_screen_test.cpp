@@ -4,6 +4,7 @@
 #include "support/dialogs.h"
 #include "support/program.h"
 
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
@@ -17,16 +18,6 @@ QRect available() {
 
 QRect onScreen(QWidget& w, QRect r) {
     return QRect(w.mapToGlobal(r.topLeft()), r.size());
-}
-
-// Along each side a window either lies within the screen or starts at its edge.
-bool reachable(QRect window) {
-    const QRect area = available();
-    auto along = [](int at, int length, int low, int room) {
-        return length > room ? at == low : at >= low && at + length <= low + room;
-    };
-    return along(window.x(), window.width(), area.x(), area.width()) &&
-           along(window.y(), window.height(), area.y(), area.height());
 }
 
 QString text(QRect r) {
@@ -44,37 +35,66 @@ private slots:
         QCOMPARE(available(), QRect(0, 0, 683, 384));
     }
 
-    // Too large to fit, the main window goes to the top-left corner: the menu bar lies on the
-    // screen, "File" first.
-    void theMainWindowsMenuBarIsOnTheScreen() {
+    // Too large to fit at its described size, the main window opens smaller, whole on the
+    // screen, the drawing scaled down to the room left under the menu bar and drawn again at
+    // that size; the menu bar lies on the screen, "File" first.
+    void theMainWindowFitsTheScreen() {
         Program p(2);
         QWidget& main = p.window.mainWindow();
         QVERIFY(main.isVisible());
-        QVERIFY(main.width() > available().width());
-        QVERIFY(main.height() > available().height());
-        QCOMPARE(main.frameGeometry().topLeft(), available().topLeft());
+        QVERIFY2(available().contains(main.frameGeometry()),
+                 qPrintable(text(main.frameGeometry())));
+        cg::qt::SurfaceView& canvas = p.window.mainWindow().canvas();
+        QVERIFY(canvas.zoom() < 1);
+        QVERIFY2(canvas.height() <= available().height() && canvas.width() < 792,
+                 qPrintable(text(canvas.geometry())));
+        QVERIFY2(available().contains(onScreen(canvas, canvas.rect())),
+                 qPrintable(text(onScreen(canvas, canvas.rect()))));
+        // The table over the drawing where it lies at the described size, as much smaller.
+        const QRect table = p.window.mainWindow().table().geometry();
+        QCOMPARE(table.x(), int(std::lround(416 * canvas.zoom())));
+        QCOMPARE(table.right() + 1, int(std::lround(787 * canvas.zoom())));
         cg::qt::MenuBar& bar = p.window.mainWindow().menus();
         const QRect onBar = onScreen(bar, bar.rect());
         QVERIFY2(onBar.left() >= 0 && onBar.top() >= 0 && onBar.bottom() < available().bottom(),
                  qPrintable(text(onBar)));
         const QRect file = onScreen(bar, bar.actionGeometry(bar.action("mnufile")));
         QVERIFY2(available().contains(file), qPrintable(text(file)));
+        // The frame's corner lies where the smaller mapping puts it, crisp: one pixel of red.
+        QApplication::processEvents();
+        const QImage shown = canvas.grab().toImage();
+        const QPoint corner(int(299 / 15.0 * canvas.zoom() * 2),
+                            int(299 / 15.0 * canvas.zoom() * 2));
+        bool red = false;
+        for (int d = -2; d <= 2 && !red; ++d)
+            red = QColor(shown.pixel(corner + QPoint(d, 40))).red() > 200 &&
+                  QColor(shown.pixel(corner + QPoint(d, 40))).green() < 60;
+        QVERIFY(red);
     }
 
-    // The start screen, the help window and an input box do not fit either, or not at their
-    // places: each stays whole on the screen along a side where it fits, and starts at the
-    // screen's edge along one where it does not.
+    // The start screen and the help window do not fit at their described sizes: each opens
+    // scaled down to fit, whole on the screen, every button on it.
     void theStartScreenAndTheHelpWindow() {
         Program p(2);
         p.click("mnuguida");
         QWidget& help = p.window.helpWindow();
         QVERIFY(help.isVisible());
-        QVERIFY2(reachable(help.frameGeometry()), qPrintable(text(help.frameGeometry())));
-        p.window.helpWindow().backButton().click();
+        QVERIFY2(available().contains(help.frameGeometry()),
+                 qPrintable(text(help.frameGeometry())));
+        QPushButton& back = p.window.helpWindow().backButton();
+        QVERIFY2(available().contains(onScreen(back, back.rect())),
+                 qPrintable(text(onScreen(back, back.rect()))));
+        // The text ends above the button.
+        QVERIFY(p.window.helpWindow().text().geometry().bottom() < back.geometry().top());
+        back.click();
         QWidget& start = p.window.startWindow();
         QVERIFY(start.isVisible());
-        QVERIFY2(reachable(start.frameGeometry()), qPrintable(text(start.frameGeometry())));
-        QCOMPARE(start.pos(), QPoint(683 - 680, 0)); // 680 × 479 pixels
+        QVERIFY2(available().contains(start.frameGeometry()),
+                 qPrintable(text(start.frameGeometry())));
+        QCOMPARE(start.height(), 384); // 680 × 479 pixels described
+        for (QPushButton* b : start.findChildren<QPushButton*>())
+            QVERIFY2(available().contains(onScreen(*b, b->rect())),
+                     qPrintable(b->text() + " " + text(onScreen(*b, b->rect()))));
     }
 
     void anInputBoxLiesOnTheScreen() {
