@@ -111,13 +111,15 @@ void Working::step(const Text& line) {
     add(calculationTitle, line);
 }
 
-ex Working::result(const Text& name, const ex& v, std::string_view label) {
+ex Working::result(const Text& name, const ex& v, std::string_view label, TableNumber written) {
     const ex s = value(inDecimals() ? v : simplest(v));
     const std::string d = decimal(s);
     if (d.empty() && isNumber(s))
         refuse(name.plain + " = " + layout(s).plain + std::string(beyondDoubles));
     add(resultTitle, name + Text(" = ") + layout(s) + decimalAfter(s, d));
-    sol_.results.push_back({name, {s}, {d}, tableText(label, d)});
+    const std::optional<double> asDouble = doubleOf(s);
+    sol_.results.push_back(
+        {name, {s}, {d}, tableText(label, asDouble ? written(*asDouble) : std::string())});
     return s;
 }
 
@@ -159,6 +161,12 @@ void Working::built(Figure::Kind kind, std::vector<ex> values) {
     for (ex& v : values)
         v = value(v);
     sol_.figures.push_back({kind, std::move(values)});
+}
+
+void needAnswers(Working& w, std::span<const std::string> texts, std::size_t count) {
+    if (texts.size() < count)
+        w.refuse("mancano dati: il comando ne ha registrati " + std::to_string(texts.size()) +
+                 " su " + std::to_string(count));
 }
 
 Solution Working::finish() && {
