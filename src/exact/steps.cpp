@@ -24,10 +24,6 @@ Text fraction(const Text& numerator, const Text& denominator) {
             "\\frac{" + numerator.latex + "}{" + denominator.latex + "}"};
 }
 
-Text root(const Text& inside) {
-    return {"√(" + inside.plain + ")", "\\sqrt{" + inside.latex + "}"};
-}
-
 Text terms(const std::vector<ex>& values) {
     Text out;
     for (std::size_t k = 0; k < values.size(); ++k) {

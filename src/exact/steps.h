@@ -1,5 +1,5 @@
-// Pieces of working that more than one family writes: a fraction and a root written out, a
-// sum of terms, the distance of two points.
+// Pieces of working that more than one family writes: a fraction written out, a sum of
+// terms, the distance of two points.
 #pragma once
 
 #include "exact/working.h"
@@ -11,10 +11,6 @@ namespace cg::exact {
 // "num/den" as a textbook writes it inline, each part bracketed when it is a sum or starts
 // with a sign; LaTeX's \frac.
 Text fraction(const Text& numerator, const Text& denominator);
-
-// "√(inside)", LaTeX's \sqrt over the whole: for a root written out of several pieces, whose
-// bracket no single piece closes.
-Text root(const Text& inside);
 
 // The values as the terms of a sum, each sign folded into the operator: "3 − 11 + 2".
 Text terms(const std::vector<ex>& values);

@@ -23,11 +23,6 @@ namespace {
 constexpr long trialBound = 2000;
 
 const char* const superscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-const char* const subscripts[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
-
-const char* superscriptDigit(char c, bool up) {
-    return (up ? superscripts : subscripts)[c - '0'];
-}
 
 std::string superscript(long n) {
     std::string out = n < 0 ? "⁻" : "";
@@ -80,8 +75,7 @@ Text floatText(const numeric& value) {
     }
     std::replace(mantissa.begin(), mantissa.end(), '.', ',');
     if (mantissa.starts_with('-')) mantissa = "−" + mantissa.substr(1);
-    const std::string texMantissa =
-        mantissa.starts_with("−") ? "-{" + mantissa.substr(3) + "}" : "{" + mantissa + "}";
+    const std::string texMantissa = Text(mantissa).latex;
     if (exponent == 0) return {mantissa, texMantissa};
     return {mantissa + "·10" + superscript(exponent),
             texMantissa + "\\cdot 10^{" + std::to_string(exponent) + "}"};
@@ -496,96 +490,11 @@ std::optional<ex> rootClearing(const ex& den) {
 
 } // namespace
 
-namespace {
-
-// The LaTeX of a plain piece: its signs as LaTeX writes them, a root's radicand (a bracket or
-// a run of digits and letters) in braces.
-std::string latexOf(std::string_view p) {
-    static constexpr std::pair<std::string_view, std::string_view> signs[] = {
-        {"−", "-"},    {"·", "\\cdot "},  {"²", "^{2}"}, {"³", "^{3}"},
-        {"±", "\\pm"}, {"≈", "\\approx"}, {"₀", "_{0}"}, {"₁", "_{1}"},
-        {"₂", "_{2}"}, {"₃", "_{3}"},     {"₄", "_{4}"}, {"₅", "_{5}"},
-        {"₆", "_{6}"}, {"₇", "_{7}"},     {"₈", "_{8}"}, {"₉", "_{9}"}};
-    static constexpr std::string_view rootSign = "√";
-    std::string out;
-    for (std::size_t i = 0; i < p.size();) {
-        if (p.substr(i).starts_with(rootSign)) {
-            i += rootSign.size();
-            std::size_t j = i;
-            std::string_view radicand;
-            if (j < p.size() && p[j] == '(') {
-                int depth = 0;
-                for (; j < p.size(); ++j) {
-                    depth += p[j] == '(' ? 1 : p[j] == ')' ? -1 : 0;
-                    if (depth == 0) break;
-                }
-                radicand = p.substr(i + 1, j - i - 1);
-                i = std::min(j + 1, p.size());
-            } else {
-                while (j < p.size() &&
-                       (std::isalnum(static_cast<unsigned char>(p[j])) || p[j] == ','))
-                    ++j;
-                radicand = p.substr(i, j - i);
-                i = j;
-            }
-            out += "\\sqrt{" + latexOf(radicand) + "}";
-            continue;
-        }
-        bool done = false;
-        for (const auto& [sign, tex] : signs)
-            if (p.substr(i).starts_with(sign)) {
-                out += tex;
-                i += sign.size();
-                // A command ends at a letter or digit only with a blank between.
-                if (tex.starts_with('\\') && !tex.ends_with(' ') && i < p.size() &&
-                    std::isalnum(static_cast<unsigned char>(p[i])))
-                    out += ' ';
-                done = true;
-                break;
-            }
-        if (!done) out += p[i++];
-    }
-    return out;
-}
-
-} // namespace
-
-Text::Text(std::string_view plainText)
-    : plain(plainText)
-    , latex(latexOf(plainText)) {}
-
-Text name(std::string_view n) {
-    if (n.size() <= 1) return Text(n);
-    std::string plain(1, n.front()), index(n.substr(1));
-    const bool digits =
-        std::all_of(index.begin(), index.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (digits)
-        for (const char c : index)
-            plain += superscriptDigit(c, false);
-    else
-        plain += index;
-    return {plain, std::string(1, n.front()) + "_{" + index + "}"};
-}
-
 Text factor(const ex& value) {
     const Text t = layout(value);
     const bool bare = !t.plain.starts_with("−") && t.plain.find('/') == std::string::npos &&
                       t.plain.find(' ') == std::string::npos;
     return bare ? t : Text("(") + t + Text(")");
-}
-
-std::string latexEscaped(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        if (c == '&' || c == '%' || c == '$' || c == '#' || c == '_' || c == '{' || c == '}')
-            out += '\\';
-        out += c;
-    }
-    return out;
-}
-
-Text words(std::string_view italian) {
-    return {std::string(italian), "\\text{" + latexEscaped(italian) + "}"};
 }
 
 const symbol& sym(std::string_view name) {

@@ -86,8 +86,9 @@ ex Working::value(const ex& v) {
 
 ex Working::given(const Text& name, std::string_view typed) {
     const std::string_view shown = trimBlanks(typed);
-    add(givenTitle, name + Text(" = ") + Text(std::string(shown), "{" + latexEscaped(shown) + "}"));
     const std::optional<numeric> n = typedNumber(typed);
+    // As typed: a number's signs and comma as LaTeX sets them, anything else as words.
+    add(givenTitle, name + Text(" = ") + (n ? Text(shown) : words(shown)));
     if (!n)
         refuse(shown.empty() ? "manca il valore di " + name.plain
                              : "\"" + std::string(shown) + "\" non è un numero");
@@ -117,9 +118,10 @@ ex Working::result(const Text& name, const ex& v, std::string_view label, TableN
     if (d.empty() && isNumber(s))
         refuse(name.plain + " = " + layout(s).plain + std::string(beyondDoubles));
     add(resultTitle, name + Text(" = ") + layout(s) + decimalAfter(s, d));
+    // The decimal as that table line writes it (cambia's, or a Str-style text).
     const std::optional<double> asDouble = doubleOf(s);
-    sol_.results.push_back(
-        {name, {s}, {d}, tableText(label, asDouble ? written(*asDouble) : std::string())});
+    const std::string shown = asDouble ? written(*asDouble) : std::string();
+    sol_.results.push_back({name, {s}, {shown}, tableText(label, shown)});
     return s;
 }
 
@@ -163,12 +165,6 @@ void Working::built(Figure::Kind kind, std::vector<ex> values) {
     sol_.figures.push_back({kind, std::move(values)});
 }
 
-void needAnswers(Working& w, std::span<const std::string> texts, std::size_t count) {
-    if (texts.size() < count)
-        w.refuse("mancano dati: il comando ne ha registrati " + std::to_string(texts.size()) +
-                 " su " + std::to_string(count));
-}
-
 Solution Working::finish() && {
     return std::move(sol_);
 }
@@ -176,6 +172,8 @@ Solution Working::finish() && {
 Solution solve(const Solver& solver, std::span<const std::string> texts, Budget budget) {
     Working w(budget);
     try {
+        if (texts.size() < solver.answers)
+            w.refuse("mancano dei dati: ne servono " + std::to_string(solver.answers));
         solver.solve(w, texts);
     } catch (const Refused&) {
     } catch (const std::exception& e) {
@@ -187,30 +185,6 @@ Solution solve(const Solver& solver, std::span<const std::string> texts, Budget 
         }
     }
     return std::move(w).finish();
-}
-
-std::string plainText(const Solution& s) {
-    std::string out = s.heading;
-    for (const Section& section : s.sections) {
-        if (!out.empty()) out += "\n\n";
-        out += section.title;
-        for (const Text& line : section.lines)
-            out += "\n    " + line.plain;
-    }
-    return out;
-}
-
-std::string latex(const Solution& s) {
-    std::string out;
-    if (!s.heading.empty()) out += "\\subsection*{" + latexEscaped(s.heading) + "}\n";
-    for (const Section& section : s.sections) {
-        out += "\\paragraph{" + section.title + "}\n\\begin{align*}\n";
-        for (std::size_t k = 0; k < section.lines.size(); ++k)
-            out +=
-                "  & " + section.lines[k].latex + (k + 1 < section.lines.size() ? " \\\\\n" : "\n");
-        out += "\\end{align*}\n";
-    }
-    return out;
 }
 
 } // namespace cg::exact

@@ -107,7 +107,6 @@ std::string whereIs(const ex& x, const ex& y) {
 
 void point(Working& w, std::span<const std::string> t) {
     w.heading("Punto P");
-    exact::needAnswers(w, t, 2);
     const ex x = w.given(Text("x"), t[0]);
     const ex y = w.given(Text("y"), t[1]);
     w.resultPoint(Text("P"), x, y);
@@ -117,7 +116,6 @@ void point(Working& w, std::span<const std::string> t) {
 
 void segment(Working& w, std::span<const std::string> t) {
     w.heading("Segmento AB");
-    exact::needAnswers(w, t, 4);
     const ex xa = w.given(exact::name("xA"), t[0]), ya = w.given(exact::name("yA"), t[1]);
     const ex xb = w.given(exact::name("xB"), t[2]), yb = w.given(exact::name("yB"), t[3]);
     const Text xA = exact::name("xA"), yA = exact::name("yA");
@@ -165,7 +163,6 @@ std::string shown(std::string_view text) {
 
 void vertical(Working& w, std::span<const std::string> t) {
     w.heading("Retta x = c");
-    exact::needAnswers(w, t, 3);
     const ex c = w.given(Text("c"), t[0]);
     // The frame's edges are no answers: what the command computed, given exactly.
     const std::optional<numeric> left = exact::typedNumber(t[1]);
@@ -191,7 +188,6 @@ void vertical(Working& w, std::span<const std::string> t) {
 
 void slopeIntercept(Working& w, std::span<const std::string> t) {
     w.heading("Retta y = mx + q");
-    exact::needAnswers(w, t, 2);
     const ex m = w.given(Text("m"), t[0]);
     const ex q = w.given(Text("q"), t[1]);
     w.formula(Text("y = mx + q") + words(": m è il coefficiente angolare, q il termine noto "
@@ -202,7 +198,6 @@ void slopeIntercept(Working& w, std::span<const std::string> t) {
 
 void generalEquation(Working& w, std::span<const std::string> t) {
     w.heading("Retta ax + by + c = 0");
-    exact::needAnswers(w, t, 3);
     const ex a = w.given(Text("a"), t[0]);
     const ex b = w.given(Text("b"), t[1]);
     const ex c = w.given(Text("c"), t[2]);
@@ -229,7 +224,6 @@ struct ThroughPoint {
 
 void throughPoint(Working& w, std::span<const std::string> t, const ThroughPoint& kind) {
     w.heading(kind.heading);
-    exact::needAnswers(w, t, 3);
     const ex x0 = w.given(exact::name("x0"), t[0]);
     const ex y0 = w.given(exact::name("y0"), t[1]);
     const ex m = w.given(Text("m"), t[2]);
@@ -274,7 +268,6 @@ void perpendicular(Working& w, std::span<const std::string> t) {
 
 void twoPoints(Working& w, std::span<const std::string> t) {
     w.heading("Retta per due punti A e B");
-    exact::needAnswers(w, t, 3);
     const ex xa = w.given(exact::name("xA"), t[0]), ya = w.given(exact::name("yA"), t[1]);
     // The command compares the abscissas as typed and stops before the fourth prompt.
     if (t.size() == 3)
@@ -311,14 +304,14 @@ void twoPoints(Working& w, std::span<const std::string> t) {
 }
 
 constexpr std::array solvers{
-    exact::Solver{"lines.point", point},
-    exact::Solver{"lines.segment", segment},
-    exact::Solver{"lines.vertical", vertical},
-    exact::Solver{"lines.slopeIntercept", slopeIntercept},
-    exact::Solver{"lines.generalEquation", generalEquation},
-    exact::Solver{"lines.parallel", parallel},
-    exact::Solver{"lines.perpendicular", perpendicular},
-    exact::Solver{"lines.twoPoints", twoPoints},
+    exact::Solver{"lines.point", point, 2},
+    exact::Solver{"lines.segment", segment, 4},
+    exact::Solver{"lines.vertical", vertical, 3},
+    exact::Solver{"lines.slopeIntercept", slopeIntercept, 2},
+    exact::Solver{"lines.generalEquation", generalEquation, 3},
+    exact::Solver{"lines.parallel", parallel, 3},
+    exact::Solver{"lines.perpendicular", perpendicular, 3},
+    exact::Solver{"lines.twoPoints", twoPoints, 3},
 };
 
 } // namespace

@@ -195,7 +195,6 @@ const Text translationRule = words("traslazione di vettore T(a; b): ") +
 
 void translated(Working& w, std::span<const std::string> t) {
     w.heading("Poligono traslato");
-    exact::needAnswers(w, t, 2);
     const ex a = w.given(words("traslazione orizzontale ") + Text("a"), t[0]);
     const ex b = w.given(words("traslazione verticale ") + Text("b"), t[1]);
     const Vertices v = givenVertices(w, t, 2);
@@ -265,7 +264,6 @@ Text rototranslationRule(const Text& angle) {
 
 void rototranslated(Working& w, std::span<const std::string> t) {
     w.heading("Poligono rototraslato");
-    exact::needAnswers(w, t, 3);
     const ex a = w.given(words("traslazione orizzontale ") + Text("a"), t[0]);
     const ex b = w.given(words("traslazione verticale ") + Text("b"), t[1]);
     const ex degrees = w.given(words("angolo di rotazione in gradi ") + alpha, t[2]);
@@ -318,9 +316,8 @@ bool listed(long j, long copies) {
     return j <= listedCopies || j == copies;
 }
 
-// What both multiple commands start with: the count, then the answers after it.
-long countGiven(Working& w, std::span<const std::string> t, std::size_t answers) {
-    exact::needAnswers(w, t, answers);
+// What both multiple commands start with: the count.
+long countGiven(Working& w, std::span<const std::string> t) {
     const ex typed = w.given(words("numero delle figure ") + Text("N"), t[0]);
     return copyCount(w, typed);
 }
@@ -347,7 +344,7 @@ void copyResults(Working& w, const std::vector<Vertices>& images, const Measures
 
 void multipleTranslation(Working& w, std::span<const std::string> t) {
     w.heading("Traslazione multipla");
-    const long copies = countGiven(w, t, 3);
+    const long copies = countGiven(w, t);
     const ex a = w.given(words("traslazione orizzontale ") + Text("a"), t[1]);
     const ex b = w.given(words("traslazione verticale ") + Text("b"), t[2]);
     const Vertices v = givenVertices(w, t, 3);
@@ -374,7 +371,7 @@ void multipleTranslation(Working& w, std::span<const std::string> t) {
 
 void multipleRototranslation(Working& w, std::span<const std::string> t) {
     w.heading("Rototraslazione multipla");
-    const long copies = countGiven(w, t, 4);
+    const long copies = countGiven(w, t);
     const ex a = w.given(words("traslazione orizzontale ") + Text("a"), t[1]);
     const ex b = w.given(words("traslazione verticale ") + Text("b"), t[2]);
     const ex degrees = w.given(words("angolo di rotazione in gradi ") + alpha, t[3]);
@@ -408,14 +405,14 @@ void multipleRototranslation(Working& w, std::span<const std::string> t) {
 }
 
 constexpr std::array solvers{
-    exact::Solver{"polygons.draw", draw},
-    exact::Solver{"polygons.mirrorX", mirrorX},
-    exact::Solver{"polygons.mirrorY", mirrorY},
-    exact::Solver{"polygons.mirrorOrigin", mirrorOrigin},
-    exact::Solver{"polygons.translated", translated},
-    exact::Solver{"polygons.rototranslated", rototranslated},
-    exact::Solver{"polygons.multipleTranslation", multipleTranslation},
-    exact::Solver{"polygons.multipleRototranslation", multipleRototranslation},
+    exact::Solver{"polygons.draw", draw, 2},
+    exact::Solver{"polygons.mirrorX", mirrorX, 2},
+    exact::Solver{"polygons.mirrorY", mirrorY, 2},
+    exact::Solver{"polygons.mirrorOrigin", mirrorOrigin, 2},
+    exact::Solver{"polygons.translated", translated, 4},
+    exact::Solver{"polygons.rototranslated", rototranslated, 5},
+    exact::Solver{"polygons.multipleTranslation", multipleTranslation, 5},
+    exact::Solver{"polygons.multipleRototranslation", multipleRototranslation, 6},
 };
 
 } // namespace

@@ -50,8 +50,8 @@ TEST(Working, WritesTheSectionsInOrderAndEachResultWithTheTablesDecimal) {
     EXPECT_FALSE(s.decimalFrom);
     const std::string tex = exact::latex(s);
     EXPECT_NE(tex.find("\\paragraph{Risultato}\n\\begin{align*}\n"
-                       "  & s = \\frac{11}{4} = 2,75 \\\\\n"
-                       "  & r = \\frac{\\sqrt{11}}{2} \\approx 1,66\n"
+                       "  & s = \\frac{11}{4} = 2{,}75 \\\\\n"
+                       "  & r = \\frac{\\sqrt{11}}{2} \\approx 1{,}66\n"
                        "\\end{align*}"),
               std::string::npos)
         << tex;
@@ -107,6 +107,14 @@ TEST(Working, AFaultOfTheArithmeticEndsItCleanly) {
     EXPECT_TRUE(s.reason.starts_with("il calcolo esatto si è fermato: ")) << s.reason;
 }
 
+TEST(Working, TooFewTextsAreRefusedNotReadPast) {
+    const std::vector<std::string> texts{"1"};
+    const exact::Solution s = exact::solve({"test.square", square, 2}, texts);
+    EXPECT_TRUE(s.refused);
+    EXPECT_EQ(s.reason, "mancano dei dati: ne servono 2");
+    EXPECT_TRUE(workingOf({"circles.threePoints", {"1", "2"}}).refused);
+}
+
 TEST(Working, AnUnknownKeyHasNoWorkingAndSaysSo) {
     const exact::Solution s = workingOf({"nessuno.comando", {"1"}});
     EXPECT_TRUE(s.refused);
@@ -118,6 +126,7 @@ TEST(Working, EveryKeyIsOneSolversAndNamedForItsFamily) {
     for (const exact::Solver& s : allWorkings()) {
         EXPECT_NE(s.key.find('.'), std::string_view::npos) << s.key;
         EXPECT_EQ(findWorking(s.key), &s) << s.key;
+        EXPECT_GT(s.answers, 0u) << s.key << " does not say how many texts it reads";
         keys.push_back(s.key);
     }
     std::sort(keys.begin(), keys.end());

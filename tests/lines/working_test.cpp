@@ -209,10 +209,7 @@ const RefusalCase refusals[] = {
      "b = 0: la retta è parallela all'asse y e il comando non la accetta"},
     {"FractionTypedWithABar", "lines.slopeIntercept", {"-2/3", "1"}, "\"-2/3\" non è un numero"},
     {"SegmentWithAWord", "lines.segment", {"1", "2", "tre", "4"}, "\"tre\" non è un numero"},
-    {"PointWithOneAnswer",
-     "lines.point",
-     {"1"},
-     "mancano dati: il comando ne ha registrati 1 su 2"},
+    {"PointWithOneAnswer", "lines.point", {"1"}, "mancano dei dati: ne servono 2"},
 };
 
 class LineRefusal : public ::testing::TestWithParam<RefusalCase> {};
