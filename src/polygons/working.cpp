@@ -4,6 +4,10 @@
 #include "exact/text.h"
 
 #include <array>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -222,21 +226,53 @@ struct Turn {
     bool exact;
 };
 
+// The angle within one turn, [0; 360), as a double: a large angle loses no digits.
+double withinATurn(const ex& degrees) {
+    if (is_a<numeric>(degrees) && ex_to<numeric>(degrees).is_rational()) {
+        const numeric q = ex_to<numeric>(degrees) / 360;
+        const numeric p = q.numer(), d = q.denom();
+        const numeric turns = p.is_negative() ? -GiNaC::iquo(-p + d - 1, d) : GiNaC::iquo(p, d);
+        return ((q - turns) * 360).to_double();
+    }
+    return std::fmod(exact::doubleOf(degrees).value_or(0), 360.0);
+}
+
 Turn turnOf(Working& w, const ex& degrees) {
     const ex theta = degrees * GiNaC::Pi / 180;
-    ex c = GiNaC::cos(theta), s = GiNaC::sin(theta);
+    const ex c = GiNaC::cos(theta), s = GiNaC::sin(theta);
     const bool radicals = !c.has(GiNaC::cos(GiNaC::wild())) && !s.has(GiNaC::sin(GiNaC::wild())) &&
                           !c.has(GiNaC::sin(GiNaC::wild())) && !s.has(GiNaC::cos(GiNaC::wild()));
-    if (!radicals) {
-        c = GiNaC::evalf(c);
-        s = GiNaC::evalf(s);
+    if (radicals) return {w.value(exact::simplest(c)), w.value(exact::simplest(s)), true};
+    // Their decimals, as a double has them: thousands of copies cost no more than their lines.
+    const double t = withinATurn(degrees) * std::numbers::pi / 180;
+    return {w.value(numeric(std::cos(t))), w.value(numeric(std::sin(t))), false};
+}
+
+// An angle in degrees as typed: its decimal with a comma, where it has one of few digits.
+Text degreesText(const ex& degrees) {
+    if (is_a<numeric>(degrees) && ex_to<numeric>(degrees).is_rational()) {
+        numeric q = ex_to<numeric>(degrees);
+        for (int decimals = 0; decimals <= 12; ++decimals, q *= 10)
+            if (q.is_integer()) {
+                std::ostringstream os;
+                os << GiNaC::abs(q);
+                std::string digits = os.str();
+                if (decimals > 0) {
+                    digits.insert(
+                        0, std::max<int>(0, decimals + 1 - static_cast<int>(digits.size())), '0');
+                    digits.insert(digits.size() - static_cast<std::size_t>(decimals), ",");
+                }
+                const bool negative = q.is_negative();
+                return Text((negative ? "−" : "") + digits, (negative ? "-" : "") + digits) +
+                       Text("°", "^{\\circ}");
+            }
     }
-    return {w.value(exact::simplest(c)), w.value(exact::simplest(s)), radicals};
+    return exact::layout(degrees) + Text("°", "^{\\circ}");
 }
 
 // The steps that give cos and sin of the angle, written in degrees.
 void turnSteps(Working& w, const Text& angle, const ex& degrees, const Turn& turn) {
-    const Text deg = exact::layout(degrees) + Text("°", "^{\\circ}");
+    const Text deg = degreesText(degrees);
     w.step(Text("cos ", "\\cos ") + angle + Text(" = cos ", " = \\cos ") + deg +
            Text(turn.exact ? " = " : " ≈ ") + exact::layout(turn.cos));
     w.step(Text("sin ", "\\sin ") + angle + Text(" = sin ", " = \\sin ") + deg +
@@ -248,8 +284,8 @@ void turnSteps(Working& w, const Text& angle, const ex& degrees, const Turn& tur
 
 // The vertex (x; y) turned about O and then moved by (a; b).
 Vertex rototranslate(Working& w, const Vertex& p, const Turn& turn, const ex& a, const ex& b) {
-    return {w.value(exact::simplest(a + p.x * turn.cos - p.y * turn.sin)),
-            w.value(exact::simplest(b + p.x * turn.sin + p.y * turn.cos))};
+    return {w.value(a + p.x * turn.cos - p.y * turn.sin),
+            w.value(b + p.x * turn.sin + p.y * turn.cos)};
 }
 
 const Text alpha("α", "\\alpha");
@@ -279,11 +315,11 @@ void rototranslated(Working& w, std::span<const std::string> t) {
         w.step(indexed("x", k + 1, true) + Text(" = ") + exact::layout(a) + Text(" + ") +
                exact::factor(v[k].x) + Text("·") + exact::factor(turn.cos) + Text(" − ") +
                exact::factor(v[k].y) + Text("·") + exact::factor(turn.sin) + Text(" = ") +
-               exact::layout(p.x));
+               exact::layout(exact::simplest(p.x)));
         w.step(indexed("y", k + 1, true) + Text(" = ") + exact::layout(b) + Text(" + ") +
                exact::factor(v[k].x) + Text("·") + exact::factor(turn.sin) + Text(" + ") +
                exact::factor(v[k].y) + Text("·") + exact::factor(turn.cos) + Text(" = ") +
-               exact::layout(p.y));
+               exact::layout(exact::simplest(p.y)));
     }
     const Measures m = measureSteps(w, image, true);
     w.resultPoint(Text("T"), a, b, "T(");
@@ -387,13 +423,17 @@ void multipleRototranslation(Working& w, std::span<const std::string> t) {
                    "stessa area"));
     const Measures m = measureSteps(w, v, false);
     std::vector<Vertices> images;
+    std::map<double, Turn> turns;
     for (long j = 1; j <= copies; ++j) {
         const ex ja = w.value(j * a), jb = w.value(j * b), jd = w.value(j * degrees);
-        const Turn turn = turnOf(w, jd);
+        // j·α comes back to the same place within a turn every few copies: worked out once.
+        const double place = withinATurn(jd);
+        auto known = turns.find(place);
+        if (known == turns.end()) known = turns.emplace(place, turnOf(w, jd)).first;
+        const Turn& turn = known->second;
         if (listed(j, copies)) {
             w.step(words("copia " + std::to_string(j) + ": ") + jAlpha + Text(" = ") +
-                   exact::layout(jd) + Text("°", "^{\\circ}") + Text(",  j·T = ", ",\\ jT = ") +
-                   exact::point(ja, jb));
+                   degreesText(jd) + Text(",  j·T = ", ",\\ jT = ") + exact::point(ja, jb));
             turnSteps(w, Text("(j·α)", "(j\\alpha)"), jd, turn);
         }
         Vertices image;
