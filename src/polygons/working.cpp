@@ -365,8 +365,10 @@ void copyResults(Working& w, const std::vector<Vertices>& images, const Measures
     if (copies == 0) w.result(words("N è zero o negativo: nessuna copia è disegnata"));
     for (long j = 1; j <= copies; ++j) {
         if (j == listedCopies + 1 && copies > listedCopies + 1)
-            w.result(words("… le copie da " + std::to_string(listedCopies + 1) + " a " +
-                           std::to_string(copies - 1) + " seguono la stessa regola"));
+            w.result(words(copies == listedCopies + 2
+                               ? "… la copia " + std::to_string(j) + " segue la stessa regola"
+                               : "… le copie da " + std::to_string(j) + " a " +
+                                     std::to_string(copies - 1) + " seguono la stessa regola"));
         if (!listed(j, copies)) continue;
         const Vertices& image = images[static_cast<std::size_t>(j - 1)];
         for (std::size_t k = 0; k < image.size(); ++k)

@@ -16,15 +16,6 @@ namespace {
 
 using test::PrintTo;
 
-struct WorkingCase {
-    const char* name;
-    const char* key;
-    std::vector<std::string> texts;
-    std::vector<std::string> result;  // the lines under "Risultato"
-    std::vector<std::string> table;   // the results' texts in the table
-    std::vector<std::string> figures; // built, laid out
-};
-
 const WorkingCase cases[] = {
     {"PointInTheFourthQuadrant",
      "lines.point",
@@ -155,15 +146,7 @@ const WorkingCase cases[] = {
 class LineWorking : public ::testing::TestWithParam<WorkingCase> {};
 
 TEST_P(LineWorking, GivesTheExactResultsTheTablesTextsAndTheFigure) {
-    const WorkingCase& c = GetParam();
-    const exact::Solution s = workingOf({c.key, c.texts});
-    ASSERT_FALSE(s.refused) << s.reason;
-    ASSERT_FALSE(s.sections.empty());
-    EXPECT_EQ(s.sections.front().title, exact::givenTitle);
-    EXPECT_EQ(s.sections.back().title, exact::resultTitle) << exact::plainText(s);
-    EXPECT_EQ(resultLines(s), c.result) << exact::plainText(s);
-    EXPECT_EQ(tableTexts(s), c.table);
-    EXPECT_EQ(figureTexts(s), c.figures);
+    expectWorking(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, LineWorking, ::testing::ValuesIn(cases), byName);
@@ -174,13 +157,6 @@ TEST(LineWorking, TheImplicitFormLeadsWithAPositiveCoefficient) {
     ASSERT_GE(r.size(), 4u);
     EXPECT_EQ(r[3], "forma implicita: 2x + 5y − 5 = 0");
 }
-
-struct RefusalCase {
-    const char* name;
-    const char* key;
-    std::vector<std::string> texts;
-    std::string reason;
-};
 
 const RefusalCase refusals[] = {
     {"VerticalLineBeyondTheFrame",
@@ -215,13 +191,7 @@ const RefusalCase refusals[] = {
 class LineRefusal : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(LineRefusal, SaysWhyInWordsAndBuildsNothing) {
-    const RefusalCase& c = GetParam();
-    const exact::Solution s = workingOf({c.key, c.texts});
-    EXPECT_TRUE(s.refused);
-    EXPECT_EQ(s.reason, c.reason);
-    ASSERT_FALSE(s.sections.empty());
-    EXPECT_EQ(s.sections.back().lines.back().plain, c.reason);
-    EXPECT_TRUE(s.figures.empty());
+    expectRefusal(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, LineRefusal, ::testing::ValuesIn(refusals), byName);

@@ -15,15 +15,6 @@ namespace {
 
 using test::PrintTo;
 
-struct WorkingCase {
-    const char* name;
-    const char* key;
-    std::vector<std::string> texts;
-    std::vector<std::string> result;  // the lines under "Risultato"
-    std::vector<std::string> table;   // the results' texts in the table
-    std::vector<std::string> figures; // built, laid out
-};
-
 const WorkingCase cases[] = {
     {"RightTriangle",
      "polygons.draw",
@@ -142,15 +133,7 @@ const WorkingCase cases[] = {
 class PolygonWorking : public ::testing::TestWithParam<WorkingCase> {};
 
 TEST_P(PolygonWorking, GivesTheExactResultsTheTablesTextsAndTheFigures) {
-    const WorkingCase& c = GetParam();
-    const exact::Solution s = workingOf({c.key, c.texts});
-    ASSERT_FALSE(s.refused) << s.reason;
-    ASSERT_FALSE(s.sections.empty());
-    EXPECT_EQ(s.sections.front().title, exact::givenTitle);
-    EXPECT_EQ(s.sections.back().title, exact::resultTitle) << exact::plainText(s);
-    EXPECT_EQ(resultLines(s), c.result) << exact::plainText(s);
-    EXPECT_EQ(tableTexts(s), c.table);
-    EXPECT_EQ(figureTexts(s), c.figures);
+    expectWorking(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Polygons, PolygonWorking, ::testing::ValuesIn(cases), byName);
@@ -184,16 +167,9 @@ TEST(PolygonWorking, ManyCopiesListTheFirstTenAndTheLastAndBuildEvery) {
     EXPECT_EQ(figureTexts(s).back(), "Copy: 12 0 13 0");
     const std::vector<std::string> r = resultLines(s);
     ASSERT_EQ(r.size(), 10 * 2 + 1 + 2 + 2);
-    EXPECT_EQ(r[20], "… le copie da 11 a 11 seguono la stessa regola");
+    EXPECT_EQ(r[20], "… la copia 11 segue la stessa regola");
     EXPECT_EQ(r[21], "copia 12, V₁′(12; 0)");
 }
-
-struct RefusalCase {
-    const char* name;
-    const char* key;
-    std::vector<std::string> texts;
-    std::string reason;
-};
 
 const RefusalCase refusals[] = {
     {"AVertexWithoutItsOrdinate",
@@ -219,11 +195,7 @@ const RefusalCase refusals[] = {
 class PolygonRefusal : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(PolygonRefusal, SaysWhyInWordsAndBuildsNothing) {
-    const RefusalCase& c = GetParam();
-    const exact::Solution s = workingOf({c.key, c.texts});
-    EXPECT_TRUE(s.refused);
-    EXPECT_EQ(s.reason, c.reason);
-    EXPECT_TRUE(s.figures.empty());
+    expectRefusal(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Polygons, PolygonRefusal, ::testing::ValuesIn(refusals), byName);

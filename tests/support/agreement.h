@@ -74,6 +74,43 @@ inline std::vector<std::string> figureTexts(const exact::Solution& s) {
     return out;
 }
 
+// A command's working for simple data: the lines under "Risultato", the results' texts in
+// the table and the exact figures, laid out.
+struct WorkingCase {
+    const char* name;
+    const char* key;
+    std::vector<std::string> texts;
+    std::vector<std::string> result, table, figures;
+};
+
+inline void expectWorking(const WorkingCase& c) {
+    const exact::Solution s = workingOf({c.key, c.texts});
+    ASSERT_FALSE(s.refused) << s.reason;
+    ASSERT_FALSE(s.sections.empty());
+    EXPECT_EQ(s.sections.front().title, exact::givenTitle);
+    EXPECT_EQ(s.sections.back().title, exact::resultTitle) << exact::plainText(s);
+    EXPECT_EQ(resultLines(s), c.result) << exact::plainText(s);
+    EXPECT_EQ(tableTexts(s), c.table);
+    EXPECT_EQ(figureTexts(s), c.figures);
+}
+
+// A working that refuses its data: the reason in words, its last line, and nothing built.
+struct RefusalCase {
+    const char* name;
+    const char* key;
+    std::vector<std::string> texts;
+    std::string reason;
+};
+
+inline void expectRefusal(const RefusalCase& c) {
+    const exact::Solution s = workingOf({c.key, c.texts});
+    EXPECT_TRUE(s.refused);
+    EXPECT_EQ(s.reason, c.reason);
+    ASSERT_FALSE(s.sections.empty());
+    EXPECT_EQ(s.sections.back().lines.back().plain, c.reason);
+    EXPECT_TRUE(s.figures.empty());
+}
+
 // What one run of a command left: the entry it wrote, the figures it recorded and the working
 // of the last Given it recorded.
 struct Worked {
