@@ -21,7 +21,9 @@ enum class LessonAction {
     InitialReference,
     FromStart,
     Open,
-    Save
+    Save,
+    Working,
+    ExportWorking
 };
 
 // One row of the table, written with its fields named; a field left out keeps the default

@@ -2,6 +2,7 @@
 
 #include "circles/working.h"
 #include "lines/working.h"
+#include "parabolas/working.h"
 #include "polygons/working.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ std::span<const exact::Solver> allWorkings() {
     static const std::vector<exact::Solver> all = [] {
         std::vector<exact::Solver> v;
         for (const std::span<const exact::Solver> family :
-             {linesWorkings(), polygonsWorkings(), circlesWorkings()})
+             {linesWorkings(), polygonsWorkings(), circlesWorkings(), parabolasWorkings()})
             v.insert(v.end(), family.begin(), family.end());
         return v;
     }();

@@ -101,8 +101,15 @@ std::string latexEscaped(std::string_view text) {
     std::string out;
     for (const char c : text) {
         if (c == '&' || c == '%' || c == '$' || c == '#' || c == '_' || c == '{' || c == '}')
-            out += '\\';
-        out += c;
+            out += '\\', out += c;
+        else if (c == '^')
+            out += "\\^{}";
+        else if (c == '~')
+            out += "\\~{}";
+        else if (c == '\\')
+            out += "\\textbackslash{}";
+        else
+            out += c;
     }
     return out;
 }

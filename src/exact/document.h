@@ -51,7 +51,8 @@ struct Text {
 
 // Words, which LaTeX sets upright inside math: "\\text{...}", its special characters escaped.
 Text words(std::string_view italian);
-// A text as LaTeX prints it literally: & % $ # _ { } escaped.
+// A text as LaTeX prints it literally outside math: & % $ # _ { } escaped, ^ ~ and \ written as
+// the characters themselves.
 std::string latexEscaped(std::string_view text);
 // The square root of a piece: "√(…)", LaTeX "\\sqrt{…}". (A "√" inside a plain piece takes only
 // the bracket or the run of digits and letters that follows it within that piece.)

@@ -95,6 +95,10 @@ ex Working::given(const Text& name, std::string_view typed) {
     return value(*n);
 }
 
+void Working::givenText(const Text& line) {
+    add(givenTitle, line);
+}
+
 void Working::formula(const Text& line) {
     add(formulaTitle, line);
 }

@@ -67,6 +67,8 @@ public:
     // A datum as typed, written under "Dati" as "name = text"; its exact value (a decimal
     // once past the budget). A text that is no number refuses the working.
     ex given(const Text& name, std::string_view typed);
+    // A datum that is no number (a function's expression), written under "Dati" as it is.
+    void givenText(const Text& line);
     // A relation used, under "Formule", or the way taken, under "Metodo".
     void formula(const Text& line);
     void method(const Text& line);

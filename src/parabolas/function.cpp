@@ -178,8 +178,10 @@ struct Rewritten {
 // x³. Each refusal names what is wrong and the text up to where it is.
 class Rewriter {
 public:
-    explicit Rewriter(std::string_view typed)
-        : text_(trimBlanks(typed)) {}
+    using Numbers = std::function<std::string(std::string_view)>;
+    explicit Rewriter(std::string_view typed, Numbers numbers = {})
+        : text_(trimBlanks(typed))
+        , numbers_(std::move(numbers)) {}
 
     Rewritten run() {
         if (text_.empty()) return fail("Nessuna funzione scritta");
@@ -265,7 +267,7 @@ private:
             if (!product(true)) return false;
             const std::string_view number = rest.substr(0, n);
             if (!parseNumber(number)) return refuse("Numero troppo grande: " + std::string(number));
-            out_ += number;
+            out_ += numbers_ ? numbers_(number) : std::string(number);
             at_ += n;
             expectOperand_ = false;
             return true;
@@ -358,6 +360,7 @@ private:
     bool closesBar() const { return !expectOperand_ && !open_.empty() && open_.back().bar; }
 
     std::string_view text_;
+    Numbers numbers_;
     std::size_t at_ = 0;
     bool expectOperand_ = true;
     std::vector<Open> open_;
@@ -417,6 +420,15 @@ std::optional<Function> Function::read(std::string_view text, std::string* why) 
     }
     if (why) *why = std::move(r.error);
     return std::nullopt;
+}
+
+std::optional<std::string>
+parsedExpression(std::string_view typed,
+                 const std::function<std::string(std::string_view number)>& number) {
+    for (const FixedName& name : fixedNames)
+        if (typed == name.text) return std::string(typed);
+    if (!Function::read(typed)) return std::nullopt;
+    return Rewriter(typed, number).run().expression;
 }
 
 double Function::operator()(double x) const {

@@ -47,6 +47,7 @@ void coefficientsParabolaCmd(Form1& f) {
     const auto [a, b, c] = askAll(f, {{lines::firstCoefficient, equationTitle},
                                       {lines::secondCoefficient, equationTitle, Empty::Back},
                                       {"Scrivi il 3°coefficìente", equationTitle, Empty::Back}});
+    f.gave("parabolas.coefficients", {a, b, c});
     const FocusDirectrix fd = focusDirectrix(num(a), num(b), num(c));
     entry(f, {") y=", a, "x^2+", b, "x+", c});
     focusLine(f, "      parabola con F(", fd); // six blanks
@@ -59,6 +60,7 @@ void focusDirectrixParabolaCmd(Form1& f) {
     const auto [xf, yf, d] = askAll(f, {{"Scrivi ascissa fuoco", equationTitle},
                                         {"Scrivi ordinata fuoco", equationTitle, Empty::Back},
                                         {"Scrivi ordinata d", equationTitle, Empty::Back}});
+    f.gave("parabolas.focusDirectrix", {xf, yf, d});
     f.colorefig = color(f);
     entry(f, {") parabola con F(", xf, ";", yf, ") e dir.y=", d});
     // The focus on the directrix fails here, after the first line.
@@ -77,6 +79,7 @@ void vertexPointParabolaCmd(Form1& f) {
                                              {"ordinata del Vertice=", equationTitle, Empty::Take},
                                              {"ascissa del Punto=", equationTitle, Empty::Take},
                                              {"ordinata del Punto=", equationTitle, Empty::Take}});
+    f.gave("parabolas.vertexPoint", {xv, yv, xp, yp});
     f.colorefig = color(f);
     // "P+(" as the entry has always read.
     entry(f, {") parabola con V(", xv, ";", yv, ") e per P+(", xp, ";", yp, ")"});
@@ -95,6 +98,7 @@ void vertexPointParabolaCmd(Form1& f) {
 void twoPointsTangentParabolaCmd(Form1& f) {
     static constexpr std::string_view title = "Parabola per due punti e tg nel 1°";
     const auto [x1, y1, x2, y2, m] = lines::askTwoPointsAndTangent(f, title);
+    f.gave("parabolas.twoPointsTangent", {x1, y1, x2, y2, m});
     const Num X1 = num(x1), Y1 = num(y1), X2 = num(x2), Y2 = num(y2), M = num(m);
     const Num q = Y1 - X1 * M;                         // the tangent at A: y = m·x + q
     const Num D = (X1 * X1 + X2 * X2) - X2 * (X1 * 2); // (x1 - x2)²
@@ -120,6 +124,7 @@ void twoPointsTangentParabolaCmd(Form1& f) {
 void threePointsParabolaCmd(Form1& f) {
     static constexpr std::string_view title = "Parabola per tre punti";
     const auto [x1, y1, x2, y2, x3, y3] = lines::askThreePoints(f, title);
+    f.gave("parabolas.threePoints", {x1, y1, x2, y2, x3, y3});
     const Num X1 = num(x1), Y1 = num(y1), X2 = num(x2), Y2 = num(y2), X3 = num(x3), Y3 = num(y3);
     const Num delta = (X2 - X3) * ((X3 - X1) * (X2 - X1));
     const Num a = ((X3 - X1) * (Y2 - Y1) - (X2 - X1) * (Y3 - Y1)) / delta;
@@ -156,6 +161,7 @@ void functionGraphCmd(Form1& f) {
         avvisoerrore(f, why);
         return;
     }
+    f.gave("parabolas.function", {text, exactText(f.xmin), exactText(f.xmax)});
     entry(f, {") y=", text});
     f.colorefig = color(f);
     plotFunction(f, *function, f.colorefig);

@@ -3,6 +3,7 @@
 
 #include "frame/form1.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,13 @@ private:
     Fixed fixed_ = nullptr;
     std::unique_ptr<Parsed> parsed_;
 };
+
+// The expression as the function's parser reads it, for another reader of the same text: "2x"
+// is "2*x", "|x|" "abs(x)", a power that is not whole "#", each number as `number` writes it;
+// one of the seven names as typed. Nothing when Function::read refuses the text.
+std::optional<std::string>
+parsedExpression(std::string_view typed,
+                 const std::function<std::string(std::string_view number)>& number);
 
 // The graph across the frame, one position per twip, the ordinates clamped to the frame. The
 // pen lifts at a position with no value and between the two sides of a pole. Redraws axes

@@ -1,5 +1,7 @@
 #include "qt/figure_list.h"
 
+#include "qt/working_window.h"
+
 #include <QColor>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -36,7 +38,8 @@ FigureList::FigureList(lesson::Lesson& lesson, std::function<void()> changed, QW
     , changed_(std::move(changed))
     , rows_(new QTreeWidget(this))
     , delete_(new QPushButton(QStringLiteral("&Elimina"), this))
-    , correct_(new QPushButton(QStringLiteral("&Correggi"), this)) {
+    , correct_(new QPushButton(QStringLiteral("&Correggi"), this))
+    , working_(new QPushButton(QStringLiteral("&Svolgimento"), this)) {
     setWindowTitle(QStringLiteral("Figure della lezione"));
     rows_->setColumnCount(3);
     rows_->setHeaderLabels(
@@ -47,6 +50,7 @@ FigureList::FigureList(lesson::Lesson& lesson, std::function<void()> changed, QW
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(delete_, QDialogButtonBox::ActionRole);
     buttons->addButton(correct_, QDialogButtonBox::ActionRole);
+    buttons->addButton(working_, QDialogButtonBox::ActionRole);
     QPushButton* close =
         buttons->addButton(QStringLiteral("C&hiudi"), QDialogButtonBox::RejectRole);
     close->setAutoDefault(false);
@@ -60,6 +64,7 @@ FigureList::FigureList(lesson::Lesson& lesson, std::function<void()> changed, QW
     connect(rows_, &QTreeWidget::itemActivated, this, &FigureList::correctSelected);
     connect(delete_, &QPushButton::clicked, this, &FigureList::deleteSelected);
     connect(correct_, &QPushButton::clicked, this, &FigureList::correctSelected);
+    connect(working_, &QPushButton::clicked, this, &FigureList::showSelectedWorking);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     refresh();
 }
@@ -96,6 +101,7 @@ void FigureList::updateButtons() {
     const bool any = rows_->currentItem() != nullptr;
     delete_->setEnabled(any);
     correct_->setEnabled(any);
+    working_->setEnabled(any);
 }
 
 void FigureList::toggled(QTreeWidgetItem* item, int column) {
@@ -133,9 +139,22 @@ void FigureList::correctSelected() {
     refresh();
 }
 
-void showFigureList(lesson::Lesson& lesson, QWidget* parent, const std::function<void()>& changed) {
+void FigureList::showSelectedWorking() {
+    const std::optional<std::size_t> step = selectedStep();
+    if (!step) return;
+    for (const lesson::FigureEntry& e : lesson_.figureList()) {
+        if (e.step != *step) continue;
+        WorkingWindow working(this);
+        working.showStep(lesson_, e);
+        working.exec();
+    }
+}
+
+std::optional<std::size_t> showFigureList(lesson::Lesson& lesson, QWidget* parent,
+                                          const std::function<void()>& changed) {
     FigureList list(lesson, changed, parent);
     list.exec();
+    return list.selectedStep();
 }
 
 } // namespace cg::qt

@@ -25,15 +25,18 @@ public:
     QTreeWidget* rows() const { return rows_; }
     QPushButton* deleteButton() const { return delete_; }
     QPushButton* correctButton() const { return correct_; }
+    QPushButton* workingButton() const { return working_; }
+    // The step of the row selected, if any.
+    std::optional<std::size_t> selectedStep() const;
 
     // The selected row's figure deleted, or corrected through its boxes.
     void deleteSelected();
     void correctSelected();
+    // The selected row's worked solution, in a window over the list.
+    void showSelectedWorking();
 
 private:
     void toggled(QTreeWidgetItem* item, int column);
-    // The step of the row selected, if any.
-    std::optional<std::size_t> selectedStep() const;
     void refused(const lesson::LessonError& e);
     void updateButtons();
 
@@ -42,10 +45,12 @@ private:
     QTreeWidget* rows_;
     QPushButton* delete_;
     QPushButton* correct_;
+    QPushButton* working_;
     bool filling_ = false;
 };
 
-// Shows the list, modal, until it is closed.
-void showFigureList(lesson::Lesson& lesson, QWidget* parent, const std::function<void()>& changed);
+// Shows the list, modal, until it is closed; the step of the row selected then, if any.
+std::optional<std::size_t> showFigureList(lesson::Lesson& lesson, QWidget* parent,
+                                          const std::function<void()>& changed);
 
 } // namespace cg::qt

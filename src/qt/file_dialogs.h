@@ -5,6 +5,10 @@
 
 #include <QFileDialog>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
 
 namespace cg::qt {
 
@@ -14,5 +18,23 @@ void speakItalian(QFileDialog& dialog, QFileDialog::AcceptMode mode, const QStri
 
 // The question asked before the file at path is replaced.
 QString replaceQuestion(const QString& path);
+
+// A file to write, chosen in the save dialog.
+struct SaveChoice {
+    QString title;  // the dialog's title, also the replace question's
+    QString filter; // "Lezioni di Conigrafo (*.conigrafo)"
+    QString extension;
+    QString name; // proposed
+    // Files written beside it with the same name and these extensions instead: each that
+    // exists is asked about too.
+    QStringList companions = {};
+};
+
+// The dialog in the folder last chosen (kept in `folder`); the extension is added when the
+// name has none of its own, and `replace` is asked before an existing file is chosen (on No
+// the dialog opens again). Nothing when cancelled.
+std::optional<QString>
+chooseFileToSave(QWidget* parent, QString& folder, const SaveChoice& choice,
+                 const std::function<bool(const QString& question, const QString& title)>& replace);
 
 } // namespace cg::qt

@@ -65,21 +65,7 @@ std::optional<QString> chooseLessonToOpen(QWidget* parent, QString& folder) {
 std::optional<QString> chooseLessonToSave(
     QWidget* parent, QString& folder, const QString& name,
     const std::function<bool(const QString& question, const QString& title)>& replace) {
-    const QString title = "Salva lezione";
-    QFileDialog dialog(parent, title, startFolder(folder));
-    speakItalian(dialog, QFileDialog::AcceptSave, "Salva");
-    dialog.setNameFilters({filter});
-    dialog.selectFile(name);
-    for (;;) {
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        QString path = dialog.selectedFiles().front();
-        if (QFileInfo(path).suffix().compare(extension, Qt::CaseInsensitive) != 0)
-            path += "." + extension;
-        folder = QFileInfo(path).absolutePath();
-        if (QFileInfo::exists(path) && !replace(replaceQuestion(path), title)) continue;
-        return path;
-    }
+    return chooseFileToSave(parent, folder, {"Salva lezione", filter, extension, name}, replace);
 }
 
 } // namespace cg::qt

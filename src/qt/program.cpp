@@ -3,11 +3,15 @@
 #include "commands/startup.h"
 #include "qt/drawing_export.h"
 #include "qt/figure_list.h"
+#include "qt/file_dialogs.h"
 #include "qt/lesson_files.h"
 #include "qt/text.h"
+#include "qt/working_export.h"
+#include "qt/working_window.h"
 #include "qt/zoom_pan.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -20,6 +24,8 @@ namespace {
 
 constexpr std::string_view openTitle = "Apri lezione";
 constexpr std::string_view saveTitle = "Salva lezione";
+constexpr std::string_view answerKeyTitle = "Esporta svolgimento";
+const QString refusedHeading = "Il comando non è stato eseguito";
 
 } // namespace
 
@@ -51,6 +57,8 @@ Program::Program(std::unique_ptr<QtWindow> built)
     });
 }
 
+Program::~Program() = default;
+
 Form1& Program::started(QtWindow& window, Form1& form) {
     window.attach(form);
     form1Load(form);
@@ -60,11 +68,18 @@ Form1& Program::started(QtWindow& window, Form1& form) {
 
 void Program::click(const MenuItem& item) {
     window.run([&] {
-        if (item.lessonAction != LessonAction::None)
+        if (item.lessonAction != LessonAction::None) {
             runLessonAction(item.lessonAction);
-        else
-            lesson.run(item.name);
+        } else {
+            const bool stepped = lesson.run(item.name);
+            refused_.clear();
+            if (!stepped) {
+                const std::span<const Given> given = lesson.givensNotKept();
+                refused_.assign(given.begin(), given.end());
+            }
+        }
         updateUndoItems();
+        refreshWorking();
     });
 }
 
@@ -104,15 +119,95 @@ void Program::runLessonAction(LessonAction action) {
     case LessonAction::Save:
         saveLessonByDialog();
         break;
+    case LessonAction::Working:
+        showWorking();
+        break;
+    case LessonAction::ExportWorking:
+        exportWorkingByDialog();
+        break;
     }
+    if (action != LessonAction::Working) refused_.clear();
 }
 
 void Program::showFigureList() {
     // The list is modal: each change it makes is shown at once, with the menu state.
-    cg::qt::showFigureList(lesson, window.dialogParent(), [this] {
+    picked_ = cg::qt::showFigureList(lesson, window.dialogParent(), [this] {
         window.showDrawn();
         updateUndoItems();
     });
+}
+
+void Program::showWorking() {
+    if (!working_) working_ = std::make_unique<WorkingWindow>(&window.mainWindow());
+    // Shown before it is filled: refreshing fills only a shown window.
+    working_->show();
+    refreshWorking();
+    working_->raise();
+    working_->activateWindow();
+}
+
+void Program::refreshWorking() {
+    if (!working_ || !working_->isVisible()) return;
+    if (!refused_.empty()) {
+        return working_->showWorking(refusedHeading, workingsOf(refused_));
+    }
+    const std::vector<cg::lesson::FigureEntry> figures = lesson.figureList();
+    if (figures.empty()) return working_->showNothing();
+    const cg::lesson::FigureEntry* shown = &figures.back();
+    for (const cg::lesson::FigureEntry& e : figures)
+        if (picked_ == e.step) shown = &e;
+    working_->showStep(lesson, *shown);
+}
+
+bool Program::exportWorking(const QString& pdfPath) {
+    const QString tableText = widgetText(window.tableText());
+    std::vector<AnswerKeyEntry> entries;
+    for (const cg::lesson::FigureEntry& e : lesson.figureList()) {
+        QString lines = entryLines(tableText, QString::fromStdString(e.firstLine));
+        if (lines.isEmpty()) lines = QString::fromStdString(e.firstLine);
+        entries.push_back({lines, workingsOfStep(lesson, e.step)});
+    }
+    window.surface(WindowId::Main).flush();
+    QWidget* const picture[] = {&window.mainWindow().picture()};
+    const ClientArea drawing{window.mainWindow().canvas().surface(), picture};
+    const std::string latex = answerKeyLatex(entries);
+    // The LaTeX first: when the PDF then fails, the LaTeX written is taken back.
+    const QString latexPath = latexPathBeside(pdfPath);
+    const bool hadLatex = QFileInfo::exists(latexPath);
+    QByteArray oldLatex;
+    if (hadLatex) {
+        QFile old(latexPath);
+        if (!old.open(QIODevice::ReadOnly)) return false;
+        oldLatex = old.readAll();
+    }
+    if (!writeLessonFile(latexPath, latex)) return false;
+    if (exportAnswerKeyPdf(drawing, entries, window.mainWindow().table().font(), pdfPath))
+        return true;
+    if (hadLatex)
+        writeLessonFile(latexPath, oldLatex.toStdString());
+    else
+        QFile::remove(latexPath);
+    return false;
+}
+
+void Program::exportWorkingByDialog() {
+    const std::optional<QString> path =
+        chooseFileToSave(window.dialogParent(), answerKeyFolder_,
+                         {QString::fromUtf8(answerKeyTitle),
+                          "Documenti PDF (*.pdf)",
+                          "pdf",
+                          "svolgimento.pdf",
+                          {"tex"}},
+                         [this](const QString& question, const QString& title) {
+                             return window.yesNoBox(question.toStdString(), title.toStdString());
+                         });
+    if (!path || exportWorking(*path)) return;
+    window.okBox(QString("Impossibile scrivere il file \"%1\" o il file LaTeX accanto: lo "
+                         "svolgimento non è stato esportato. I file già presenti con questi nomi "
+                         "non sono stati modificati.")
+                     .arg(QDir::toNativeSeparators(*path))
+                     .toStdString(),
+                 answerKeyTitle);
 }
 
 void Program::redrawInReference() {

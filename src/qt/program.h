@@ -13,10 +13,14 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace cg::qt {
+
+class WorkingWindow;
 
 class Program {
 public:
@@ -24,6 +28,7 @@ public:
     explicit Program(qreal devicePixelRatio = 0);
     // On a window of the Qt window's kind that answers some boxes itself.
     explicit Program(std::unique_ptr<QtWindow> window);
+    ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
@@ -56,6 +61,14 @@ public:
     void redrawInReference();
     void initialReference();
 
+    // "Svolgimento": the working of the figure last picked in the figure list while it is on
+    // screen, else of the last figure; of a command refused just now, why it was.
+    void showWorking();
+    WorkingWindow* workingWindow() { return working_.get(); }
+    // The answer key of the lesson on screen: the PDF at path and the LaTeX beside it; false
+    // when either could not be written (and then neither changed).
+    bool exportWorking(const QString& pdfPath);
+
 private:
     // The form attached to the window and started, for the lesson to start from.
     static Form1& started(QtWindow& window, Form1& form);
@@ -67,6 +80,9 @@ private:
     bool saveLessonByDialog();
     // Annulla and Ripeti enabled as the lesson can undo and redo now.
     void updateUndoItems();
+    // The working window, when shown, again from the lesson as it now is.
+    void refreshWorking();
+    void exportWorkingByDialog();
 
     std::unique_ptr<QtWindow> owned_;
 
@@ -82,6 +98,10 @@ public:
 private:
     QString lessonPath_; // the file last opened or saved; empty for none
     QString lessonFolder_;
+    QString answerKeyFolder_;
+    std::unique_ptr<WorkingWindow> working_;
+    std::optional<std::size_t> picked_; // the step last selected in the figure list
+    std::vector<Given> refused_;        // what the command refused just now was given
 };
 
 // What `conigrafo --export OUT FILE` does: the lesson opened in a program whose windows no one

@@ -11,4 +11,9 @@ inline QString toQString(std::string_view s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
+// The core writes line breaks as "\r\n"; the widgets want "\n".
+inline QString widgetText(std::string_view s) {
+    return toQString(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
 } // namespace cg::qt

@@ -1,7 +1,7 @@
 // The circle commands' worked solutions: exact results for simple data, and the refusals in
 // words.
-#include "commands/working.h"
 #include "support/named_cases.h"
+#include "support/working_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +10,6 @@
 
 namespace cg::test {
 namespace {
-
-struct WorkingCase {
-    const char* name;
-    const char* key;
-    std::vector<std::string> texts;
-    std::vector<std::string> result; // the lines under "Risultato", plain
-    std::vector<std::string> table;  // each result's text in the table
-};
 
 const WorkingCase cases[] = {
     {"CentreRadiusExpands",
@@ -61,32 +53,10 @@ const WorkingCase cases[] = {
 class CircleWorking : public ::testing::TestWithParam<WorkingCase> {};
 
 TEST_P(CircleWorking, GivesTheExactResultsAndTheTablesDecimals) {
-    const WorkingCase& c = GetParam();
-    const exact::Solution s = workingOf({c.key, c.texts});
-    ASSERT_FALSE(s.refused) << s.reason;
-    ASSERT_FALSE(s.sections.empty());
-    const exact::Section& result = s.sections.back();
-    EXPECT_EQ(result.title, "Risultato");
-    std::vector<std::string> lines;
-    for (const exact::Text& line : result.lines)
-        lines.push_back(line.plain);
-    EXPECT_EQ(lines, c.result) << exact::plainText(s);
-    std::vector<std::string> table;
-    for (const exact::Result& r : s.results)
-        table.push_back(r.tableText);
-    EXPECT_EQ(table, c.table);
-    ASSERT_EQ(s.figures.size(), 1u);
-    EXPECT_EQ(s.figures[0].kind, Figure::Kind::Circle);
+    expectWorking(GetParam(), Figure::Kind::Circle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Circles, CircleWorking, ::testing::ValuesIn(cases), byName);
-
-struct RefusalCase {
-    const char* name;
-    const char* key;
-    std::vector<std::string> texts;
-    std::string reason;
-};
 
 const RefusalCase refusals[] = {
     {"CollinearPoints",
@@ -113,13 +83,7 @@ const RefusalCase refusals[] = {
 class CircleRefusal : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(CircleRefusal, SaysWhyInWords) {
-    const RefusalCase& c = GetParam();
-    const exact::Solution s = workingOf({c.key, c.texts});
-    EXPECT_TRUE(s.refused);
-    EXPECT_EQ(s.reason, c.reason);
-    ASSERT_FALSE(s.sections.empty());
-    EXPECT_EQ(s.sections.back().lines.back().plain, c.reason);
-    EXPECT_TRUE(s.figures.empty());
+    expectRefusal(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Circles, CircleRefusal, ::testing::ValuesIn(refusals), byName);

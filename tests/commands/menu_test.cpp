@@ -94,7 +94,8 @@ TEST(MenuTable, EachShortcutIsUniqueAndOnACommandThatRuns) {
                                                             {"Ctrl+Z", "mnuannulla"},
                                                             {"Ctrl+Y", "mnuripeti"},
                                                             {"Ctrl+Shift+Z", "mnuripeti"},
-                                                            {"Ctrl+L", "mnufigure"}}));
+                                                            {"Ctrl+L", "mnufigure"},
+                                                            {"Ctrl+D", "mnusvolgimento"}}));
 }
 
 // The lesson's rows run no procedure, so the lesson never takes them for steps of its own.
@@ -113,7 +114,9 @@ TEST(MenuTable, LessonRowsRunNoProcedure) {
                            {"mnufigure", LessonAction::FigureList},
                            {"mnuridisegna", LessonAction::Redraw},
                            {"mnurifiniziale", LessonAction::InitialReference},
-                           {"mnudallinizio", LessonAction::FromStart}}));
+                           {"mnudallinizio", LessonAction::FromStart},
+                           {"mnusvolgimento", LessonAction::Working},
+                           {"mnuesportasvolg", LessonAction::ExportWorking}}));
 }
 
 TEST(MenuTable, FileCommandsEndSilentlyAndFigureCommandsWarn) {

@@ -203,7 +203,18 @@ const std::vector<Page>& pages() {
                                     "sposta."),
           described("mnurifiniziale", "Torna agli intervalli con cui la lezione è cominciata."),
           described("mnudallinizio", "Torna a prima del primo passo tenendo tutti i passi: "
-                                     "Ripeti li mostra uno alla volta.")}},
+                                     "Ripeti li mostra uno alla volta."),
+          described("mnusvolgimento",
+                    "Apre lo svolgimento della figura scelta nell'elenco delle figure, o "
+                    "dell'ultima figura: i dati come sono stati scritti, le formule, la "
+                    "sostituzione dei valori, i calcoli un'equazione per riga e i risultati in "
+                    "forma esatta (frazioni, radici), ciascuno con il suo valore decimale come "
+                    "lo scrive la tabella. Di un comando rifiutato dice perché. Il pulsante "
+                    "<b>Copia</b> copia tutto il testo."),
+          described("mnuesportasvolg",
+                    "Scrive la chiave delle risposte della lezione: un PDF con il disegno nella "
+                    "prima pagina, poi ogni voce della tabella con il suo svolgimento, e accanto "
+                    "un file LaTeX (.tex) con lo stesso contenuto.")}},
         {"aiuto.html",
          "munhelp",
          "<p>La guida e questo manuale.</p>",

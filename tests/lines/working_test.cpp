@@ -16,7 +16,7 @@ namespace {
 
 using test::PrintTo;
 
-const WorkingCase cases[] = {
+const BuildingCase cases[] = {
     {"PointInTheFourthQuadrant",
      "lines.point",
      {"2,5", "-1"},
@@ -143,10 +143,10 @@ const WorkingCase cases[] = {
      {"Line: 1/3 −1 1"}},
 };
 
-class LineWorking : public ::testing::TestWithParam<WorkingCase> {};
+class LineWorking : public ::testing::TestWithParam<BuildingCase> {};
 
 TEST_P(LineWorking, GivesTheExactResultsTheTablesTextsAndTheFigure) {
-    expectWorking(GetParam());
+    expectBuilding(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, LineWorking, ::testing::ValuesIn(cases), byName);

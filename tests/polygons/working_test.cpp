@@ -15,7 +15,7 @@ namespace {
 
 using test::PrintTo;
 
-const WorkingCase cases[] = {
+const BuildingCase cases[] = {
     {"RightTriangle",
      "polygons.draw",
      {"0", "0", "4", "0", "0", "3"},
@@ -130,10 +130,10 @@ const WorkingCase cases[] = {
      {}},
 };
 
-class PolygonWorking : public ::testing::TestWithParam<WorkingCase> {};
+class PolygonWorking : public ::testing::TestWithParam<BuildingCase> {};
 
 TEST_P(PolygonWorking, GivesTheExactResultsTheTablesTextsAndTheFigures) {
-    expectWorking(GetParam());
+    expectBuilding(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Polygons, PolygonWorking, ::testing::ValuesIn(cases), byName);

@@ -143,7 +143,7 @@ private slots:
         with.sort();
         QCOMPARE(with, QStringList({"mnuannulla", "mnuaprilezione", "mnufigure", "mnufileesci",
                                     "mnufilestampa", "mnuguida", "mnuripeti", "mnusalva",
-                                    "mnusalvalezione"}));
+                                    "mnusalvalezione", "mnusvolgimento"}));
         // Redo has the second key the desktops use.
         QCOMPARE(p.window.mainWindow().menus().action("mnuripeti")->shortcuts(),
                  QList<QKeySequence>({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));

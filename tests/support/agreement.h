@@ -8,6 +8,7 @@
 #include "exact/text.h"
 #include "frame/numbers.h"
 #include "support/started_form.h"
+#include "support/working_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -74,41 +75,17 @@ inline std::vector<std::string> figureTexts(const exact::Solution& s) {
     return out;
 }
 
-// A command's working for simple data: the lines under "Risultato", the results' texts in
-// the table and the exact figures, laid out.
-struct WorkingCase {
+// A working case whose figures are checked too, laid out, every one the command builds.
+struct BuildingCase {
     const char* name;
     const char* key;
     std::vector<std::string> texts;
     std::vector<std::string> result, table, figures;
 };
 
-inline void expectWorking(const WorkingCase& c) {
-    const exact::Solution s = workingOf({c.key, c.texts});
-    ASSERT_FALSE(s.refused) << s.reason;
-    ASSERT_FALSE(s.sections.empty());
-    EXPECT_EQ(s.sections.front().title, exact::givenTitle);
-    EXPECT_EQ(s.sections.back().title, exact::resultTitle) << exact::plainText(s);
-    EXPECT_EQ(resultLines(s), c.result) << exact::plainText(s);
-    EXPECT_EQ(tableTexts(s), c.table);
-    EXPECT_EQ(figureTexts(s), c.figures);
-}
-
-// A working that refuses its data: the reason in words, its last line, and nothing built.
-struct RefusalCase {
-    const char* name;
-    const char* key;
-    std::vector<std::string> texts;
-    std::string reason;
-};
-
-inline void expectRefusal(const RefusalCase& c) {
-    const exact::Solution s = workingOf({c.key, c.texts});
-    EXPECT_TRUE(s.refused);
-    EXPECT_EQ(s.reason, c.reason);
-    ASSERT_FALSE(s.sections.empty());
-    EXPECT_EQ(s.sections.back().lines.back().plain, c.reason);
-    EXPECT_TRUE(s.figures.empty());
+inline void expectBuilding(const BuildingCase& c) {
+    expectWorking({c.name, c.key, c.texts, c.result, c.table}, std::nullopt);
+    EXPECT_EQ(figureTexts(workingOf({c.key, c.texts})), c.figures);
 }
 
 // What one run of a command left: the entry it wrote, the figures it recorded and the working

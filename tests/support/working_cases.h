@@ -1,0 +1,60 @@
+// Named cases of the worked solutions, shared by every family's tests: the lines a working
+// writes under "Risultato" with the table's text of each result, or the reason it refuses.
+#pragma once
+
+#include "commands/working.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cg::test {
+
+struct WorkingCase {
+    const char* name;
+    const char* key;
+    std::vector<std::string> texts;
+    std::vector<std::string> result; // the lines under "Risultato", plain
+    std::vector<std::string> table;  // each result's text in the table
+};
+
+struct RefusalCase {
+    const char* name;
+    const char* key;
+    std::vector<std::string> texts;
+    std::string reason;
+};
+
+// The working gives the case's results and builds one figure of that kind (none: no check).
+inline void expectWorking(const WorkingCase& c, std::optional<Figure::Kind> kind) {
+    const exact::Solution s = workingOf({c.key, c.texts});
+    ASSERT_FALSE(s.refused) << s.reason;
+    ASSERT_FALSE(s.sections.empty());
+    const exact::Section& result = s.sections.back();
+    EXPECT_EQ(result.title, "Risultato");
+    std::vector<std::string> lines;
+    for (const exact::Text& line : result.lines)
+        lines.push_back(line.plain);
+    EXPECT_EQ(lines, c.result) << exact::plainText(s);
+    std::vector<std::string> table;
+    for (const exact::Result& r : s.results)
+        if (!r.tableText.empty()) table.push_back(r.tableText);
+    EXPECT_EQ(table, c.table);
+    if (!kind) return;
+    ASSERT_EQ(s.figures.size(), 1u);
+    EXPECT_EQ(s.figures[0].kind, *kind);
+}
+
+// The working refuses, its reason the last line, and builds nothing.
+inline void expectRefusal(const RefusalCase& c) {
+    const exact::Solution s = workingOf({c.key, c.texts});
+    EXPECT_TRUE(s.refused);
+    EXPECT_EQ(s.reason, c.reason);
+    ASSERT_FALSE(s.sections.empty());
+    EXPECT_EQ(s.sections.back().lines.back().plain, c.reason);
+    EXPECT_TRUE(s.figures.empty());
+}
+
+} // namespace cg::test
