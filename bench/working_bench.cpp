@@ -92,8 +92,9 @@ const bool registered = [] {
         "Huge/polygons.translated", hugeData, "polygons.translated",
         std::vector<std::string>{"1E300", "1E-300", "1E-300", "1E300", "1E300", "1E-300"})
         ->Unit(benchmark::kMillisecond);
-    // The most copies the command takes, each one built (a working that lists ten of them):
-    // its time grows with the copies, as the command's drawing does.
+    // The most copies the command takes, each one built (a working that lists eleven of them,
+    // the copies after its budget in doubles): its time grows with the copies, as the
+    // command's drawing does.
     benchmark::RegisterBenchmark(
         "MostCopies/polygons.multipleRototranslation", working,
         Case{"polygons.multipleRototranslation", {withPolygon({"32767", "0,5", "0,5", "7"})}})

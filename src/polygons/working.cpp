@@ -9,6 +9,7 @@
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cg {
@@ -352,6 +353,25 @@ bool listed(long j, long copies) {
     return j <= listedCopies || j == copies;
 }
 
+// The vertices as doubles, for the copies worked out in doubles.
+std::vector<std::pair<double, double>> doublesOf(const Vertices& v) {
+    std::vector<std::pair<double, double>> out;
+    for (const Vertex& p : v)
+        out.emplace_back(exact::doubleOf(p.x).value_or(0), exact::doubleOf(p.y).value_or(0));
+    return out;
+}
+
+// A copy the working does not list, once it has gone on in decimals: its vertices turned by
+// (c, s) and moved by (a; b) in doubles, as the command itself does, so that the most copies
+// the command takes cost the working no more than their drawing.
+Vertices inDoubles(const std::vector<std::pair<double, double>>& v, double c, double s, double a,
+                   double b) {
+    Vertices out;
+    for (const auto& [x, y] : v)
+        out.push_back({numeric((a + c * x) - s * y), numeric((b + s * x) + c * y)});
+    return out;
+}
+
 // What both multiple commands start with: the count.
 long countGiven(Working& w, std::span<const std::string> t) {
     const ex typed = w.given(words("numero delle figure ") + Text("N"), t[0]);
@@ -393,7 +413,13 @@ void multipleTranslation(Working& w, std::span<const std::string> t) {
                    "stessa area"));
     const Measures m = measureSteps(w, v, false);
     std::vector<Vertices> images;
+    const auto vd = doublesOf(v);
+    const double ad = exact::doubleOf(a).value_or(0), bd = exact::doubleOf(b).value_or(0);
     for (long j = 1; j <= copies; ++j) {
+        if (w.inDecimals() && !listed(j, copies)) {
+            images.push_back(inDoubles(vd, 1, 0, j * ad, j * bd));
+            continue;
+        }
         const ex ja = w.value(j * a), jb = w.value(j * b);
         if (listed(j, copies))
             w.step(words("copia " + std::to_string(j) + ": ") +
@@ -426,10 +452,18 @@ void multipleRototranslation(Working& w, std::span<const std::string> t) {
     const Measures m = measureSteps(w, v, false);
     std::vector<Vertices> images;
     std::map<double, Turn> turns;
+    const auto vd = doublesOf(v);
+    const double ad = exact::doubleOf(a).value_or(0), bd = exact::doubleOf(b).value_or(0);
     for (long j = 1; j <= copies; ++j) {
-        const ex ja = w.value(j * a), jb = w.value(j * b), jd = w.value(j * degrees);
+        const ex jd = w.value(j * degrees);
         // j·α comes back to the same place within a turn every few copies: worked out once.
         const double place = withinATurn(jd);
+        if (w.inDecimals() && !listed(j, copies)) {
+            const double theta = place * std::numbers::pi / 180;
+            images.push_back(inDoubles(vd, std::cos(theta), std::sin(theta), j * ad, j * bd));
+            continue;
+        }
+        const ex ja = w.value(j * a), jb = w.value(j * b);
         auto known = turns.find(place);
         if (known == turns.end()) known = turns.emplace(place, turnOf(w, jd)).first;
         const Turn& turn = known->second;
