@@ -1,5 +1,6 @@
 #include "polygons/working.h"
 
+#include "exact/number.h"
 #include "exact/steps.h"
 #include "exact/text.h"
 
@@ -331,10 +332,7 @@ void rototranslated(Working& w, std::span<const std::string> t) {
 }
 
 // The copy count as the command holds it: the nearest whole number, a half to the even one.
-long copyCount(Working& w, const ex& typed) {
-    if (!is_a<numeric>(typed) || !ex_to<numeric>(typed).is_rational())
-        w.refuse("il numero delle figure non è un numero razionale");
-    const numeric q = ex_to<numeric>(typed);
+long copyCount(Working& w, const numeric& q) {
     const numeric p = q.numer(), d = q.denom(); // d > 0
     numeric n = p.is_negative() ? -GiNaC::iquo(-p + d - 1, d) : GiNaC::iquo(p, d);
     const numeric rest = q - n;
@@ -374,8 +372,9 @@ Vertices inDoubles(const std::vector<std::pair<double, double>>& v, double c, do
 
 // What both multiple commands start with: the count.
 long countGiven(Working& w, std::span<const std::string> t) {
-    const ex typed = w.given(words("numero delle figure ") + Text("N"), t[0]);
-    return copyCount(w, typed);
+    w.given(words("numero delle figure ") + Text("N"), t[0]);
+    // A count, read from its text whatever the budget: the working's decimals would round it.
+    return copyCount(w, *exact::typedNumber(t[0]));
 }
 
 // The copies' vertices (the first ones and the last), their common perimeter and area, and

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -169,6 +170,23 @@ TEST(PolygonWorking, ManyCopiesListTheFirstTenAndTheLastAndBuildEvery) {
     ASSERT_EQ(r.size(), 10 * 2 + 1 + 2 + 2);
     EXPECT_EQ(r[20], "… la copia 11 segue la stessa regola");
     EXPECT_EQ(r[21], "copia 12, V₁′(12; 0)");
+}
+
+TEST(PolygonWorking, CopiesPastTheBudgetAreWorkedInDoublesAndEveryOneBuilt) {
+    // No time at all: every value is a decimal from the first one on.
+    const exact::Budget none{.digits = 400, .time = std::chrono::milliseconds(0)};
+    const exact::Solution s = workingOf(
+        {"polygons.multipleRototranslation", {"2000", "0,5", "-1", "90", "1", "0", "0", "2"}},
+        none);
+    ASSERT_FALSE(s.refused) << s.reason;
+    EXPECT_TRUE(s.decimalFrom.has_value());
+    ASSERT_EQ(s.figures.size(), 2000u);
+    // Copy 1999: turned by 1999 quarter turns (three), moved by (999,5; −1999).
+    const exact::ExactFigure& f = s.figures[1998];
+    const std::vector<double> expected{999.5, -2000, 1001.5, -1999};
+    ASSERT_EQ(f.values.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k)
+        EXPECT_NEAR(exact::doubleOf(f.values[k]).value_or(1e300), expected[k], 1e-9) << k;
 }
 
 const RefusalCase refusals[] = {
