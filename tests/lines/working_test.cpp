@@ -149,6 +149,10 @@ TEST_P(LineWorking, GivesTheExactResultsTheTablesTextsAndTheFigure) {
     expectBuilding(GetParam());
 }
 
+TEST_P(LineWorking, PastItsBudgetEndsAlikeInDecimals) {
+    expectSameInDecimals(GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(Lines, LineWorking, ::testing::ValuesIn(cases), byName);
 
 TEST(LineWorking, TheImplicitFormLeadsWithAPositiveCoefficient) {

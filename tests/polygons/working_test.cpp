@@ -137,6 +137,10 @@ TEST_P(PolygonWorking, GivesTheExactResultsTheTablesTextsAndTheFigures) {
     expectBuilding(GetParam());
 }
 
+TEST_P(PolygonWorking, PastItsBudgetEndsAlikeInDecimals) {
+    expectSameInDecimals(GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(Polygons, PolygonWorking, ::testing::ValuesIn(cases), byName);
 
 TEST(PolygonWorking, GaussSumAndAreaStepByStep) {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <functional>
@@ -86,6 +87,18 @@ struct BuildingCase {
 inline void expectBuilding(const BuildingCase& c) {
     expectWorking({c.name, c.key, c.texts, c.result, c.table}, std::nullopt);
     EXPECT_EQ(figureTexts(workingOf({c.key, c.texts})), c.figures);
+}
+
+// The working of the case gone on in decimals from its first value (no time to spend): it
+// ends as the exact one does, with the same texts in the table and as many figures.
+inline void expectSameInDecimals(const BuildingCase& c) {
+    const exact::Solution exact = workingOf({c.key, c.texts});
+    const exact::Solution decimals =
+        workingOf({c.key, c.texts}, {.digits = 400, .time = std::chrono::milliseconds(0)});
+    ASSERT_FALSE(decimals.refused) << decimals.reason;
+    EXPECT_TRUE(decimals.decimalFrom.has_value());
+    EXPECT_EQ(tableTexts(decimals), tableTexts(exact));
+    EXPECT_EQ(decimals.figures.size(), exact.figures.size());
 }
 
 // What one run of a command left: the entry it wrote, the figures it recorded and the working
