@@ -1,6 +1,8 @@
 #include "commands/working.h"
 
+#include "circles/ellipse_working.h"
 #include "circles/working.h"
+#include "hyperbolas/working.h"
 
 #include <algorithm>
 #include <string>
@@ -10,7 +12,8 @@ namespace cg {
 std::span<const exact::Solver> allWorkings() {
     static const std::vector<exact::Solver> all = [] {
         std::vector<exact::Solver> v;
-        for (const std::span<const exact::Solver> family : {circlesWorkings()})
+        for (const std::span<const exact::Solver> family :
+             {circlesWorkings(), ellipsesWorkings(), hyperbolasWorkings()})
             v.insert(v.end(), family.begin(), family.end());
         return v;
     }();

@@ -85,6 +85,11 @@ public:
     void gave(std::string solver, std::vector<std::string> texts) {
         givens.push_back({std::move(solver), std::move(texts), figures.size(), contatore});
     }
+    // An answer that decides the figure but is asked after the arithmetic began (which
+    // semiaxis is transverse), added to what the running command gave.
+    void gaveAlso(std::string text) {
+        if (!givens.empty()) givens.back().texts.push_back(std::move(text));
+    }
 
     void setFrame(const FrameEdges& e) {
         qxmin = e.qxmin;

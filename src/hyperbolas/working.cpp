@@ -1,0 +1,291 @@
+#include "hyperbolas/working.h"
+
+#include "exact/text.h"
+#include "hyperbolas/shared.h"
+#include "lines/conic_working.h"
+
+#include <array>
+#include <string>
+
+namespace cg {
+
+using exact::ex;
+using exact::name;
+using exact::Text;
+using exact::words;
+using exact::Working;
+using GiNaC::pow;
+using GiNaC::sqrt;
+using lines::AxisConic;
+using lines::Conic;
+using lines::shown;
+using lines::shownFactor;
+using lines::signOf;
+
+namespace {
+
+ex S(std::string_view n) {
+    return exact::sym(n);
+}
+
+// The answer to the transverse-axis question, the answer after the typed ones: whether the
+// semiaxis along x is transverse when `ofA`, the one along y otherwise.
+bool transverseAnswer(Working& w, std::span<const std::string> t, std::size_t at) {
+    if (t.size() <= at)
+        w.refuse("il comando si è fermato prima di chiedere quale semiasse è trasverso");
+    return t[at] == hyperbolas::yesAnswer;
+}
+
+void saysTransverse(Working& w, bool aTransverse, std::string_view question) {
+    w.method(words(std::string("semiasse trasverso ") + (aTransverse ? "a" : "b") +
+                   (aTransverse ? ", parallelo all'asse x" : ", parallelo all'asse y") +
+                   " (risposta \"" + std::string(aTransverse == (question == "a") ? "Sì" : "No") +
+                   "\" alla domanda sul semiasse " + std::string(question) + ")"));
+}
+
+// The hyperbola's own part once the semiaxes are known: steps, the command's results first.
+void finish(Working& w, const AxisConic& k, const std::vector<std::pair<Text, ex>>& own,
+            const std::array<std::string_view, 2>& labels) {
+    const lines::ConicFound found = lines::conicSteps(w, k);
+    for (std::size_t i = 0; i < own.size(); ++i)
+        w.result(own[i].first, own[i].second, labels[i]);
+    lines::conicResults(w, found, "distanza focale f=");
+}
+
+void semiaxes(Working& w, std::span<const std::string> t) {
+    w.heading("Iperbole di centro C e semiassi a e b");
+    const auto [xc, yc] = lines::givenCentre(w, t);
+    const ex a = w.given(Text("a"), t[2]);
+    const ex b = w.given(Text("b"), t[3]);
+    const bool aTransverse = transverseAnswer(w, t, 4);
+    const AxisConic k{Conic::Hyperbola, xc, yc, a, b, aTransverse};
+    lines::conicFormulas(w, k);
+    saysTransverse(w, aTransverse, "a");
+    finish(w, k, {}, {});
+}
+
+// The hyperbolas through a point with one semiaxis given: along x (a) or along y (b).
+void semiaxisAndPoint(Working& w, std::span<const std::string> t, bool givenIsB) {
+    const std::string g = givenIsB ? "b" : "a", o = givenIsB ? "a" : "b";
+    w.heading("Iperbole di centro C, semiasse " + g + " e passante per il punto A");
+    const auto [xc, yc] = lines::givenCentre(w, t);
+    const ex s = w.given(Text(g), t[2]);
+    const ex xa = w.given(name("xA"), t[3]), ya = w.given(name("yA"), t[4]);
+    const bool givenTransverse = transverseAnswer(w, t, 5);
+    const bool aTransverse = givenTransverse != givenIsB;
+    lines::conicFormulas(w, {.kind = Conic::Hyperbola, .transverseAlongX = aTransverse});
+    saysTransverse(w, aTransverse, g);
+    // Along the given semiaxis and across it, as symbols and as values.
+    const ex alongS = givenIsB ? S("yA") - S("yC") : S("xA") - S("xC");
+    const ex acrossS = givenIsB ? S("xA") - S("xC") : S("yA") - S("yC");
+    // Given transverse: (along)²/g² − (across)²/o² = 1; otherwise −1.
+    w.method(words("A appartiene all'iperbole, da cui ") + Text(o + "² = " + g + "²·") +
+             exact::factor(pow(acrossS, 2)) + Text("/(") + exact::layout(pow(alongS, 2)) +
+             Text(givenTransverse ? " − " + g + "²)" : " + " + g + "²)"));
+    const ex dx = w.value(xa - xc), dy = w.value(ya - yc);
+    w.substitution(name("xA") + Text(" − ") + name("xC") + Text(" = ") + shown(dx) + Text(";  ") +
+                   name("yA") + Text(" − ") + name("yC") + Text(" = ") + shown(dy));
+    const ex along = givenIsB ? dy : dx, across = givenIsB ? dx : dy;
+    const ex s2 = w.value(pow(s, 2)), along2 = w.value(pow(along, 2));
+    const ex den = w.value(givenTransverse ? along2 - s2 : along2 + s2);
+    const std::string alongText = givenIsB ? "(yA − yC)²" : "(xA − xC)²";
+    if (signOf(den) == 0)
+        w.refuse("il denominatore " + alongText + (givenTransverse ? " − " : " + ") + g +
+                 "² è 0: la divisione per zero non dà " + o + "²");
+    const ex other2 = w.value(s2 * pow(across, 2) / den);
+    w.step(Text(o + "² = ") + shownFactor(s2) + Text("·") + shownFactor(pow(across, 2)) +
+           Text("/(") + shown(along2) + Text(givenTransverse ? " − " : " + ") + shownFactor(s2) +
+           Text(") = ") + shown(other2));
+    if (signOf(other2) < 0)
+        w.refuse(o + "² < 0: nessuna iperbole con il semiasse " + g +
+                 (givenTransverse ? " trasverso" : " non trasverso") + " passa per A");
+    // The semiaxis along x found as 0 is refused in either orientation, as the command does.
+    if (signOf(other2) == 0 && givenIsB)
+        w.refuse("a² = 0: A sta sulla retta x = xC e l'iperbole degenererebbe");
+    const ex other = w.value(sqrt(other2));
+    w.step(Text(o + " = √(") + shown(other2) + Text(") = ") + shown(other));
+    const ex a = givenIsB ? other : s, b = givenIsB ? s : other;
+    finish(w, {Conic::Hyperbola, xc, yc, a, b, aTransverse}, {{Text(o), other}},
+           {givenIsB ? "semiasse a=" : "semiasse b="});
+}
+
+void semiaxisAPoint(Working& w, std::span<const std::string> t) {
+    semiaxisAndPoint(w, t, false);
+}
+void semiaxisBPoint(Working& w, std::span<const std::string> t) {
+    semiaxisAndPoint(w, t, true);
+}
+
+void twoPoints(Working& w, std::span<const std::string> t) {
+    w.heading("Iperbole di centro C passante per i punti A e B");
+    const auto [xc, yc] = lines::givenCentre(w, t);
+    const ex x1 = w.given(name("xA"), t[2]), y1 = w.given(name("yA"), t[3]);
+    const ex x2 = w.given(name("xB"), t[4]), y2 = w.given(name("yB"), t[5]);
+    const bool aTransverse = transverseAnswer(w, t, 6);
+    lines::conicFormulas(w, {.kind = Conic::Hyperbola, .transverseAlongX = aTransverse});
+    saysTransverse(w, aTransverse, "a");
+    const int s = aTransverse ? 1 : -1;
+    w.method(words("A e B appartengono all'iperbole: con u = 1/a² e v = 1/b², ") +
+             Text(std::string("dx₁²·u − dy₁²·v = ") + (s > 0 ? "1" : "−1") +
+                      ",  dx₂²·u − dy₂²·v = " + (s > 0 ? "1" : "−1"),
+                  std::string("dx_{1}^{2} u - dy_{1}^{2} v = ") + (s > 0 ? "1" : "-1") +
+                      ",\\; dx_{2}^{2} u - dy_{2}^{2} v = " + (s > 0 ? "1" : "-1")) +
+             words(", dove dx e dy sono le distanze dal centro"));
+    const ex dx1 = w.value(x1 - xc), dy1 = w.value(y1 - yc);
+    const ex dx2 = w.value(x2 - xc), dy2 = w.value(y2 - yc);
+    w.substitution(Text("dx₁ = ", "dx_{1} = ") + shown(dx1) + Text(";  dy₁ = ", ";\\; dy_{1} = ") +
+                   shown(dy1) + Text(";  dx₂ = ", ";\\; dx_{2} = ") + shown(dx2) +
+                   Text(";  dy₂ = ", ";\\; dy_{2} = ") + shown(dy2));
+    const ex X1 = w.value(pow(dx1, 2)), Y1 = w.value(pow(dy1, 2));
+    const ex X2 = w.value(pow(dx2, 2)), Y2 = w.value(pow(dy2, 2));
+    const ex u = S("u"), v = S("v");
+    w.system({exact::equation(X1 * u - Y1 * v, s), exact::equation(X2 * u - Y2 * v, s)});
+    const ex D = w.value(Y1 * X2 - X1 * Y2);
+    w.step(Text("D = dy₁²·dx₂² − dx₁²·dy₂² = ",
+                "D = dy_{1}^{2} dx_{2}^{2} - dx_{1}^{2} dy_{2}^{2} = ") +
+           shownFactor(Y1) + Text("·") + shownFactor(X2) + Text(" − ") + shownFactor(X1) +
+           Text("·") + shownFactor(Y2) + Text(" = ") + shown(D));
+    // Each square as the command finds it: the first from D over a difference of the squares
+    // along one axis, then the other; a zero difference divides by zero, a negative square
+    // has no root.
+    struct Square {
+        std::string name;
+        ex difference;
+        Text differenceText;
+        std::string same; // the squares that are equal when the difference is 0
+    };
+    const Square bSquare{"b", w.value(s * (X1 - X2)),
+                         s > 0 ? Text("dx₁² − dx₂²", "dx_{1}^{2} - dx_{2}^{2}")
+                               : Text("dx₂² − dx₁²", "dx_{2}^{2} - dx_{1}^{2}"),
+                         "dx₁² = dx₂²"};
+    const Square aSquare{"a", w.value(s * (Y1 - Y2)),
+                         s > 0 ? Text("dy₁² − dy₂²", "dy_{1}^{2} - dy_{2}^{2}")
+                               : Text("dy₂² − dy₁²", "dy_{2}^{2} - dy_{1}^{2}"),
+                         "dy₁² = dy₂²"};
+    ex found[2];
+    const std::array<const Square*, 2> order{aTransverse ? &bSquare : &aSquare,
+                                             aTransverse ? &aSquare : &bSquare};
+    for (const Square* q : order) {
+        if (signOf(q->difference) == 0)
+            w.refuse(q->same + ": A e B sono alla stessa distanza dal centro lungo un asse e il "
+                               "sistema divide per zero");
+        const ex square = w.value(D / q->difference);
+        w.step(Text(q->name + "² = D/(") + q->differenceText + Text(") = ") + shown(D) + Text("/") +
+               shownFactor(q->difference) + Text(" = ") + shown(square));
+        if (signOf(square) < 0)
+            w.refuse(q->name + "² < 0: nessuna iperbole di centro C con il semiasse " +
+                     (aTransverse ? "a" : "b") + " trasverso passa per A e B");
+        found[q == &aSquare ? 0 : 1] = w.value(sqrt(square));
+    }
+    w.step(Text("a = ") + shown(found[0]) + Text(";  b = ") + shown(found[1]));
+    finish(w, {Conic::Hyperbola, xc, yc, found[0], found[1], aTransverse},
+           {{Text("a"), found[0]}, {Text("b"), found[1]}}, {"semiassi a=", " e b="});
+}
+
+// The hyperbolas from the focal and the directrix distance, the transverse axis along x or y.
+void fociAndDirectrices(Working& w, std::span<const std::string> t, bool alongX) {
+    w.heading(alongX ? "Iperbole di centro C, fuochi sulla retta y = yC, distanza focale c e "
+                       "distanza d delle direttrici"
+                     : "Iperbole di centro C, fuochi sulla retta x = xC, distanza focale c e "
+                       "distanza d delle direttrici");
+    const auto [xc, yc] = lines::givenCentre(w, t);
+    const ex c = w.given(Text("c"), t[2]);
+    const ex d = w.given(Text("d"), t[3]);
+    const std::string p = alongX ? "a" : "b", q = alongX ? "b" : "a";
+    w.formula(Text(p + "²/c = d ⇒ " + p + "² = c·d;  " + q + "² = c² − " + p + "² = c² − c·d",
+                   p + "^{2}/c = d \\Rightarrow " + p + "^{2} = c \\cdot d;\\; " + q +
+                       "^{2} = c^{2} - c \\cdot d"));
+    lines::conicFormulas(w, {.kind = Conic::Hyperbola, .transverseAlongX = alongX});
+    const ex cd = w.value(c * d);
+    w.step(Text(p + "² = c·d = ") + shownFactor(c) + Text("·") + shownFactor(d) + Text(" = ") +
+           shown(cd));
+    if (signOf(cd) == 0) w.refuse("c·d = 0: con una distanza nulla l'iperbole degenera");
+    if (signOf(cd) < 0)
+        w.refuse("c·d < 0: la distanza focale e quella delle direttrici hanno segni opposti");
+    const ex q2 = w.value(pow(c, 2) - cd);
+    w.step(Text(q + "² = c² − c·d = ") + shownFactor(pow(c, 2)) + Text(" − ") + shownFactor(cd) +
+           Text(" = ") + shown(q2));
+    if (signOf(q2) < 0)
+        w.refuse("c² − c·d < 0: le direttrici sono più lontane dal centro dei fuochi e " + q +
+                 "² sarebbe negativo");
+    const ex sp = w.value(sqrt(cd)), sq = w.value(sqrt(q2));
+    w.step(Text(p + " = ") + shown(sp) + Text(";  " + q + " = ") + shown(sq));
+    const ex a = alongX ? sp : sq, b = alongX ? sq : sp;
+    // The plotter writes the focal distance as typed; the working its length √(a² + b²) = |c|.
+    finish(w, {Conic::Hyperbola, xc, yc, a, b, alongX}, {{Text("a"), a}, {Text("b"), b}},
+           {"semiassi a=", " e b="});
+}
+
+void fociOnX(Working& w, std::span<const std::string> t) {
+    fociAndDirectrices(w, t, true);
+}
+void fociOnY(Working& w, std::span<const std::string> t) {
+    fociAndDirectrices(w, t, false);
+}
+
+void equilateral(Working& w, std::span<const std::string> t) {
+    w.heading("Iperbole equilatera y = k/x");
+    const ex k = w.given(Text("k"), t[0]);
+    w.formula(
+        Text("xy = k;  a = √(2|k|);  c = a√2 = 2√|k|;  e = √2",
+             "xy = k;\\; a = \\sqrt{2|k|};\\; c = a\\sqrt{2} = 2\\sqrt{|k|};\\; e = \\sqrt{2}"));
+    w.formula(words("k > 0: ") +
+              Text("V₁,₂(±√k; ±√k),  F₁,₂(±√(2k); ±√(2k))",
+                   "V_{1,2}(\\pm\\sqrt{k}; \\pm\\sqrt{k}),\\; "
+                   "F_{1,2}(\\pm\\sqrt{2k}; \\pm\\sqrt{2k})") +
+              words(",  direttrici ") + Text("x + y = ±√(2k)"));
+    w.formula(words("k < 0: ") +
+              Text("V₁,₂(∓√|k|; ±√|k|),  F₁,₂(∓√(2|k|); ±√(2|k|))",
+                   "V_{1,2}(\\mp\\sqrt{|k|}; \\pm\\sqrt{|k|}),\\; "
+                   "F_{1,2}(\\mp\\sqrt{2|k|}; \\pm\\sqrt{2|k|})") +
+              words(",  direttrici ") + Text("x − y = ±√(2|k|)"));
+    w.formula(words("asintoti: gli assi coordinati ") + Text("x = 0, y = 0"));
+    const int sign = signOf(k);
+    const ex length = w.value(sign < 0 ? -k : k);
+    if (sign < 0) w.step(Text("|k| = ") + shown(length));
+    const ex a = w.value(sqrt(2 * length));
+    w.step(Text("a = √(2·") + shownFactor(length) + Text(") = ") + shown(a));
+    const ex xv = w.value(sqrt(length));
+    w.step(Text("√|k| = ") + shown(xv));
+    const ex c = w.value(2 * xv);
+    w.step(Text("c = 2√|k| = ") + shown(c));
+    if (sign == 0)
+        w.step(exact::words("k = 0: y = 0 per ogni x ≠ 0, la curva degenera nell'asse x privato "
+                            "dell'origine e non è un'iperbole"));
+    w.result(Text("a"), a, "semiassa a=");
+    w.result(name("xV"), xv, "; asc.Vrt.xv=");
+    w.result(name("xF"), a, "; asc.Fc.xf=");
+    if (sign != 0) {
+        // The first and third quadrants for a positive k, the second and fourth otherwise.
+        const ex side = sign;
+        w.resultPoint(name("V1"), w.value(side * xv), xv);
+        w.resultPoint(name("V2"), w.value(-side * xv), w.value(-xv));
+        w.resultPoint(name("F1"), w.value(side * a), a);
+        w.resultPoint(name("F2"), w.value(-side * a), w.value(-a));
+        w.result(Text("c"), c);
+        w.result(Text("e"), w.value(sqrt(ex(2))));
+        const ex along = sign > 0 ? exact::xs() + exact::ys() : exact::xs() - exact::ys();
+        w.result(exact::equation(along, a));
+        w.result(exact::equation(along, w.value(-a)));
+        w.result(words("asintoti: ") + Text("x = 0;  y = 0"));
+    }
+    w.built(Figure::Kind::EquilateralHyperbola, {k});
+}
+
+constexpr std::array solvers{
+    exact::Solver{"hyperbolas.semiaxes", semiaxes},
+    exact::Solver{"hyperbolas.semiaxisAPoint", semiaxisAPoint},
+    exact::Solver{"hyperbolas.semiaxisBPoint", semiaxisBPoint},
+    exact::Solver{"hyperbolas.twoPoints", twoPoints},
+    exact::Solver{"hyperbolas.fociOnX", fociOnX},
+    exact::Solver{"hyperbolas.fociOnY", fociOnY},
+    exact::Solver{"hyperbolas.equilateral", equilateral},
+};
+
+} // namespace
+
+std::span<const exact::Solver> hyperbolasWorkings() {
+    return solvers;
+}
+
+} // namespace cg

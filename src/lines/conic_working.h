@@ -1,0 +1,69 @@
+// What the worked solutions of the ellipses and the hyperbolas share once the semiaxes are
+// known: the conic's relations, its focal distance, foci, vertices, eccentricity,
+// directrices, asymptotes and equations, worked out exactly and written in the textbook's
+// order.
+#pragma once
+
+#include "exact/working.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace cg::lines {
+
+using exact::ex;
+
+enum class Conic { Ellipse, Hyperbola };
+
+// A conic with axes parallel to the coordinate axes: the centre and the semiaxes along x (a)
+// and along y (b), as the command has them, a typed one perhaps negative.
+struct AxisConic {
+    Conic kind;
+    ex xc = 0, yc = 0, a = 0, b = 0;
+    bool transverseAlongX = true; // of a hyperbola: a is the transverse semiaxis
+};
+
+// The sign of an exact value: exactly for rationals, from its decimal when it holds a root.
+int signOf(const ex& v);
+// The value in simplest form, laid out; and the same as a factor of a product.
+exact::Text shown(const ex& v);
+exact::Text shownFactor(const ex& v);
+
+// The centre as typed, the first two answers of every conic command, under "Dati".
+struct Centre {
+    ex x, y;
+};
+Centre givenCentre(exact::Working& w, std::span<const std::string> texts);
+
+// The relations of the conic under "Formule": its canonical equation and, for each place of
+// the foci, the focal distance, foci, vertices, eccentricity and directrices (and the
+// asymptotes of a hyperbola).
+void conicFormulas(exact::Working& w, const AxisConic& k);
+
+// What the steps found, for the results.
+struct ConicFound {
+    AxisConic k;
+    ex p = 0, q = 0; // the semiaxes as lengths: p on the foci's axis, q across it
+    bool fociAlongX = true;
+    ex c = 0; // the focal distance
+    ex e = 0; // the eccentricity, when there is one
+    bool hasEccentricity = false;
+    ex directrix = 0; // the directrices' distance from the centre, p²/c
+    bool hasDirectrices = false;
+    bool hasEquation = false;   // no semiaxis is 0
+    bool hasAsymptotes = false; // a hyperbola whose a is not 0
+    ex m = 0;                   // the first asymptote's slope, b/a with the signs typed
+};
+
+// The steps under "Calcolo": the semiaxes as lengths, the focal distance, the eccentricity
+// and the directrices' distance, each degenerate case said in words. A hyperbola whose
+// non-transverse semiaxis is 0 is refused, as its plotter divides by it.
+ConicFound conicSteps(exact::Working& w, const AxisConic& k);
+
+// The results under "Risultato" after the command's own: the focal distance (with the table's
+// text `focalLabel`, none when empty), the canonical and expanded equations, foci, vertices,
+// eccentricity, directrices, asymptotes (with their table texts); then the figure built.
+void conicResults(exact::Working& w, const ConicFound& found, std::string_view focalLabel);
+
+} // namespace cg::lines
