@@ -17,8 +17,10 @@ using GiNaC::sqrt;
 using lines::AxisConic;
 using lines::Conic;
 using lines::shown;
+using lines::shownDenominator;
 using lines::shownFactor;
 using lines::signOf;
+using lines::thenEquals;
 
 namespace {
 
@@ -64,7 +66,7 @@ void semiaxisAndPoint(Working& w, std::span<const std::string> t, bool givenIsB)
                                  pow(S("yA") - S("yC"), 2) / pow(S("b"), 2),
                              1) +
              words(", da cui ") + Text(std::string(o) + "² = " + g + "²·") +
-             exact::factor(pow(acrossS, 2)) + Text("/(" + std::string(g) + "² − ") +
+             exact::layout(pow(acrossS, 2)) + Text("/(" + std::string(g) + "² − ") +
              exact::layout(pow(alongS, 2)) + Text(")"));
     const ex dx = w.value(xa - xc), dy = w.value(ya - yc);
     w.substitution(name("xA") + Text(" − ") + name("xC") + Text(" = ") + shown(dx) + Text(";  ") +
@@ -90,7 +92,7 @@ void semiaxisAndPoint(Working& w, std::span<const std::string> t, bool givenIsB)
            shownFactor(pow(across, 2)) + Text("/(") + shown(s2) + Text(" − ") +
            shownFactor(along2) + Text(") = ") + shown(other2));
     const ex other = w.value(sqrt(other2));
-    w.step(Text(std::string(o) + " = √(") + shown(other2) + Text(") = ") + shown(other));
+    w.step(Text(std::string(o) + " = ") + thenEquals(Text("√") + shownFactor(other2), other));
     const AxisConic k{Conic::Ellipse, xc, yc, givenIsB ? other : s, givenIsB ? s : other};
     finish(w, k, {{Text(o), other}}, {givenIsB ? "semiasse a=" : "semiasse b="});
 }

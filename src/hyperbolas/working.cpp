@@ -19,8 +19,10 @@ using GiNaC::sqrt;
 using lines::AxisConic;
 using lines::Conic;
 using lines::shown;
+using lines::shownDenominator;
 using lines::shownFactor;
 using lines::signOf;
+using lines::thenEquals;
 
 namespace {
 
@@ -80,7 +82,7 @@ void semiaxisAndPoint(Working& w, std::span<const std::string> t, bool givenIsB)
     const ex acrossS = givenIsB ? S("xA") - S("xC") : S("yA") - S("yC");
     // Given transverse: (along)²/g² − (across)²/o² = 1; otherwise −1.
     w.method(words("A appartiene all'iperbole, da cui ") + Text(o + "² = " + g + "²·") +
-             exact::factor(pow(acrossS, 2)) + Text("/(") + exact::layout(pow(alongS, 2)) +
+             exact::layout(pow(acrossS, 2)) + Text("/(") + exact::layout(pow(alongS, 2)) +
              Text(givenTransverse ? " − " + g + "²)" : " + " + g + "²)"));
     const ex dx = w.value(xa - xc), dy = w.value(ya - yc);
     w.substitution(name("xA") + Text(" − ") + name("xC") + Text(" = ") + shown(dx) + Text(";  ") +
@@ -103,7 +105,7 @@ void semiaxisAndPoint(Working& w, std::span<const std::string> t, bool givenIsB)
     if (signOf(other2) == 0 && givenIsB)
         w.refuse("a² = 0: A sta sulla retta x = xC e l'iperbole degenererebbe");
     const ex other = w.value(sqrt(other2));
-    w.step(Text(o + " = √(") + shown(other2) + Text(") = ") + shown(other));
+    w.step(Text(o + " = ") + thenEquals(Text("√") + shownFactor(other2), other));
     const ex a = givenIsB ? other : s, b = givenIsB ? s : other;
     finish(w, {Conic::Hyperbola, xc, yc, a, b, aTransverse}, {{Text(o), other}},
            {givenIsB ? "semiasse a=" : "semiasse b="});
@@ -246,7 +248,7 @@ void equilateral(Working& w, std::span<const std::string> t) {
     const ex a = w.value(sqrt(2 * length));
     w.step(Text("a = √(2·") + shownFactor(length) + Text(") = ") + shown(a));
     const ex xv = w.value(sqrt(length));
-    w.step(Text("√|k| = ") + shown(xv));
+    w.step(Text("√|k| = ") + thenEquals(Text("√") + shownFactor(length), xv));
     const ex c = w.value(2 * xv);
     w.step(Text("c = 2√|k| = ") + shown(c));
     if (sign == 0)
@@ -265,8 +267,8 @@ void equilateral(Working& w, std::span<const std::string> t) {
         w.result(Text("c"), c);
         w.result(Text("e"), w.value(sqrt(ex(2))));
         const ex along = sign > 0 ? exact::xs() + exact::ys() : exact::xs() - exact::ys();
-        w.result(exact::equation(along, a));
-        w.result(exact::equation(along, w.value(-a)));
+        w.result(exact::equation(along, w.value(exact::simplest(a))));
+        w.result(exact::equation(along, w.value(exact::simplest(-a))));
         w.result(words("asintoti: ") + Text("x = 0;  y = 0"));
     }
     w.built(Figure::Kind::EquilateralHyperbola, {k});

@@ -82,6 +82,18 @@ Text shownFactor(const ex& v) {
     return exact::factor(exact::simplest(v));
 }
 
+Text shownDenominator(const ex& v) {
+    const Text t = shownFactor(v);
+    const std::size_t root = t.plain.find("√");
+    if (root == std::string::npos || root == 0 || t.plain.starts_with("(")) return t;
+    return {"(" + t.plain + ")", t.latex};
+}
+
+Text thenEquals(const Text& worked, const ex& v) {
+    const Text value = shown(v);
+    return worked.plain == value.plain ? worked : worked + Text(" = ") + value;
+}
+
 Centre givenCentre(Working& w, std::span<const std::string> t) {
     const ex x = w.given(name("xC"), t[0]);
     return {x, w.given(name("yC"), t[1])};
@@ -153,7 +165,7 @@ ConicFound conicSteps(Working& w, const AxisConic& k) {
     w.step(Text("c² = " + pn + "² " + (ellipse ? "−" : "+") + " " + qn + "² = ") + shown(p2) +
            Text(ellipse ? " − " : " + ") + shownFactor(q2) + Text(" = ") + shown(c2));
     f.c = w.value(sqrt(c2));
-    w.step(Text("c = √(") + shown(c2) + Text(") = ") + shown(f.c));
+    w.step(Text("c = ") + thenEquals(Text("√") + shownFactor(c2), f.c));
 
     const bool pZero = signOf(f.p) == 0, qZero = signOf(f.q) == 0;
     if (ellipse && pZero) {
@@ -171,14 +183,14 @@ ConicFound conicSteps(Working& w, const AxisConic& k) {
     f.hasEccentricity = !pZero;
     if (f.hasEccentricity) {
         f.e = w.value(f.c / f.p);
-        w.step(Text("e = c/" + pn + " = ") + shownFactor(f.c) + Text("/") + shownFactor(f.p) +
-               Text(" = ") + shown(f.e));
+        w.step(Text("e = c/" + pn + " = ") +
+               thenEquals(shownFactor(f.c) + Text("/") + shownDenominator(f.p), f.e));
     }
     f.hasDirectrices = !pZero && signOf(f.c) != 0;
     if (f.hasDirectrices) {
         f.directrix = w.value(p2 / f.c);
-        w.step(Text(pn + "²/c = ") + shownFactor(p2) + Text("/") + shownFactor(f.c) + Text(" = ") +
-               shown(f.directrix));
+        w.step(Text(pn + "²/c = ") +
+               thenEquals(shownFactor(p2) + Text("/") + shownDenominator(f.c), f.directrix));
     } else if (ellipse && !pZero) {
         w.step(exact::words("c = 0: l'ellisse è una circonferenza, di eccentricità 0 e senza "
                             "direttrici"));
@@ -187,8 +199,8 @@ ConicFound conicSteps(Working& w, const AxisConic& k) {
         f.hasAsymptotes = signOf(k.a) != 0;
         if (f.hasAsymptotes) {
             f.m = w.value(k.b / k.a);
-            w.step(Text("b/a = ") + shownFactor(k.b) + Text("/") + shownFactor(k.a) + Text(" = ") +
-                   shown(f.m));
+            w.step(Text("b/a = ") +
+                   thenEquals(shownFactor(k.b) + Text("/") + shownDenominator(k.a), f.m));
         } else {
             w.step(exact::words("a = 0: i coefficienti angolari ±b/a degli asintoti dividono per "
                                 "zero, gli asintoti non esistono"));

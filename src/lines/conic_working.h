@@ -29,6 +29,10 @@ int signOf(const ex& v);
 // The value in simplest form, laid out; and the same as a factor of a product.
 exact::Text shown(const ex& v);
 exact::Text shownFactor(const ex& v);
+// The same under a fraction bar: a product with a root bracketed, "9/(2√5)".
+exact::Text shownDenominator(const ex& v);
+// "worked = value", the value in simplest form, or the worked text alone where it already is.
+exact::Text thenEquals(const exact::Text& worked, const ex& v);
 
 // The centre as typed, the first two answers of every conic command, under "Dati".
 struct Centre {

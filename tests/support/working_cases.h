@@ -1,0 +1,72 @@
+// The shape of a family's tables of worked solutions: exact results for simple answers and
+// refusals in words, each case run through workingOf as the Svolgimento window runs it.
+#pragma once
+
+#include "commands/working.h"
+#include "support/named_cases.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace cg::test {
+
+struct WorkingCase {
+    const char* name;
+    const char* key;
+    std::vector<std::string> texts;
+    std::vector<std::string> results; // lines under "Risultato", plain, in this order
+    std::vector<std::string> table;   // every result's text in the table, in order
+    Figure::Kind kind;
+    std::vector<double> figure; // the values of the figure built
+};
+
+struct RefusalCase {
+    const char* name;
+    const char* key;
+    std::vector<std::string> texts;
+    std::string reason;
+};
+
+// The lines are among those under "Risultato", in their order; the table texts and the figure
+// are all of them.
+inline void expectWorked(const WorkingCase& c) {
+    const exact::Solution s = workingOf({c.key, c.texts});
+    ASSERT_FALSE(s.refused) << s.reason;
+    ASSERT_FALSE(s.sections.empty());
+    const exact::Section& result = s.sections.back();
+    EXPECT_EQ(result.title, "Risultato");
+    auto at = result.lines.begin();
+    for (const std::string& line : c.results) {
+        at = std::find_if(at, result.lines.end(),
+                          [&](const exact::Text& t) { return t.plain == line; });
+        EXPECT_NE(at, result.lines.end()) << "\"" << line << "\", in order, in\n"
+                                          << exact::plainText(s);
+        if (at == result.lines.end()) break;
+    }
+    std::vector<std::string> table;
+    for (const exact::Result& r : s.results)
+        if (!r.tableText.empty()) table.push_back(r.tableText);
+    EXPECT_EQ(table, c.table);
+    ASSERT_EQ(s.figures.size(), 1u);
+    EXPECT_EQ(s.figures[0].kind, c.kind);
+    ASSERT_EQ(s.figures[0].values.size(), c.figure.size());
+    for (std::size_t k = 0; k < c.figure.size(); ++k)
+        EXPECT_DOUBLE_EQ(
+            GiNaC::ex_to<GiNaC::numeric>(GiNaC::evalf(s.figures[0].values[k])).to_double(),
+            c.figure[k])
+            << k;
+}
+
+inline void expectRefused(const RefusalCase& c) {
+    const exact::Solution s = workingOf({c.key, c.texts});
+    EXPECT_TRUE(s.refused);
+    EXPECT_EQ(s.reason, c.reason);
+    ASSERT_FALSE(s.sections.empty());
+    EXPECT_EQ(s.sections.back().lines.back().plain, c.reason);
+    EXPECT_TRUE(s.figures.empty());
+}
+
+} // namespace cg::test
