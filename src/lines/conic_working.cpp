@@ -160,6 +160,11 @@ ConicFound conicSteps(Working& w, const AxisConic& k) {
         if (signOf(f.q) == 0)
             w.refuse("il semiasse non trasverso " + qn +
                      " è 0: l'iperbole degenera e il rapporto dei semiassi divide per zero");
+        // The plotter draws it, but stops at the asymptotes: a working that goes on would
+        // describe a figure that needs the question answered No.
+        if (signOf(k.a) == 0)
+            w.refuse("il semiasse trasverso a è 0: l'iperbole degenera nella retta x = xC e i "
+                     "coefficienti angolari ±b/a degli asintoti dividono per zero");
     }
     const ex c2 = w.value(ellipse ? p2 - q2 : p2 + q2);
     w.step(Text("c² = " + pn + "² " + (ellipse ? "−" : "+") + " " + qn + "² = ") + shown(p2) +
@@ -196,15 +201,10 @@ ConicFound conicSteps(Working& w, const AxisConic& k) {
                             "direttrici"));
     }
     if (!ellipse) {
-        f.hasAsymptotes = signOf(k.a) != 0;
-        if (f.hasAsymptotes) {
-            f.m = w.value(k.b / k.a);
-            w.step(Text("b/a = ") +
-                   thenEquals(shownFactor(k.b) + Text("/") + shownDenominator(k.a), f.m));
-        } else {
-            w.step(exact::words("a = 0: i coefficienti angolari ±b/a degli asintoti dividono per "
-                                "zero, gli asintoti non esistono"));
-        }
+        f.hasAsymptotes = true;
+        f.m = w.value(k.b / k.a);
+        w.step(Text("b/a = ") +
+               thenEquals(shownFactor(k.b) + Text("/") + shownDenominator(k.a), f.m));
     }
     return f;
 }

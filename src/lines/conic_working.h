@@ -56,13 +56,13 @@ struct ConicFound {
     ex directrix = 0; // the directrices' distance from the centre, p²/c
     bool hasDirectrices = false;
     bool hasEquation = false;   // no semiaxis is 0
-    bool hasAsymptotes = false; // a hyperbola whose a is not 0
+    bool hasAsymptotes = false; // a hyperbola
     ex m = 0;                   // the first asymptote's slope, b/a with the signs typed
 };
 
 // The steps under "Calcolo": the semiaxes as lengths, the focal distance, the eccentricity
-// and the directrices' distance, each degenerate case said in words. A hyperbola whose
-// non-transverse semiaxis is 0 is refused, as its plotter divides by it.
+// and the directrices' distance, each degenerate case said in words. A hyperbola with a
+// semiaxis along x of 0, or a non-transverse one of 0, is refused, as its plotter divides by it.
 ConicFound conicSteps(exact::Working& w, const AxisConic& k);
 
 // The results under "Risultato" after the command's own: the focal distance (with the table's
