@@ -24,19 +24,12 @@ using lines::thenEquals;
 
 namespace {
 
+// The table writes an ellipse's focal distance with the bare pattern ("4,"), unlike its other
+// numbers: the working gives it no table text.
+constexpr std::string_view noFocalText;
+
 ex S(std::string_view n) {
     return exact::sym(n);
-}
-
-// The conic's own part once the semiaxes are known: steps, the command's results first.
-void finish(Working& w, const AxisConic& k, const std::vector<std::pair<Text, ex>>& own,
-            const std::array<std::string_view, 2>& labels) {
-    const lines::ConicFound found = lines::conicSteps(w, k);
-    for (std::size_t i = 0; i < own.size(); ++i)
-        w.result(own[i].first, own[i].second, labels[i]);
-    // The table writes the focal distance with the bare pattern ("4,"), not as the other
-    // results: it has no table text here.
-    lines::conicResults(w, found, {});
 }
 
 void semiaxes(Working& w, std::span<const std::string> t) {
@@ -46,7 +39,7 @@ void semiaxes(Working& w, std::span<const std::string> t) {
     const ex b = w.given(Text("b"), t[3]);
     const AxisConic k{Conic::Ellipse, xc, yc, a, b};
     lines::conicFormulas(w, k);
-    finish(w, k, {}, {});
+    lines::conicWorking(w, k, {}, noFocalText);
 }
 
 // The ellipses through a point with one semiaxis given: along x (a) or along y (b).
@@ -68,9 +61,7 @@ void semiaxisAndPoint(Working& w, std::span<const std::string> t, bool givenIsB)
              words(", da cui ") + Text(std::string(o) + "² = " + g + "²·") +
              exact::layout(pow(acrossS, 2)) + Text("/(" + std::string(g) + "² − ") +
              exact::layout(pow(alongS, 2)) + Text(")"));
-    const ex dx = w.value(xa - xc), dy = w.value(ya - yc);
-    w.substitution(name("xA") + Text(" − ") + name("xC") + Text(" = ") + shown(dx) + Text(";  ") +
-                   name("yA") + Text(" − ") + name("yC") + Text(" = ") + shown(dy));
+    const auto [dx, dy] = lines::pointOffset(w, {xc, yc}, xa, ya);
     const ex along = givenIsB ? dy : dx, across = givenIsB ? dx : dy;
     const ex s2 = w.value(pow(s, 2)), along2 = w.value(pow(along, 2));
     const int beyond = signOf(along2 - s2);
@@ -94,7 +85,8 @@ void semiaxisAndPoint(Working& w, std::span<const std::string> t, bool givenIsB)
     const ex other = w.value(sqrt(other2));
     w.step(Text(std::string(o) + " = ") + thenEquals(Text("√") + shownFactor(other2), other));
     const AxisConic k{Conic::Ellipse, xc, yc, givenIsB ? other : s, givenIsB ? s : other};
-    finish(w, k, {{Text(o), other}}, {givenIsB ? "semiasse a=" : "semiasse b="});
+    lines::conicWorking(w, k, {{Text(o), other, givenIsB ? "semiasse a=" : "semiasse b="}},
+                        noFocalText);
 }
 
 void semiaxisAPoint(Working& w, std::span<const std::string> t) {
@@ -115,11 +107,8 @@ void twoPoints(Working& w, std::span<const std::string> t) {
              Text("dx₁²·u + dy₁²·v = 1,  dx₂²·u + dy₂²·v = 1",
                   "dx_{1}^{2} u + dy_{1}^{2} v = 1,\\; dx_{2}^{2} u + dy_{2}^{2} v = 1") +
              words(", dove dx e dy sono le distanze dal centro"));
-    const ex dx1 = w.value(x1 - xc), dy1 = w.value(y1 - yc);
-    const ex dx2 = w.value(x2 - xc), dy2 = w.value(y2 - yc);
-    w.substitution(Text("dx₁ = ", "dx_{1} = ") + shown(dx1) + Text(";  dy₁ = ", ";\\; dy_{1} = ") +
-                   shown(dy1) + Text(";  dx₂ = ", ";\\; dx_{2} = ") + shown(dx2) +
-                   Text(";  dy₂ = ", ";\\; dy_{2} = ") + shown(dy2));
+    const auto [p1, p2] = lines::twoPointOffsets(w, {xc, yc}, x1, y1, x2, y2);
+    const ex dx1 = p1.dx, dy1 = p1.dy, dx2 = p2.dx, dy2 = p2.dy;
     const ex X1 = w.value(pow(dx1, 2)), Y1 = w.value(pow(dy1, 2));
     const ex X2 = w.value(pow(dx2, 2)), Y2 = w.value(pow(dy2, 2));
     w.system({exact::equation(X1 * u + Y1 * v, 1), exact::equation(X2 * u + Y2 * v, 1)});
@@ -148,8 +137,8 @@ void twoPoints(Working& w, std::span<const std::string> t) {
                  "coordinati passa per A e B");
     const ex a = w.value(sqrt(1 / uu)), b = w.value(sqrt(1 / vv));
     w.step(Text("a = √(1/u) = ") + shown(a) + Text(";  b = √(1/v) = ") + shown(b));
-    finish(w, {Conic::Ellipse, xc, yc, a, b}, {{Text("a"), a}, {Text("b"), b}},
-           {"semiassi a=", " e b="});
+    lines::conicWorking(w, {Conic::Ellipse, xc, yc, a, b},
+                        {{Text("a"), a, "semiassi a="}, {Text("b"), b, " e b="}}, noFocalText);
 }
 
 // The ellipses from the focal and the directrix distance, with the foci along x or along y.
@@ -186,8 +175,8 @@ void fociAndDirectrices(Working& w, std::span<const std::string> t, bool alongX)
     w.step(Text(std::string(p) + " = ") + shown(sp) + Text(";  " + std::string(q) + " = ") +
            shown(sq));
     const ex a = alongX ? sp : sq, b = alongX ? sq : sp;
-    finish(w, {Conic::Ellipse, xc, yc, a, b}, {{Text("a"), a}, {Text("b"), b}},
-           {"semiassi a=", " e b="});
+    lines::conicWorking(w, {Conic::Ellipse, xc, yc, a, b},
+                        {{Text("a"), a, "semiassi a="}, {Text("b"), b, " e b="}}, noFocalText);
 }
 
 void fociOnX(Working& w, std::span<const std::string> t) {

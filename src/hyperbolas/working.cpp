@@ -26,6 +26,9 @@ using lines::thenEquals;
 
 namespace {
 
+// The plotter's line of the focal distance.
+constexpr std::string_view focalText = "distanza focale f=";
+
 ex S(std::string_view n) {
     return exact::sym(n);
 }
@@ -45,15 +48,6 @@ void saysTransverse(Working& w, bool aTransverse, std::string_view question) {
                    "\" alla domanda sul semiasse " + std::string(question) + ")"));
 }
 
-// The hyperbola's own part once the semiaxes are known: steps, the command's results first.
-void finish(Working& w, const AxisConic& k, const std::vector<std::pair<Text, ex>>& own,
-            const std::array<std::string_view, 2>& labels) {
-    const lines::ConicFound found = lines::conicSteps(w, k);
-    for (std::size_t i = 0; i < own.size(); ++i)
-        w.result(own[i].first, own[i].second, labels[i]);
-    lines::conicResults(w, found, "distanza focale f=");
-}
-
 void semiaxes(Working& w, std::span<const std::string> t) {
     w.heading("Iperbole di centro C e semiassi a e b");
     const auto [xc, yc] = lines::givenCentre(w, t);
@@ -63,7 +57,7 @@ void semiaxes(Working& w, std::span<const std::string> t) {
     const AxisConic k{Conic::Hyperbola, xc, yc, a, b, aTransverse};
     lines::conicFormulas(w, k);
     saysTransverse(w, aTransverse, "a");
-    finish(w, k, {}, {});
+    lines::conicWorking(w, k, {}, focalText);
 }
 
 // The hyperbolas through a point with one semiaxis given: along x (a) or along y (b).
@@ -84,9 +78,7 @@ void semiaxisAndPoint(Working& w, std::span<const std::string> t, bool givenIsB)
     w.method(words("A appartiene all'iperbole, da cui ") + Text(o + "² = " + g + "²·") +
              exact::layout(pow(acrossS, 2)) + Text("/(") + exact::layout(pow(alongS, 2)) +
              Text(givenTransverse ? " − " + g + "²)" : " + " + g + "²)"));
-    const ex dx = w.value(xa - xc), dy = w.value(ya - yc);
-    w.substitution(name("xA") + Text(" − ") + name("xC") + Text(" = ") + shown(dx) + Text(";  ") +
-                   name("yA") + Text(" − ") + name("yC") + Text(" = ") + shown(dy));
+    const auto [dx, dy] = lines::pointOffset(w, {xc, yc}, xa, ya);
     const ex along = givenIsB ? dy : dx, across = givenIsB ? dx : dy;
     const ex s2 = w.value(pow(s, 2)), along2 = w.value(pow(along, 2));
     const ex den = w.value(givenTransverse ? along2 - s2 : along2 + s2);
@@ -107,8 +99,8 @@ void semiaxisAndPoint(Working& w, std::span<const std::string> t, bool givenIsB)
     const ex other = w.value(sqrt(other2));
     w.step(Text(o + " = ") + thenEquals(Text("√") + shownFactor(other2), other));
     const ex a = givenIsB ? other : s, b = givenIsB ? s : other;
-    finish(w, {Conic::Hyperbola, xc, yc, a, b, aTransverse}, {{Text(o), other}},
-           {givenIsB ? "semiasse a=" : "semiasse b="});
+    lines::conicWorking(w, {Conic::Hyperbola, xc, yc, a, b, aTransverse},
+                        {{Text(o), other, givenIsB ? "semiasse a=" : "semiasse b="}}, focalText);
 }
 
 void semiaxisAPoint(Working& w, std::span<const std::string> t) {
@@ -133,11 +125,8 @@ void twoPoints(Working& w, std::span<const std::string> t) {
                   std::string("dx_{1}^{2} u - dy_{1}^{2} v = ") + (s > 0 ? "1" : "-1") +
                       ",\\; dx_{2}^{2} u - dy_{2}^{2} v = " + (s > 0 ? "1" : "-1")) +
              words(", dove dx e dy sono le distanze dal centro"));
-    const ex dx1 = w.value(x1 - xc), dy1 = w.value(y1 - yc);
-    const ex dx2 = w.value(x2 - xc), dy2 = w.value(y2 - yc);
-    w.substitution(Text("dx₁ = ", "dx_{1} = ") + shown(dx1) + Text(";  dy₁ = ", ";\\; dy_{1} = ") +
-                   shown(dy1) + Text(";  dx₂ = ", ";\\; dx_{2} = ") + shown(dx2) +
-                   Text(";  dy₂ = ", ";\\; dy_{2} = ") + shown(dy2));
+    const auto [p1, p2] = lines::twoPointOffsets(w, {xc, yc}, x1, y1, x2, y2);
+    const ex dx1 = p1.dx, dy1 = p1.dy, dx2 = p2.dx, dy2 = p2.dy;
     const ex X1 = w.value(pow(dx1, 2)), Y1 = w.value(pow(dy1, 2));
     const ex X2 = w.value(pow(dx2, 2)), Y2 = w.value(pow(dy2, 2));
     const ex u = S("u"), v = S("v");
@@ -180,8 +169,9 @@ void twoPoints(Working& w, std::span<const std::string> t) {
         found[q == &aSquare ? 0 : 1] = w.value(sqrt(square));
     }
     w.step(Text("a = ") + shown(found[0]) + Text(";  b = ") + shown(found[1]));
-    finish(w, {Conic::Hyperbola, xc, yc, found[0], found[1], aTransverse},
-           {{Text("a"), found[0]}, {Text("b"), found[1]}}, {"semiassi a=", " e b="});
+    lines::conicWorking(w, {Conic::Hyperbola, xc, yc, found[0], found[1], aTransverse},
+                        {{Text("a"), found[0], "semiassi a="}, {Text("b"), found[1], " e b="}},
+                        focalText);
 }
 
 // The hyperbolas from the focal and the directrix distance, the transverse axis along x or y.
@@ -214,8 +204,8 @@ void fociAndDirectrices(Working& w, std::span<const std::string> t, bool alongX)
     w.step(Text(p + " = ") + shown(sp) + Text(";  " + q + " = ") + shown(sq));
     const ex a = alongX ? sp : sq, b = alongX ? sq : sp;
     // The plotter writes the focal distance as typed; the working its length √(a² + b²) = |c|.
-    finish(w, {Conic::Hyperbola, xc, yc, a, b, alongX}, {{Text("a"), a}, {Text("b"), b}},
-           {"semiassi a=", " e b="});
+    lines::conicWorking(w, {Conic::Hyperbola, xc, yc, a, b, alongX},
+                        {{Text("a"), a, "semiassi a="}, {Text("b"), b, " e b="}}, focalText);
 }
 
 void fociOnX(Working& w, std::span<const std::string> t) {

@@ -99,6 +99,24 @@ Centre givenCentre(Working& w, std::span<const std::string> t) {
     return {x, w.given(name("yC"), t[1])};
 }
 
+Offset pointOffset(Working& w, const Centre& c, const ex& xa, const ex& ya) {
+    const Offset o{w.value(xa - c.x), w.value(ya - c.y)};
+    w.substitution(name("xA") + Text(" − ") + name("xC") + Text(" = ") + shown(o.dx) + Text(";  ") +
+                   name("yA") + Text(" − ") + name("yC") + Text(" = ") + shown(o.dy));
+    return o;
+}
+
+std::array<Offset, 2> twoPointOffsets(Working& w, const Centre& c, const ex& x1, const ex& y1,
+                                      const ex& x2, const ex& y2) {
+    const std::array<Offset, 2> o{Offset{w.value(x1 - c.x), w.value(y1 - c.y)},
+                                  Offset{w.value(x2 - c.x), w.value(y2 - c.y)}};
+    w.substitution(Text("dx₁ = ", "dx_{1} = ") + shown(o[0].dx) +
+                   Text(";  dy₁ = ", ";\\; dy_{1} = ") + shown(o[0].dy) +
+                   Text(";  dx₂ = ", ";\\; dx_{2} = ") + shown(o[1].dx) +
+                   Text(";  dy₂ = ", ";\\; dy_{2} = ") + shown(o[1].dy));
+    return o;
+}
+
 void conicFormulas(Working& w, const AxisConic& k) {
     const ex a2 = pow(S("a"), 2), b2 = pow(S("b"), 2);
     w.formula(canonical(k, S("xC"), S("yC"), a2, b2));
@@ -269,6 +287,14 @@ void conicResults(Working& w, const ConicFound& f, std::string_view focalLabel) 
         w.built(Figure::Kind::Hyperbola, {k.xc, k.yc, k.a, k.b});
     else
         w.built(Figure::Kind::HyperbolaY, {k.xc, k.yc, k.b, k.a});
+}
+
+void conicWorking(Working& w, const AxisConic& k, std::initializer_list<Found> own,
+                  std::string_view focalLabel) {
+    const ConicFound found = conicSteps(w, k);
+    for (const Found& f : own)
+        w.result(f.name, f.value, f.label);
+    conicResults(w, found, focalLabel);
 }
 
 } // namespace cg::lines

@@ -6,6 +6,8 @@
 
 #include "exact/working.h"
 
+#include <array>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,6 +47,15 @@ Centre givenCentre(exact::Working& w, std::span<const std::string> texts);
 // asymptotes of a hyperbola).
 void conicFormulas(exact::Working& w, const AxisConic& k);
 
+// The offsets of a point from the centre, under "Sostituzione": "xA − xC = 1;  yA − yC = 3".
+struct Offset {
+    ex dx, dy;
+};
+Offset pointOffset(exact::Working& w, const Centre& c, const ex& xa, const ex& ya);
+// The same of two points, written "dx₁ = 3;  dy₁ = 0;  dx₂ = 0;  dy₂ = 2".
+std::array<Offset, 2> twoPointOffsets(exact::Working& w, const Centre& c, const ex& x1,
+                                      const ex& y1, const ex& x2, const ex& y2);
+
 // What the steps found, for the results.
 struct ConicFound {
     AxisConic k;
@@ -69,5 +80,17 @@ ConicFound conicSteps(exact::Working& w, const AxisConic& k);
 // text `focalLabel`, none when empty), the canonical and expanded equations, foci, vertices,
 // eccentricity, directrices, asymptotes (with their table texts); then the figure built.
 void conicResults(exact::Working& w, const ConicFound& found, std::string_view focalLabel);
+
+// A value the command worked out itself, a semiaxis, with its text in the table ("semiasse b=").
+struct Found {
+    exact::Text name;
+    ex value;
+    std::string_view label;
+};
+
+// The whole of the conic once its semiaxes are known: its steps, then the command's own values,
+// then the conic's results and the figure built.
+void conicWorking(exact::Working& w, const AxisConic& k, std::initializer_list<Found> own,
+                  std::string_view focalLabel);
 
 } // namespace cg::lines

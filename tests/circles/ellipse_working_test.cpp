@@ -189,39 +189,20 @@ TEST(EllipseAgreementCase, EqualSquaresTheDoublesMiss) {
     EXPECT_TRUE(zeroTheDoublesMiss(r, typed, exactZeros));
 }
 
-struct Row {
-    const char* name;
-    const char* menu;
-    std::size_t answers;
-};
-
-const Row rows[] = {
+const AgreementRow rows[] = {
     {"Semiaxes", "mnuellisse1", 4},          {"SemiaxisAAndPoint", "mnuellisse2", 5},
     {"SemiaxisBAndPoint", "mnuellisse3", 5}, {"TwoPoints", "mnuellisse4", 6},
     {"FociAlongX", "mnuellisse5", 4},        {"FociAlongY", "mnuellisse6", 4},
 };
 
-class EllipseAgreement : public ::testing::TestWithParam<Row> {};
+class EllipseAgreement : public ::testing::TestWithParam<AgreementRow> {};
 
 // For ordinary answers every exact result, written as the table writes numbers, is the
 // table's text; the working refuses exactly when the command warns, and builds the figure the
 // command built. The focal distance is the one the table writes with the bare pattern ("4,"
 // for 4), so it is compared in that pattern.
 TEST_P(EllipseAgreement, WithTheTable) {
-    std::mt19937_64 random(20261224);
-    int worked = 0;
-    for (int run = 0; run < 60; ++run) {
-        std::vector<std::string> typed;
-        for (std::size_t k = 0; k < GetParam().answers; ++k)
-            typed.push_back(ordinaryNumber(random));
-        const WorkedRun r = runAndWork(GetParam().menu, typed);
-        std::string answers;
-        for (const std::string& t : typed)
-            answers += " \"" + t + "\"";
-        if (zeroTheDoublesMiss(r, typed, exactZeros)) continue;
-        EXPECT_EQ(disagreements(r), std::vector<std::string>{}) << answers;
-        if (r.warned || r.solution.refused) continue;
-        ++worked;
+    expectAgreement(GetParam(), exactZeros, [](const WorkedRun& r, const std::string& answers) {
         const auto c = std::find_if(r.solution.results.begin(), r.solution.results.end(),
                                     [](const exact::Result& x) { return x.name.plain == "c"; });
         ASSERT_NE(c, r.solution.results.end());
@@ -229,8 +210,7 @@ TEST_P(EllipseAgreement, WithTheTable) {
         EXPECT_NE(r.written.find("distanza focale f=" + pattern(focal)), std::string::npos)
             << answers << "\n"
             << r.written;
-    }
-    EXPECT_GT(worked, 0) << "no ordinary answers made an ellipse";
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Ellipses, EllipseAgreement, ::testing::ValuesIn(rows), byName);

@@ -229,57 +229,24 @@ TEST(HyperbolaAgreementCase, NegativeFocalDistanceIsWrittenAsTyped) {
                   "\"distanza focale f=5\" (c) is not in the table after its place"});
 }
 
-struct Row {
-    const char* name;
-    const char* menu;
-    std::size_t answers;
-    bool positive; // distances: the ordinary answers are positive
-};
-
-const Row rows[] = {
-    {"Semiaxes", "mnuiperbole1", 4, false},
-    {"SemiaxisAAndPoint", "mnuiperbole2", 5, false},
-    {"SemiaxisBAndPoint", "mnuiperbole3", 5, false},
-    {"TwoPoints", "mnuiperbole4", 6, false},
-    {"FociAlongX", "mnuiperbole5", 4, true},
-    {"FociAlongY", "mniperbole6", 4, true},
-    {"Equilateral", "mnuiperbole7", 1, false},
+const AgreementRow rows[] = {
+    {"Semiaxes", "mnuiperbole1", 4},          {"SemiaxisAAndPoint", "mnuiperbole2", 5},
+    {"SemiaxisBAndPoint", "mnuiperbole3", 5}, {"TwoPoints", "mnuiperbole4", 6},
+    {"FociAlongX", "mnuiperbole5", 4, true},  {"FociAlongY", "mniperbole6", 4, true},
+    {"Equilateral", "mnuiperbole7", 1},
 };
 
 // The reasons of the refusals that the command's doubles may miss (see zeroTheDoublesMiss).
 const std::initializer_list<std::string_view> exactZeros = {
     "dx₁² = dx₂²", "dy₁² = dy₂²", "il denominatore", "il semiasse non trasverso"};
 
-class HyperbolaAgreement : public ::testing::TestWithParam<Row> {};
+class HyperbolaAgreement : public ::testing::TestWithParam<AgreementRow> {};
 
 // For ordinary answers, either way of the transverse axis, every exact result written as the
 // table writes numbers is the table's text; the working refuses exactly when the command warns
 // and builds the figure the command built.
 TEST_P(HyperbolaAgreement, WithTheTable) {
-    std::mt19937_64 random(20261224);
-    int worked = 0;
-    for (int run = 0; run < 60; ++run) {
-        std::vector<std::string> typed;
-        for (std::size_t k = 0; k < GetParam().answers; ++k) {
-            std::string t = ordinaryNumber(random);
-            if (GetParam().positive && t.starts_with('-')) t.erase(0, 1);
-            typed.push_back(t);
-        }
-        const bool aTransverse = random() % 2 == 0;
-        const WorkedRun r = runAndWork(GetParam().menu, typed, [&](const RecordedBox& box) {
-            return box.title == "Scelta asse trasverso" ? aTransverse : true;
-        });
-        std::string answers;
-        for (const std::string& t : typed)
-            answers += " \"" + t + "\"";
-        if (zeroTheDoublesMiss(r, typed, exactZeros)) continue;
-        EXPECT_EQ(disagreements(r), std::vector<std::string>{})
-            << answers << (aTransverse ? " Sì" : " No") << "\n"
-            << r.written << "\n"
-            << exact::plainText(r.solution);
-        if (!r.warned && !r.solution.refused) ++worked;
-    }
-    EXPECT_GT(worked, 0) << "no ordinary answers made a hyperbola";
+    expectAgreement(GetParam(), exactZeros);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hyperbolas, HyperbolaAgreement, ::testing::ValuesIn(rows), byName);

@@ -8,12 +8,15 @@
 #include "exact/text.h"
 #include "support/started_form.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -119,6 +122,49 @@ template <class Random> std::string ordinaryNumber(Random& random) {
     const long whole = long(random() % 19) - 9;
     if (random() % 3 == 0) return std::to_string(whole) + "," + std::to_string(random() % 10);
     return std::to_string(whole);
+}
+
+// A menu row and how many numbers it asks, for the agreement property.
+struct AgreementRow {
+    const char* name;
+    const char* menu;
+    std::size_t answers;
+    bool positive = false; // distances: their ordinary answers are positive
+};
+
+// Runs the row on sixty sets of ordinary answers from a fixed seed, the transverse-axis question
+// answered either way at random and every other question Yes, and expects no disagreement but
+// the one named (zeroTheDoublesMiss, for these reasons); `more` checks each run that drew. Some
+// run must draw, or the answers were not ordinary.
+inline void
+expectAgreement(const AgreementRow& row, std::initializer_list<std::string_view> exactZeros,
+                const std::function<void(const WorkedRun&, const std::string&)>& more = {}) {
+    std::mt19937_64 random(20261224);
+    int drew = 0;
+    for (int run = 0; run < 60; ++run) {
+        std::vector<std::string> typed;
+        for (std::size_t k = 0; k < row.answers; ++k) {
+            std::string t = ordinaryNumber(random);
+            if (row.positive && t.starts_with('-')) t.erase(0, 1);
+            typed.push_back(t);
+        }
+        const bool transverse = random() % 2 == 0;
+        const WorkedRun r = runAndWork(row.menu, typed, [&](const RecordedBox& box) {
+            return box.title == "Scelta asse trasverso" ? transverse : true;
+        });
+        std::string answers;
+        for (const std::string& t : typed)
+            answers += " \"" + t + "\"";
+        answers += transverse ? " Sì" : " No";
+        if (zeroTheDoublesMiss(r, typed, exactZeros)) continue;
+        EXPECT_EQ(disagreements(r), std::vector<std::string>{}) << answers << "\n"
+                                                                << r.written << "\n"
+                                                                << exact::plainText(r.solution);
+        if (r.warned || r.solution.refused) continue;
+        ++drew;
+        if (more) more(r, answers);
+    }
+    EXPECT_GT(drew, 0) << "no ordinary answers made a figure";
 }
 
 } // namespace cg::test
