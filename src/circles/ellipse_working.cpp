@@ -82,11 +82,7 @@ void semiaxisAndPoint(Working& w, std::span<const std::string> t, bool givenIsB)
     w.step(Text(std::string(o) + "² = ") + shownFactor(s2) + Text("·") +
            shownFactor(pow(across, 2)) + Text("/(") + shown(s2) + Text(" − ") +
            shownFactor(along2) + Text(") = ") + shown(other2));
-    const ex other = w.value(sqrt(other2));
-    w.step(Text(std::string(o) + " = ") + thenEquals(Text("√") + shownFactor(other2), other));
-    const AxisConic k{Conic::Ellipse, xc, yc, givenIsB ? other : s, givenIsB ? s : other};
-    lines::conicWorking(w, k, {{Text(o), other, givenIsB ? "semiasse a=" : "semiasse b="}},
-                        noFocalText);
+    lines::withFoundSemiaxis(w, {Conic::Ellipse, xc, yc, s, s}, givenIsB, other2, noFocalText);
 }
 
 void semiaxisAPoint(Working& w, std::span<const std::string> t) {
@@ -141,49 +137,11 @@ void twoPoints(Working& w, std::span<const std::string> t) {
                         {{Text("a"), a, "semiassi a="}, {Text("b"), b, " e b="}}, noFocalText);
 }
 
-// The ellipses from the focal and the directrix distance, with the foci along x or along y.
-void fociAndDirectrices(Working& w, std::span<const std::string> t, bool alongX) {
-    w.heading(alongX ? "Ellisse di centro C, fuochi sulla retta y = yC, distanza focale c e "
-                       "distanza d delle direttrici"
-                     : "Ellisse di centro C, fuochi sulla retta x = xC, distanza focale c e "
-                       "distanza d delle direttrici");
-    const auto [xc, yc] = lines::givenCentre(w, t);
-    const ex c = w.given(Text("c"), t[2]);
-    const ex d = w.given(Text("d"), t[3]);
-    const char* p = alongX ? "a" : "b";
-    const char* q = alongX ? "b" : "a";
-    w.formula(Text(std::string(p) + "²/c = d ⇒ " + p + "² = c·d;  " + q + "² = " + p +
-                       "² − c² = c·d − c²",
-                   std::string(p) + "^{2}/c = d \\Rightarrow " + p + "^{2} = c \\cdot d;\\; " + q +
-                       "^{2} = c \\cdot d - c^{2}"));
-    lines::conicFormulas(w, {Conic::Ellipse});
-    if (signOf(c) == 0)
-        w.refuse("la distanza focale è 0: entrambi i semiassi sarebbero 0 e l'ellisse un punto");
-    const ex cd = w.value(c * d);
-    w.step(Text(std::string(p) + "² = c·d = ") + shownFactor(c) + Text("·") + shownFactor(d) +
-           Text(" = ") + shown(cd));
-    if (signOf(cd) < 0)
-        w.refuse("c·d < 0: la distanza focale e quella delle direttrici hanno segni opposti");
-    const ex q2 = w.value(cd - pow(c, 2));
-    w.step(Text(std::string(q) + "² = c·d − c² = ") + shown(cd) + Text(" − ") +
-           shownFactor(pow(c, 2)) + Text(" = ") + shown(q2));
-    if (signOf(q2) < 0)
-        w.refuse(
-            std::string("c·d − c² < 0: le direttrici sono più vicine al centro dei fuochi e ") + q +
-            "² sarebbe negativo");
-    const ex sp = w.value(sqrt(cd)), sq = w.value(sqrt(q2));
-    w.step(Text(std::string(p) + " = ") + shown(sp) + Text(";  " + std::string(q) + " = ") +
-           shown(sq));
-    const ex a = alongX ? sp : sq, b = alongX ? sq : sp;
-    lines::conicWorking(w, {Conic::Ellipse, xc, yc, a, b},
-                        {{Text("a"), a, "semiassi a="}, {Text("b"), b, " e b="}}, noFocalText);
-}
-
 void fociOnX(Working& w, std::span<const std::string> t) {
-    fociAndDirectrices(w, t, true);
+    lines::fociAndDirectricesWorking(w, t, Conic::Ellipse, true, noFocalText);
 }
 void fociOnY(Working& w, std::span<const std::string> t) {
-    fociAndDirectrices(w, t, false);
+    lines::fociAndDirectricesWorking(w, t, Conic::Ellipse, false, noFocalText);
 }
 
 constexpr std::array solvers{

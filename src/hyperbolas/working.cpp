@@ -96,11 +96,8 @@ void semiaxisAndPoint(Working& w, std::span<const std::string> t, bool givenIsB)
     // The semiaxis along x found as 0 is refused in either orientation, as the command does.
     if (signOf(other2) == 0 && givenIsB)
         w.refuse("a² = 0: A sta sulla retta x = xC e l'iperbole degenererebbe");
-    const ex other = w.value(sqrt(other2));
-    w.step(Text(o + " = ") + thenEquals(Text("√") + shownFactor(other2), other));
-    const ex a = givenIsB ? other : s, b = givenIsB ? s : other;
-    lines::conicWorking(w, {Conic::Hyperbola, xc, yc, a, b, aTransverse},
-                        {{Text(o), other, givenIsB ? "semiasse a=" : "semiasse b="}}, focalText);
+    lines::withFoundSemiaxis(w, {Conic::Hyperbola, xc, yc, s, s, aTransverse}, givenIsB, other2,
+                             focalText);
 }
 
 void semiaxisAPoint(Working& w, std::span<const std::string> t) {
@@ -174,45 +171,11 @@ void twoPoints(Working& w, std::span<const std::string> t) {
                         focalText);
 }
 
-// The hyperbolas from the focal and the directrix distance, the transverse axis along x or y.
-void fociAndDirectrices(Working& w, std::span<const std::string> t, bool alongX) {
-    w.heading(alongX ? "Iperbole di centro C, fuochi sulla retta y = yC, distanza focale c e "
-                       "distanza d delle direttrici"
-                     : "Iperbole di centro C, fuochi sulla retta x = xC, distanza focale c e "
-                       "distanza d delle direttrici");
-    const auto [xc, yc] = lines::givenCentre(w, t);
-    const ex c = w.given(Text("c"), t[2]);
-    const ex d = w.given(Text("d"), t[3]);
-    const std::string p = alongX ? "a" : "b", q = alongX ? "b" : "a";
-    w.formula(Text(p + "²/c = d ⇒ " + p + "² = c·d;  " + q + "² = c² − " + p + "² = c² − c·d",
-                   p + "^{2}/c = d \\Rightarrow " + p + "^{2} = c \\cdot d;\\; " + q +
-                       "^{2} = c^{2} - c \\cdot d"));
-    lines::conicFormulas(w, {.kind = Conic::Hyperbola, .transverseAlongX = alongX});
-    const ex cd = w.value(c * d);
-    w.step(Text(p + "² = c·d = ") + shownFactor(c) + Text("·") + shownFactor(d) + Text(" = ") +
-           shown(cd));
-    if (signOf(cd) == 0) w.refuse("c·d = 0: con una distanza nulla l'iperbole degenera");
-    if (signOf(cd) < 0)
-        w.refuse("c·d < 0: la distanza focale e quella delle direttrici hanno segni opposti");
-    const ex q2 = w.value(pow(c, 2) - cd);
-    w.step(Text(q + "² = c² − c·d = ") + shownFactor(pow(c, 2)) + Text(" − ") + shownFactor(cd) +
-           Text(" = ") + shown(q2));
-    if (signOf(q2) < 0)
-        w.refuse("c² − c·d < 0: le direttrici sono più lontane dal centro dei fuochi e " + q +
-                 "² sarebbe negativo");
-    const ex sp = w.value(sqrt(cd)), sq = w.value(sqrt(q2));
-    w.step(Text(p + " = ") + shown(sp) + Text(";  " + q + " = ") + shown(sq));
-    const ex a = alongX ? sp : sq, b = alongX ? sq : sp;
-    // The plotter writes the focal distance as typed; the working its length √(a² + b²) = |c|.
-    lines::conicWorking(w, {Conic::Hyperbola, xc, yc, a, b, alongX},
-                        {{Text("a"), a, "semiassi a="}, {Text("b"), b, " e b="}}, focalText);
-}
-
 void fociOnX(Working& w, std::span<const std::string> t) {
-    fociAndDirectrices(w, t, true);
+    lines::fociAndDirectricesWorking(w, t, Conic::Hyperbola, true, focalText);
 }
 void fociOnY(Working& w, std::span<const std::string> t) {
-    fociAndDirectrices(w, t, false);
+    lines::fociAndDirectricesWorking(w, t, Conic::Hyperbola, false, focalText);
 }
 
 void equilateral(Working& w, std::span<const std::string> t) {

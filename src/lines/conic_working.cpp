@@ -297,4 +297,56 @@ void conicWorking(Working& w, const AxisConic& k, std::initializer_list<Found> o
     conicResults(w, found, focalLabel);
 }
 
+void withFoundSemiaxis(Working& w, AxisConic k, bool foundIsA, const ex& square,
+                       std::string_view focalLabel) {
+    const std::string n = foundIsA ? "a" : "b";
+    const ex found = w.value(sqrt(square));
+    w.step(Text(n + " = ") + thenEquals(Text("√") + shownFactor(square), found));
+    (foundIsA ? k.a : k.b) = found;
+    conicWorking(w, k, {{Text(n), found, foundIsA ? "semiasse a=" : "semiasse b="}}, focalLabel);
+}
+
+void fociAndDirectricesWorking(Working& w, std::span<const std::string> t, Conic kind, bool alongX,
+                               std::string_view focalLabel) {
+    const bool ellipse = kind == Conic::Ellipse;
+    w.heading(std::string(ellipse ? "Ellisse" : "Iperbole") +
+              (alongX ? " di centro C, fuochi sulla retta y = yC"
+                      : " di centro C, fuochi sulla retta x = xC") +
+              ", distanza focale c e distanza d delle direttrici");
+    const auto [xc, yc] = givenCentre(w, t);
+    const ex c = w.given(Text("c"), t[2]);
+    const ex d = w.given(Text("d"), t[3]);
+    const std::string p = alongX ? "a" : "b", q = alongX ? "b" : "a";
+    // The other semiaxis squared: p² − c² for an ellipse, c² − p² for a hyperbola.
+    const std::string other = ellipse ? "c·d − c²" : "c² − c·d";
+    w.formula(Text(p + "²/c = d ⇒ " + p + "² = c·d;  " + q +
+                       "² = " + (ellipse ? p + "² − c²" : "c² − " + p + "²") + " = " + other,
+                   p + "^{2}/c = d \\Rightarrow " + p + "^{2} = c \\cdot d;\\; " + q +
+                       "^{2} = " + (ellipse ? "c \\cdot d - c^{2}" : "c^{2} - c \\cdot d")));
+    conicFormulas(w, {.kind = kind, .transverseAlongX = alongX});
+    if (ellipse && signOf(c) == 0)
+        w.refuse("la distanza focale è 0: entrambi i semiassi sarebbero 0 e l'ellisse un punto");
+    const ex cd = w.value(c * d);
+    w.step(Text(p + "² = c·d = ") + shownFactor(c) + Text("·") + shownFactor(d) + Text(" = ") +
+           shown(cd));
+    if (!ellipse && signOf(cd) == 0)
+        w.refuse("c·d = 0: con una distanza nulla l'iperbole degenera");
+    if (signOf(cd) < 0)
+        w.refuse("c·d < 0: la distanza focale e quella delle direttrici hanno segni opposti");
+    const ex c2 = w.value(pow(c, 2));
+    const ex q2 = w.value(ellipse ? cd - c2 : c2 - cd);
+    w.step(Text(q + "² = " + other + " = ") + shown(ellipse ? cd : c2) + Text(" − ") +
+           shownFactor(ellipse ? c2 : cd) + Text(" = ") + shown(q2));
+    if (signOf(q2) < 0)
+        w.refuse(ellipse ? "c·d − c² < 0: le direttrici sono più vicine al centro dei fuochi e " +
+                               q + "² sarebbe negativo"
+                         : "c² − c·d < 0: le direttrici sono più lontane dal centro dei fuochi e " +
+                               q + "² sarebbe negativo");
+    const ex sp = w.value(sqrt(cd)), sq = w.value(sqrt(q2));
+    w.step(Text(p + " = ") + shown(sp) + Text(";  " + q + " = ") + shown(sq));
+    const ex a = alongX ? sp : sq, b = alongX ? sq : sp;
+    conicWorking(w, {kind, xc, yc, a, b, alongX},
+                 {{Text("a"), a, "semiassi a="}, {Text("b"), b, " e b="}}, focalLabel);
+}
+
 } // namespace cg::lines

@@ -93,4 +93,15 @@ struct Found {
 void conicWorking(exact::Working& w, const AxisConic& k, std::initializer_list<Found> own,
                   std::string_view focalLabel);
 
+// The conic through a point with one semiaxis given: the other found from its square (written
+// "b = √12 = 2√3"), then the whole of the conic, the found semiaxis first with its table text.
+void withFoundSemiaxis(exact::Working& w, AxisConic k, bool foundIsA, const ex& square,
+                       std::string_view focalLabel);
+
+// The ellipses and hyperbolas from the focal distance c and the directrix distance d, the
+// answers (centre, c, d) as typed, the foci along x or along y: a² = c·d on the foci's axis, the
+// other semiaxis from c² = a² ∓ b².
+void fociAndDirectricesWorking(exact::Working& w, std::span<const std::string> texts, Conic kind,
+                               bool alongX, std::string_view focalLabel);
+
 } // namespace cg::lines
