@@ -145,12 +145,12 @@ void fociOnY(Working& w, std::span<const std::string> t) {
 }
 
 constexpr std::array solvers{
-    exact::Solver{"ellipses.semiaxes", semiaxes},
-    exact::Solver{"ellipses.semiaxisAPoint", semiaxisAPoint},
-    exact::Solver{"ellipses.semiaxisBPoint", semiaxisBPoint},
-    exact::Solver{"ellipses.twoPoints", twoPoints},
-    exact::Solver{"ellipses.fociOnX", fociOnX},
-    exact::Solver{"ellipses.fociOnY", fociOnY},
+    exact::Solver{"ellipses.semiaxes", semiaxes, 4},
+    exact::Solver{"ellipses.semiaxisAPoint", semiaxisAPoint, 5},
+    exact::Solver{"ellipses.semiaxisBPoint", semiaxisBPoint, 5},
+    exact::Solver{"ellipses.twoPoints", twoPoints, 6},
+    exact::Solver{"ellipses.fociOnX", fociOnX, 4},
+    exact::Solver{"ellipses.fociOnY", fociOnY, 4},
 };
 
 } // namespace

@@ -31,9 +31,8 @@ ex circleEquation(const ex& a, const ex& b, const ex& c) {
 
 // The relations giving centre and radius from a, b and c.
 Text centreFormulas() {
-    return exact::equation(S("xC"), -S("a") / 2) + Text(";  ") +
-           exact::equation(S("yC"), -S("b") / 2) + Text(";  ") +
-           exact::equation(S("r"), sqrt(pow(S("xC"), 2) + pow(S("yC"), 2) - S("c")));
+    return exact::name("xC") + Text(" = −a/2;  ") + exact::name("yC") + Text(" = −b/2;  r = ") +
+           exact::root(exact::name("xC") + Text("² + ") + exact::name("yC") + Text("² − c"));
 }
 
 struct Circle {
@@ -56,6 +55,21 @@ Circle fromCoefficients(Working& w, const ex& a, const ex& b, const ex& c) {
     return {xc, yc, w.value(sqrt(r2))};
 }
 
+// The coefficients as the table writes them after "con a=", and the equation they make.
+void coefficientResults(Working& w, const ex& a, const ex& b, const ex& c) {
+    w.result(Text("a"), a, "con a=");
+    w.result(Text("b"), b, "; b=");
+    w.result(Text("c"), c, "; c=");
+    w.result(exact::equation(w.value(circleEquation(a, b, c)), 0));
+}
+
+// The radius and the centre as the table writes them, and the circle built.
+void circleResults(Working& w, const ex& xc, const ex& yc, const ex& r) {
+    w.result(Text("r"), r, "r=");
+    w.resultPoint(Text("C"), xc, yc, "C(");
+    w.built(Figure::Kind::Circle, {xc, yc, r});
+}
+
 void centreRadius(Working& w, std::span<const std::string> t) {
     w.heading("Circonferenza di centro C e raggio r");
     const ex xc = w.given(exact::name("xC"), t[0]);
@@ -63,17 +77,15 @@ void centreRadius(Working& w, std::span<const std::string> t) {
     const ex r = w.given(Text("r"), t[2]);
     w.formula(exact::equation(pow(X() - S("xC"), 2) + pow(Y() - S("yC"), 2), pow(S("r"), 2)));
     w.formula(Text("a = −2") + exact::name("xC") + Text(";  b = −2") + exact::name("yC") +
-              Text(";  c = ") + exact::layout(pow(S("xC"), 2) + pow(S("yC"), 2) - pow(S("r"), 2)));
+              Text(";  c = ") + exact::name("xC") + Text("² + ") + exact::name("yC") +
+              Text("² − r²"));
     const ex a = w.value(-2 * xc), b = w.value(-2 * yc);
     const ex c = w.value(pow(xc, 2) + pow(yc, 2) - pow(r, 2));
     w.substitution(Text("a = −2·") + exact::factor(xc) + Text(" = ") + exact::layout(a));
     w.substitution(Text("b = −2·") + exact::factor(yc) + Text(" = ") + exact::layout(b));
     w.substitution(Text("c = ") + exact::factor(xc) + Text("² + ") + exact::factor(yc) +
                    Text("² − ") + exact::factor(r) + Text("² = ") + exact::layout(c));
-    w.result(Text("a"), a, "con a=");
-    w.result(Text("b"), b, "; b=");
-    w.result(Text("c"), c, "; c=");
-    w.result(exact::equation(w.value(circleEquation(a, b, c)), 0));
+    coefficientResults(w, a, b, c);
     w.built(Figure::Kind::Circle, {xc, yc, r});
 }
 
@@ -85,9 +97,7 @@ void coefficients(Working& w, std::span<const std::string> t) {
     w.substitution(exact::equation(w.value(circleEquation(a, b, c)), 0));
     w.formula(centreFormulas());
     const Circle k = fromCoefficients(w, a, b, c);
-    w.result(Text("r"), k.r, "r=");
-    w.resultPoint(Text("C"), k.xc, k.yc, "C(");
-    w.built(Figure::Kind::Circle, {k.xc, k.yc, k.r});
+    circleResults(w, k.xc, k.yc, k.r);
 }
 
 void threePoints(Working& w, std::span<const std::string> t) {
@@ -128,13 +138,8 @@ void threePoints(Working& w, std::span<const std::string> t) {
            Text("·") + exact::factor(y1) + Text(" = ") + exact::layout(exact::simplest(cv)));
     w.method(centreFormulas());
     const Circle k = fromCoefficients(w, av, bv, cv);
-    w.result(Text("a"), av, "con a=");
-    w.result(Text("b"), bv, "; b=");
-    w.result(Text("c"), cv, "; c=");
-    w.result(exact::equation(w.value(circleEquation(av, bv, cv)), 0));
-    w.result(Text("r"), k.r, "r=");
-    w.resultPoint(Text("C"), k.xc, k.yc, "C(");
-    w.built(Figure::Kind::Circle, {k.xc, k.yc, k.r});
+    coefficientResults(w, av, bv, cv);
+    circleResults(w, k.xc, k.yc, k.r);
 }
 
 void twoPointsTangent(Working& w, std::span<const std::string> t) {
@@ -143,7 +148,7 @@ void twoPointsTangent(Working& w, std::span<const std::string> t) {
     const ex x2 = w.given(exact::name("x2"), t[2]), y2 = w.given(exact::name("y2"), t[3]);
     const ex m = w.given(Text("m"), t[4]);
     const ex q = w.value(y1 - m * x1);
-    w.formula(Text("q = ") + exact::layout(S("y1") - S("m") * S("x1")) + Text(" = ") +
+    w.formula(Text("q = ") + exact::name("y1") + Text(" − m") + exact::name("x1") + Text(" = ") +
               exact::layout(exact::simplest(q)));
     w.method(exact::words("il centro sta sulla normale in A, ") +
              exact::equation(X() + S("m") * Y(), S("x1") + S("m") * S("y1")) +
@@ -163,26 +168,23 @@ void twoPointsTangent(Working& w, std::span<const std::string> t) {
     w.step(exact::name("xC") + Text(" = ") + exact::layout(exact::simplest(xc)) + Text(";  ") +
            exact::name("yC") + Text(" = ") + exact::layout(exact::simplest(yc)));
     const ex r = w.value(sqrt(pow(x1 - xc, 2) + pow(y1 - yc, 2)));
-    w.step(Text("r = √((") + exact::name("x1") + Text(" − ") + exact::name("xC") + Text(")² + (") +
-           exact::name("y1") + Text(" − ") + exact::name("yC") + Text(")²) = ") +
-           exact::layout(exact::simplest(r)));
+    w.step(Text("r = ") +
+           exact::root(Text("(") + exact::name("x1") + Text(" − ") + exact::name("xC") +
+                       Text(")² + (") + exact::name("y1") + Text(" − ") + exact::name("yC") +
+                       Text(")²")) +
+           Text(" = ") + exact::layout(exact::simplest(r)));
     const ex a = w.value(-2 * xc), b = w.value(-2 * yc);
     const ex c = w.value(pow(xc, 2) + pow(yc, 2) - pow(r, 2));
-    w.result(Text("a"), a, "con a=");
-    w.result(Text("b"), b, "; b=");
-    w.result(Text("c"), c, "; c=");
-    w.result(exact::equation(w.value(circleEquation(a, b, c)), 0));
-    w.result(Text("r"), r, "r=");
-    w.resultPoint(Text("C"), xc, yc, "C(");
+    coefficientResults(w, a, b, c);
+    circleResults(w, xc, yc, r);
     w.result(Text("q"), q, "x+");
-    w.built(Figure::Kind::Circle, {xc, yc, r});
 }
 
 constexpr std::array solvers{
-    exact::Solver{"circles.centreRadius", centreRadius},
-    exact::Solver{"circles.coefficients", coefficients},
-    exact::Solver{"circles.threePoints", threePoints},
-    exact::Solver{"circles.twoPointsTangent", twoPointsTangent},
+    exact::Solver{"circles.centreRadius", centreRadius, 3},
+    exact::Solver{"circles.coefficients", coefficients, 3},
+    exact::Solver{"circles.threePoints", threePoints, 6},
+    exact::Solver{"circles.twoPointsTangent", twoPointsTangent, 5},
 };
 
 } // namespace

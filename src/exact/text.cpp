@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <tuple>
 #include <vector>
 
 namespace cg::exact {
@@ -22,11 +23,6 @@ namespace {
 constexpr long trialBound = 2000;
 
 const char* const superscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-const char* const subscripts[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
-
-const char* superscriptDigit(char c, bool up) {
-    return (up ? superscripts : subscripts)[c - '0'];
-}
 
 std::string superscript(long n) {
     std::string out = n < 0 ? "⁻" : "";
@@ -42,22 +38,47 @@ std::string integerText(const numeric& n) {
 }
 
 // A decimal (the working past its budget) with 7 significant digits, a decimal comma and,
-// far from 1, a power of ten.
-Text floatText(double v) {
+// far from 1, a power of ten; also beyond a double's range, where the value is read from its
+// own decimal text.
+Text floatText(const numeric& value) {
+    double v = value.to_double();
+    long shift = 0;
+    if (!std::isfinite(v) || (v == 0 && !value.is_zero())) {
+        std::ostringstream os;
+        os << value;
+        const std::string t = os.str();
+        const std::size_t e = t.find('E');
+        if (e == std::string::npos) return Text(t);
+        std::from_chars(t.data(), t.data() + e, v);
+        std::from_chars(t.data() + e + 1 + (t[e + 1] == '+'), t.data() + t.size(), shift);
+        // 9,9999999 rounds to 10: one more power of ten instead.
+        std::array<char, 32> r{};
+        const auto end =
+            std::to_chars(r.data(), r.data() + r.size(), v, std::chars_format::general, 7).ptr;
+        double rounded = 0;
+        std::from_chars(r.data(), end, rounded);
+        if (std::fabs(rounded) >= 10) {
+            v /= 10;
+            ++shift;
+        }
+    }
     std::array<char, 64> buf{};
     auto res = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::general, 7);
     std::string s(buf.data(), res.ptr);
-    std::string mantissa = s, exponent;
+    std::string mantissa = s;
+    long exponent = shift;
     if (const std::size_t e = s.find('e'); e != std::string::npos) {
         mantissa = s.substr(0, e);
         long k = 0;
         std::from_chars(s.data() + e + 1 + (s[e + 1] == '+'), s.data() + s.size(), k);
-        exponent = std::to_string(k);
+        exponent += k;
     }
     std::replace(mantissa.begin(), mantissa.end(), '.', ',');
-    if (exponent.empty()) return {mantissa, "{" + mantissa + "}"};
-    return {mantissa + "·10" + superscript(std::stol(exponent)),
-            "{" + mantissa + "}\\cdot 10^{" + exponent + "}"};
+    if (mantissa.starts_with('-')) mantissa = "−" + mantissa.substr(1);
+    const std::string texMantissa = Text(mantissa).latex;
+    if (exponent == 0) return {mantissa, texMantissa};
+    return {mantissa + "·10" + superscript(exponent),
+            texMantissa + "\\cdot 10^{" + std::to_string(exponent) + "}"};
 }
 
 // The symbols' order in a polynomial: x, y, then the others by name.
@@ -71,48 +92,61 @@ bool symbolBefore(const symbol& a, const symbol& b) {
     return ra != rb ? ra < rb : a.get_name() < b.get_name();
 }
 
-// The symbols of a term with their degrees, in the symbols' order.
+void symbolsOf(const ex& e, std::map<std::string, symbol>& found) {
+    if (is_a<symbol>(e)) found.emplace(ex_to<symbol>(e).get_name(), ex_to<symbol>(e));
+    for (const ex& o : e)
+        symbolsOf(o, found);
+}
+
+// The symbols of a term with their degrees, in the symbols' order; a power of a sum counts
+// as its expansion would, (x − xC)² of degree 2 in x.
 std::vector<std::pair<symbol, numeric>> degrees(const ex& term) {
-    std::map<std::string, std::pair<symbol, numeric>> found;
-    const auto note = [&](const ex& f) {
-        if (is_a<symbol>(f)) {
-            auto& d =
-                found.try_emplace(ex_to<symbol>(f).get_name(), ex_to<symbol>(f), 0).first->second;
-            d.second += 1;
-        } else if (is_a<power>(f) && is_a<symbol>(f.op(0)) && is_a<numeric>(f.op(1))) {
-            const symbol& s = ex_to<symbol>(f.op(0));
-            auto& d = found.try_emplace(s.get_name(), s, 0).first->second;
-            d.second += ex_to<numeric>(f.op(1));
-        }
-    };
-    if (is_a<mul>(term))
-        for (const ex& f : term)
-            note(f);
-    else
-        note(term);
+    std::map<std::string, symbol> found;
+    symbolsOf(term, found);
     std::vector<std::pair<symbol, numeric>> out;
-    for (auto& [name, d] : found)
-        out.push_back(d);
+    for (const auto& [name, s] : found) {
+        int d = 0;
+        try {
+            d = term.degree(s);
+        } catch (const std::exception&) {
+        }
+        out.emplace_back(s, d);
+    }
     std::sort(out.begin(), out.end(),
               [](const auto& a, const auto& b) { return symbolBefore(a.first, b.first); });
     return out;
 }
 
-// The textbook's order of a polynomial's terms: higher degree first; within a degree the
-// pure powers (x², then y²) before the mixed terms (xy); the constant last.
+// The textbook's order of a sum's terms: higher degree in x and y first, within a degree the
+// higher power of x first (x² + xy + y², then x + y); then the fewer other letters first
+// (x₁ + my₁), and by name (3a − 2b + c).
 bool termBefore(const ex& a, const ex& b) {
-    const auto da = degrees(a), db = degrees(b);
-    numeric ta = 0, tb = 0;
-    for (const auto& d : da)
-        ta += d.second;
-    for (const auto& d : db)
-        tb += d.second;
+    const auto split = [](const ex& t) {
+        std::vector<std::pair<symbol, numeric>> plane, others;
+        numeric planeDegree = 0, otherDegree = 0;
+        for (const auto& d : degrees(t)) {
+            if (symbolRank(d.first) < 2) {
+                plane.push_back(d);
+                planeDegree += d.second;
+            } else {
+                others.push_back(d);
+                otherDegree += d.second;
+            }
+        }
+        return std::tuple{plane, planeDegree, others, otherDegree};
+    };
+    const auto [pa, ta, oa, ua] = split(a);
+    const auto [pb, tb, ob, ub] = split(b);
     if (ta != tb) return ta > tb;
-    if (da.size() != db.size()) return da.size() < db.size();
-    for (std::size_t k = 0; k < da.size(); ++k) {
-        if (!da[k].first.is_equal(db[k].first)) return symbolBefore(da[k].first, db[k].first);
-        if (da[k].second != db[k].second) return da[k].second > db[k].second;
-    }
+    const auto degreeIn = [](const auto& plane, std::string_view n) {
+        for (const auto& d : plane)
+            if (d.first.get_name() == n) return d.second;
+        return numeric(0);
+    };
+    if (degreeIn(pa, "x") != degreeIn(pb, "x")) return degreeIn(pa, "x") > degreeIn(pb, "x");
+    if (ua != ub) return ua < ub;
+    for (std::size_t k = 0; k < std::min(oa.size(), ob.size()); ++k)
+        if (!oa[k].first.is_equal(ob[k].first)) return symbolBefore(oa[k].first, ob[k].first);
     return false;
 }
 
@@ -124,11 +158,27 @@ struct Term {
 };
 Term product(const ex& e);
 
+// A whole number; one of more than a dozen digits ending in zeros as d·10ⁿ, as the huge data
+// a student may try are written (1E300 is 10³⁰⁰, not three hundred zeros).
+Text wholeText(const numeric& n) {
+    std::string digits = integerText(n);
+    if (digits.size() <= 12) return Text(digits);
+    std::size_t zeros = 0;
+    while (zeros < digits.size() - 1 && digits[digits.size() - 1 - zeros] == '0')
+        ++zeros;
+    if (zeros < 6) return Text(digits);
+    digits.resize(digits.size() - zeros);
+    const std::string z = std::to_string(zeros);
+    if (digits == "1") return {"10" + superscript(static_cast<long>(zeros)), "10^{" + z + "}"};
+    return {digits + "·10" + superscript(static_cast<long>(zeros)),
+            digits + " \\cdot 10^{" + z + "}"};
+}
+
 Text rationalText(const numeric& q) {
     const numeric a = abs(q);
-    if (a.is_integer()) return Text(integerText(a));
-    const std::string p = integerText(a.numer()), d = integerText(a.denom());
-    return {p + "/" + d, "\\frac{" + p + "}{" + d + "}"};
+    if (a.is_integer()) return wholeText(a);
+    const Text p = wholeText(a.numer()), d = wholeText(a.denom());
+    return {p.plain + "/" + d.plain, "\\frac{" + p.latex + "}{" + d.latex + "}"};
 }
 
 // A factor of a product: a symbol with its power, a root, a bracketed sum.
@@ -155,15 +205,19 @@ Text factorOf(const ex& f) {
             if (is_a<add>(shown) || is_a<mul>(shown) || is_a<power>(shown) ||
                 (is_a<numeric>(shown) && !ex_to<numeric>(shown).is_pos_integer()))
                 b = Text("(") + lay(shown) + Text(")");
+            const std::string power = "^{" + std::to_string(n.to_long()) + "}";
             return {b.plain + superscript(n.to_long()),
-                    "{" + b.latex + "}^{" + std::to_string(n.to_long()) + "}"};
+                    (b.latex.size() == 1 || (b.latex.starts_with('(') && b.latex.ends_with(')'))
+                         ? b.latex
+                         : "{" + b.latex + "}") +
+                        power};
         }
     }
     if (is_a<add>(f)) return Text("(") + lay(f) + Text(")");
     if (is_a<numeric>(f)) {
         const numeric& n = ex_to<numeric>(f);
         if (n.is_rational()) return rationalText(n);
-        return floatText(n.to_double());
+        return floatText(n);
     }
     std::ostringstream plain, tex;
     plain << f;
@@ -197,7 +251,7 @@ Term product(const ex& e) {
     coefficient = abs(coefficient);
     if (!coefficient.is_rational()) {
         // A decimal coefficient: no fraction of it.
-        Text c = floatText(coefficient.to_double());
+        Text c = floatText(coefficient);
         for (const ex& f : top)
             c += (is_a<symbol>(f) || is_a<power>(f) ? Text("") : Text("·")) + factorOf(f);
         t.text = c;
@@ -247,8 +301,8 @@ Term product(const ex& e) {
             num;
         return t;
     }
-    if (p != 1 || top.empty()) num = Text(integerText(p)) + num;
-    if (q != 1) den = Text(integerText(q)) + den;
+    if (p != 1 || top.empty()) num = wholeText(p) + num;
+    if (q != 1) den = wholeText(q) + den;
     if (den.plain.empty()) {
         t.text = num;
         return t;
@@ -301,6 +355,20 @@ std::optional<numeric> commonDenominator(const ex& e) {
     return d;
 }
 
+// A number's terms in the textbook's order: the rational part first (1 + √3), unless it has a
+// minus and a root has a plus (√2 − 1).
+std::vector<ex> plusFirst(std::vector<ex> terms) {
+    std::stable_sort(terms.begin(), terms.end(), [](const ex& a, const ex& b) {
+        return is_a<numeric>(a) && !is_a<numeric>(b);
+    });
+    if (!terms.empty() && product(terms.front()).negative) {
+        const auto plus = std::find_if(terms.begin(), terms.end(),
+                                       [](const ex& t) { return !product(t).negative; });
+        if (plus != terms.end()) std::rotate(terms.begin(), plus, plus + 1);
+    }
+    return terms;
+}
+
 Text lay(const ex& e) {
     if (!is_a<add>(e)) {
         const Term t = product(e);
@@ -315,9 +383,7 @@ Text lay(const ex& e) {
             std::vector<ex> over;
             for (const ex& t : terms)
                 over.push_back(expand(t * d));
-            std::sort(over.begin(), over.end(), [](const ex& a, const ex& b) {
-                return is_a<numeric>(a) && !is_a<numeric>(b);
-            });
+            over = plusFirst(over);
             const bool allNegative = std::all_of(over.begin(), over.end(),
                                                  [](const ex& t) { return product(t).negative; });
             if (allNegative)
@@ -328,10 +394,7 @@ Text lay(const ex& e) {
             Text t{"(" + n.plain + ")/" + ds, "\\frac{" + n.latex + "}{" + ds + "}"};
             return allNegative ? Text("−", "-") + t : t;
         }
-        std::stable_sort(terms.begin(), terms.end(), [](const ex& a, const ex& b) {
-            return is_a<numeric>(a) && !is_a<numeric>(b);
-        });
-        return sum(terms);
+        return sum(plusFirst(terms));
     }
     std::stable_sort(terms.begin(), terms.end(), termBefore);
     return sum(terms);
@@ -427,46 +490,11 @@ std::optional<ex> rootClearing(const ex& den) {
 
 } // namespace
 
-Text::Text(std::string_view plainText)
-    : plain(plainText) {
-    static constexpr std::pair<std::string_view, std::string_view> signs[] = {
-        {"−", "-"},      {"·", " \\cdot "},   {"²", "^{2}"},   {"³", "^{3}"},
-        {"±", " \\pm "}, {"≈", " \\approx "}, {"√", "\\sqrt "}};
-    for (std::size_t i = 0; i < plainText.size();) {
-        bool done = false;
-        for (const auto& [sign, tex] : signs)
-            if (plainText.substr(i).starts_with(sign)) {
-                latex += tex;
-                i += sign.size();
-                done = true;
-                break;
-            }
-        if (!done) latex += plainText[i++];
-    }
-}
-
-Text name(std::string_view n) {
-    if (n.size() <= 1) return Text(n);
-    std::string plain(1, n.front()), index(n.substr(1));
-    const bool digits =
-        std::all_of(index.begin(), index.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (digits)
-        for (const char c : index)
-            plain += superscriptDigit(c, false);
-    else
-        plain += index;
-    return {plain, std::string(1, n.front()) + "_{" + index + "}"};
-}
-
 Text factor(const ex& value) {
     const Text t = layout(value);
     const bool bare = !t.plain.starts_with("−") && t.plain.find('/') == std::string::npos &&
                       t.plain.find(' ') == std::string::npos;
     return bare ? t : Text("(") + t + Text(")");
-}
-
-Text words(std::string_view italian) {
-    return {std::string(italian), "\\text{" + std::string(italian) + "}"};
 }
 
 const symbol& sym(std::string_view name) {

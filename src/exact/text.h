@@ -2,6 +2,8 @@
 // in plain Unicode (x², √, ±, −, a/b, decimal comma, ";" between coordinates) and in LaTeX.
 #pragma once
 
+#include "exact/document.h"
+
 #include <ginac/ginac.h>
 
 #include <initializer_list>
@@ -12,40 +14,11 @@ namespace cg::exact {
 
 using GiNaC::ex;
 
-// One piece of working in its two forms: the plain text of the window and the LaTeX of the
-// answer key (math mode, without the surrounding $).
-struct Text {
-    std::string plain, latex;
-
-    Text() = default;
-    // Signs and short pieces, the LaTeX made from the plain text: "−" is "-", "·" "\cdot",
-    // "²" "^{2}", "±" "\pm", "≈" "\approx".
-    Text(std::string_view plainText);
-    Text(const char* plainText)
-        : Text(std::string_view(plainText)) {}
-    Text(std::string plainText, std::string latexText)
-        : plain(std::move(plainText))
-        , latex(std::move(latexText)) {}
-
-    Text& operator+=(const Text& t) {
-        plain += t.plain;
-        latex += t.latex;
-        return *this;
-    }
-    friend Text operator+(Text a, const Text& b) { return a += b; }
-    bool operator==(const Text&) const = default;
-};
-
-// Words, which LaTeX sets upright inside math: "\text{...}".
-Text words(std::string_view italian);
-
 // The symbols the workings write: x and y of the plane, the coefficients a system solves for
 // (a, b, c, m, q) and the data's names in formulas ("x1" is written x₁, "xC" x with C below).
 // One symbol a name for the whole program, so that expressions built apart compare and
 // collect.
 const GiNaC::symbol& sym(std::string_view name);
-// A name written as sym writes it: "x1" is "x₁" (LaTeX "x_{1}").
-Text name(std::string_view name);
 inline const GiNaC::symbol& xs() {
     return sym("x");
 }

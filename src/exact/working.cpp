@@ -11,6 +11,10 @@ using namespace GiNaC;
 
 namespace {
 
+// What a result says that has no double: the command itself failed there.
+constexpr std::string_view beyondDoubles =
+    " va oltre i numeri che il programma calcola (circa 10³⁰⁸): qui il comando si ferma";
+
 // Thrown by refuse() to end the solver; solve() catches it.
 struct Refused {};
 
@@ -49,16 +53,6 @@ Text decimalAfter(const ex& v, const std::string& d) {
     return Text(decimalIsExact(v) ? " = " : " ≈ ") + Text(shown);
 }
 
-std::string escapeLatex(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        if (c == '&' || c == '%' || c == '$' || c == '#' || c == '_' || c == '{' || c == '}')
-            out += '\\';
-        out += c;
-    }
-    return out;
-}
-
 } // namespace
 
 Working::Working(Budget budget)
@@ -92,8 +86,9 @@ ex Working::value(const ex& v) {
 
 ex Working::given(const Text& name, std::string_view typed) {
     const std::string_view shown = trimBlanks(typed);
-    add(givenTitle, name + Text(" = ") + Text(std::string(shown), "{" + escapeLatex(shown) + "}"));
     const std::optional<numeric> n = typedNumber(typed);
+    // As typed: a number's signs and comma as LaTeX sets them, anything else as words.
+    add(givenTitle, name + Text(" = ") + (n ? Text(shown) : words(shown)));
     if (!n)
         refuse(shown.empty() ? "manca il valore di " + name.plain
                              : "\"" + std::string(shown) + "\" non è un numero");
@@ -120,6 +115,8 @@ void Working::step(const Text& line) {
 ex Working::result(const Text& name, const ex& v, std::string_view label) {
     const ex s = value(inDecimals() ? v : simplest(v));
     const std::string d = decimal(s);
+    if (d.empty() && isNumber(s))
+        refuse(name.plain + " = " + layout(s).plain + std::string(beyondDoubles));
     add(resultTitle, name + Text(" = ") + layout(s) + decimalAfter(s, d));
     sol_.results.push_back({name, {s}, {d}, tableText(label, d)});
     return s;
@@ -129,6 +126,9 @@ void Working::resultPoint(const Text& name, const ex& x, const ex& y, std::strin
     const ex sx = value(inDecimals() ? x : simplest(x));
     const ex sy = value(inDecimals() ? y : simplest(y));
     const std::string dx = decimal(sx), dy = decimal(sy);
+    for (const auto& [v, d] : {std::pair{sx, dx}, std::pair{sy, dy}})
+        if (d.empty() && isNumber(v))
+            refuse(name.plain + point(sx, sy).plain + std::string(beyondDoubles));
     Text line = name + point(sx, sy);
     const Text ax = decimalAfter(sx, dx), ay = decimalAfter(sy, dy);
     if (!ax.plain.empty() || !ay.plain.empty()) {
@@ -169,6 +169,8 @@ Solution Working::finish() && {
 Solution solve(const Solver& solver, std::span<const std::string> texts, Budget budget) {
     Working w(budget);
     try {
+        if (texts.size() < solver.answers)
+            w.refuse("mancano dei dati: ne servono " + std::to_string(solver.answers));
         solver.solve(w, texts);
     } catch (const Refused&) {
     } catch (const std::exception& e) {
@@ -180,30 +182,6 @@ Solution solve(const Solver& solver, std::span<const std::string> texts, Budget 
         }
     }
     return std::move(w).finish();
-}
-
-std::string plainText(const Solution& s) {
-    std::string out = s.heading;
-    for (const Section& section : s.sections) {
-        if (!out.empty()) out += "\n\n";
-        out += section.title;
-        for (const Text& line : section.lines)
-            out += "\n    " + line.plain;
-    }
-    return out;
-}
-
-std::string latex(const Solution& s) {
-    std::string out;
-    if (!s.heading.empty()) out += "\\subsection*{" + escapeLatex(s.heading) + "}\n";
-    for (const Section& section : s.sections) {
-        out += "\\paragraph{" + section.title + "}\n\\begin{align*}\n";
-        for (std::size_t k = 0; k < section.lines.size(); ++k)
-            out +=
-                "  & " + section.lines[k].latex + (k + 1 < section.lines.size() ? " \\\\\n" : "\n");
-        out += "\\end{align*}\n";
-    }
-    return out;
 }
 
 } // namespace cg::exact

@@ -2,6 +2,7 @@
 // and the builder a family's solver writes it with, exactly and within a budget.
 #pragma once
 
+#include "exact/document.h"
 #include "exact/text.h"
 #include "frame/figure.h"
 
@@ -17,24 +18,6 @@
 #include <vector>
 
 namespace cg::exact {
-
-// The section titles, in the order a working takes them.
-inline constexpr std::string_view givenTitle = "Dati";
-inline constexpr std::string_view formulaTitle = "Formule";
-inline constexpr std::string_view methodTitle = "Metodo";
-inline constexpr std::string_view substitutionTitle = "Sostituzione";
-inline constexpr std::string_view systemTitle = "Sistema";
-inline constexpr std::string_view calculationTitle = "Calcolo";
-inline constexpr std::string_view resultTitle = "Risultato";
-
-// The line a working writes where it goes on in decimals.
-inline constexpr std::string_view decimalsNotice =
-    "Da qui in poi i valori sono dati in forma decimale: la forma esatta sarebbe troppo lunga.";
-
-struct Section {
-    std::string title;
-    std::vector<Text> lines;
-};
 
 // A value the working found, as it writes it and as the results table writes it.
 struct Result {
@@ -55,28 +38,12 @@ struct ExactFigure {
     std::vector<ex> values;
 };
 
-struct Place {
-    std::size_t section = 0, line = 0;
-    bool operator==(const Place&) const = default;
-};
-
-struct Solution {
-    std::string heading;
-    std::vector<Section> sections;
-    // The command refused its answers, for this reason in words (also the last line).
-    bool refused = false;
-    std::string reason;
-    // The notice from which on the values are decimals, when the exact form grew too large.
-    std::optional<Place> decimalFrom;
+// The document with what the working found: its results and the exact figures, for the
+// checks against the table and for the work that takes a figure exactly.
+struct Solution : Document {
     std::vector<Result> results;
     std::vector<ExactFigure> figures;
 };
-
-// The solution as the window shows it: the heading, each section's title and its lines.
-std::string plainText(const Solution& s);
-// The solution in LaTeX (amsmath): the heading, each section's title and its lines in one
-// align* environment.
-std::string latex(const Solution& s);
 
 // What a working may spend before it goes on in decimals.
 struct Budget {
@@ -140,6 +107,9 @@ private:
 struct Solver {
     std::string_view key;
     void (*solve)(Working&, std::span<const std::string> texts);
+    // How many texts it reads: a Given with fewer is refused before the solver runs, never
+    // read past its end.
+    std::size_t answers = 0;
 };
 
 // The solver run on the texts; whatever it throws ends the working cleanly, as a refusal.

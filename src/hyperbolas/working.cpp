@@ -228,13 +228,13 @@ void equilateral(Working& w, std::span<const std::string> t) {
 }
 
 constexpr std::array solvers{
-    exact::Solver{"hyperbolas.semiaxes", semiaxes},
-    exact::Solver{"hyperbolas.semiaxisAPoint", semiaxisAPoint},
-    exact::Solver{"hyperbolas.semiaxisBPoint", semiaxisBPoint},
-    exact::Solver{"hyperbolas.twoPoints", twoPoints},
-    exact::Solver{"hyperbolas.fociOnX", fociOnX},
-    exact::Solver{"hyperbolas.fociOnY", fociOnY},
-    exact::Solver{"hyperbolas.equilateral", equilateral},
+    exact::Solver{"hyperbolas.semiaxes", semiaxes, 4},
+    exact::Solver{"hyperbolas.semiaxisAPoint", semiaxisAPoint, 5},
+    exact::Solver{"hyperbolas.semiaxisBPoint", semiaxisBPoint, 5},
+    exact::Solver{"hyperbolas.twoPoints", twoPoints, 6},
+    exact::Solver{"hyperbolas.fociOnX", fociOnX, 4},
+    exact::Solver{"hyperbolas.fociOnY", fociOnY, 4},
+    exact::Solver{"hyperbolas.equilateral", equilateral, 1},
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 # Installs the build into a scratch folder and checks what a desktop needs of it: every file in
 # place, the desktop entry and the metadata valid, the installed program answering --version.
-# Run with -DBUILD_DIR=... -DSCRATCH=... -DAPP_ID=... -DVERSION=...
+# Run with -DBUILD_DIR=... -DSCRATCH=... -DAPP_ID=... -DVERSION=... -DLIBDIR=...
 file(REMOVE_RECURSE "${SCRATCH}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${SCRATCH}"
                 RESULT_VARIABLE rc OUTPUT_QUIET)
@@ -11,6 +11,7 @@ endif()
 set(desktop "${SCRATCH}/share/applications/${APP_ID}.desktop")
 set(metainfo "${SCRATCH}/share/metainfo/${APP_ID}.metainfo.xml")
 foreach(f bin/conigrafo
+          ${LIBDIR}/conigrafo/modules/conigrafo-working.so
           share/applications/${APP_ID}.desktop
           share/metainfo/${APP_ID}.metainfo.xml
           share/mime/packages/${APP_ID}.xml
@@ -24,6 +25,12 @@ foreach(f bin/conigrafo
     message(FATAL_ERROR "not installed: ${f}")
   endif()
 endforeach()
+
+# The algebra libraries are the working module's: the program starts without them.
+execute_process(COMMAND objdump -p "${SCRATCH}/bin/conigrafo" OUTPUT_VARIABLE linked RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR linked MATCHES "NEEDED +lib(ginac|cln)")
+  message(FATAL_ERROR "bin/conigrafo links the algebra libraries itself (${rc})")
+endif()
 
 function(check what)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)

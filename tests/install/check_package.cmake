@@ -1,7 +1,7 @@
 # Makes the Debian package into a scratch folder and checks it: the installed files inside, the
 # dependencies found from the shared libraries the executable links, each named once, and
 # Debian's package checker without an error or a warning.
-# Run with -DBUILD_DIR=... -DSCRATCH=... -DAPP_ID=...
+# Run with -DBUILD_DIR=... -DSCRATCH=... -DAPP_ID=... -DLIBDIR=...
 file(REMOVE_RECURSE "${SCRATCH}")
 execute_process(COMMAND cpack --config "${BUILD_DIR}/CPackConfig.cmake" -G DEB -B "${SCRATCH}"
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -15,7 +15,8 @@ endif()
 
 execute_process(COMMAND dpkg-deb --field "${deb}" Depends OUTPUT_VARIABLE depends
                 RESULT_VARIABLE rc)
-foreach(library libqt6widgets6 libqt6gui6 libqt6printsupport6 libqt6core6 libc6 qt6-qpa-plugins)
+foreach(library libqt6widgets6 libqt6gui6 libqt6printsupport6 libqt6core6 libc6 qt6-qpa-plugins
+                libginac11)
   if(NOT depends MATCHES "(^|, )${library}( |,|\n|$)")
     message(FATAL_ERROR "the package does not depend on ${library}: ${depends}")
   endif()
@@ -31,6 +32,7 @@ endif()
 
 execute_process(COMMAND dpkg-deb --contents "${deb}" OUTPUT_VARIABLE contents RESULT_VARIABLE rc)
 foreach(f usr/bin/conigrafo
+          usr/${LIBDIR}/conigrafo/modules/conigrafo-working.so
           usr/share/applications/${APP_ID}.desktop
           usr/share/metainfo/${APP_ID}.metainfo.xml
           usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg

@@ -1,0 +1,52 @@
+// The exact working as a module of its own, loaded the first time a worked solution is asked
+// for: the algebra libraries it links (GiNaC, CLN) then cost the program's start nothing.
+#pragma once
+
+#include "exact/document.h"
+#include "frame/figure.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cg {
+
+// The module's file, and what it answers (C names, so that dlsym finds them): its interface
+// version, and the worked solution of a Given written into a document.
+inline constexpr std::string_view workingModuleFile = "conigrafo-working.so";
+inline constexpr int workingModuleInterface = 1;
+extern "C" {
+using WorkingInterfaceFunction = int();
+using WorkingOfFunction = void(const Given&, exact::Document&);
+}
+
+class WorkingModule {
+public:
+    // Looks for the module in these folders, in order, when first asked.
+    explicit WorkingModule(std::vector<std::string> folders);
+    ~WorkingModule();
+    WorkingModule(const WorkingModule&) = delete;
+    WorkingModule& operator=(const WorkingModule&) = delete;
+
+    // The worked solution of what a command was given; nothing when the module cannot be
+    // loaded, problem() then saying why.
+    std::optional<exact::Document> workingOf(const Given& given);
+    bool loaded() const { return workingOf_ != nullptr; }
+    const std::string& problem() const { return problem_; }
+
+private:
+    bool load();
+
+    std::vector<std::string> folders_;
+    bool tried_ = false;
+    void* handle_ = nullptr;
+    WorkingOfFunction* workingOf_ = nullptr;
+    std::string problem_;
+};
+
+// The program's module: beside its executable (a build) or in lib/conigrafo/modules/ beside
+// its bin/ (an install).
+WorkingModule& programWorkingModule();
+
+} // namespace cg
