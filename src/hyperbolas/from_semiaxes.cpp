@@ -22,7 +22,7 @@ namespace {
 // the figure, so the working is told it too.
 bool transverse(Form1& f, std::string_view question) {
     const bool yes = domanda(f, question, "Scelta asse trasverso");
-    f.gaveAlso(yes ? hyperbolas::yesAnswer : hyperbolas::noAnswer);
+    f.gaveAlso(yes ? Form1::yesGiven : Form1::noGiven);
     return yes;
 }
 

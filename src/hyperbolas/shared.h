@@ -5,10 +5,6 @@
 
 namespace cg::hyperbolas {
 
-// How the working is told the answer to the transverse-axis question.
-inline constexpr const char* yesAnswer = "Sì";
-inline constexpr const char* noAnswer = "No";
-
 // a lies along x and b along y in every command, whichever is transverse; the plotter is
 // chosen by the transverse one and draws in colorefig.
 void plotWith(Form1& f, bool aTransverse, const Value& xc, const Value& yc, const Value& a,

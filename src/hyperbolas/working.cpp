@@ -1,7 +1,7 @@
 #include "hyperbolas/working.h"
 
 #include "exact/text.h"
-#include "hyperbolas/shared.h"
+#include "frame/form1.h"
 #include "lines/conic_working.h"
 
 #include <array>
@@ -38,7 +38,13 @@ ex S(std::string_view n) {
 bool transverseAnswer(Working& w, std::span<const std::string> t, std::size_t at) {
     if (t.size() <= at)
         w.refuse("il comando si è fermato prima di chiedere quale semiasse è trasverso");
-    return t[at] == hyperbolas::yesAnswer;
+    return t[at] == Form1::yesGiven;
+}
+
+// Whether the asymptotes were asked for, the answer at `at`; not asked when the command stopped
+// before.
+bool asymptotesAnswer(std::span<const std::string> t, std::size_t at) {
+    return t.size() > at && t[at] == Form1::yesGiven;
 }
 
 void saysTransverse(Working& w, bool aTransverse, std::string_view question) {
@@ -54,7 +60,7 @@ void semiaxes(Working& w, std::span<const std::string> t) {
     const ex a = w.given(Text("a"), t[2]);
     const ex b = w.given(Text("b"), t[3]);
     const bool aTransverse = transverseAnswer(w, t, 4);
-    const AxisConic k{Conic::Hyperbola, xc, yc, a, b, aTransverse};
+    const AxisConic k{Conic::Hyperbola, xc, yc, a, b, aTransverse, asymptotesAnswer(t, 5)};
     lines::conicFormulas(w, k);
     saysTransverse(w, aTransverse, "a");
     lines::conicWorking(w, k, {}, focalText);
@@ -96,8 +102,9 @@ void semiaxisAndPoint(Working& w, std::span<const std::string> t, bool givenIsB)
     // The semiaxis along x found as 0 is refused in either orientation, as the command does.
     if (signOf(other2) == 0 && givenIsB)
         w.refuse("a² = 0: A sta sulla retta x = xC e l'iperbole degenererebbe");
-    lines::withFoundSemiaxis(w, {Conic::Hyperbola, xc, yc, s, s, aTransverse}, givenIsB, other2,
-                             focalText);
+    lines::withFoundSemiaxis(w,
+                             {Conic::Hyperbola, xc, yc, s, s, aTransverse, asymptotesAnswer(t, 6)},
+                             givenIsB, other2, focalText);
 }
 
 void semiaxisAPoint(Working& w, std::span<const std::string> t) {
@@ -166,9 +173,9 @@ void twoPoints(Working& w, std::span<const std::string> t) {
         found[q == &aSquare ? 0 : 1] = w.value(sqrt(square));
     }
     w.step(Text("a = ") + shown(found[0]) + Text(";  b = ") + shown(found[1]));
-    lines::conicWorking(w, {Conic::Hyperbola, xc, yc, found[0], found[1], aTransverse},
-                        {{Text("a"), found[0], "semiassi a="}, {Text("b"), found[1], " e b="}},
-                        focalText);
+    lines::conicWorking(
+        w, {Conic::Hyperbola, xc, yc, found[0], found[1], aTransverse, asymptotesAnswer(t, 7)},
+        {{Text("a"), found[0], "semiassi a="}, {Text("b"), found[1], " e b="}}, focalText);
 }
 
 void fociOnX(Working& w, std::span<const std::string> t) {

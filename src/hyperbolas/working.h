@@ -8,9 +8,10 @@
 namespace cg {
 
 // Keys "hyperbolas.semiaxes", "hyperbolas.semiaxisAPoint", "hyperbolas.semiaxisBPoint",
-// "hyperbolas.twoPoints" (each given the answers in its prompts' order, then the answer to the
-// transverse-axis question, "Sì" or "No"), "hyperbolas.fociOnX", "hyperbolas.fociOnY" and
-// "hyperbolas.equilateral" (the answers in the prompts' order).
+// "hyperbolas.twoPoints" (each given the answers in its prompts' order, then the answers to the
+// transverse-axis question and to the asymptotes' question, Form1::yesGiven or noGiven),
+// "hyperbolas.fociOnX", "hyperbolas.fociOnY" (the answers, then the asymptotes' one) and
+// "hyperbolas.equilateral" (the answer).
 std::span<const exact::Solver> hyperbolasWorkings();
 
 } // namespace cg

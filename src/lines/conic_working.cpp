@@ -1,6 +1,7 @@
 #include "lines/conic_working.h"
 
 #include "exact/text.h"
+#include "frame/form1.h"
 
 #include <tuple>
 #include <utility>
@@ -178,9 +179,8 @@ ConicFound conicSteps(Working& w, const AxisConic& k) {
         if (signOf(f.q) == 0)
             w.refuse("il semiasse non trasverso " + qn +
                      " è 0: l'iperbole degenera e il rapporto dei semiassi divide per zero");
-        // The plotter draws it, but stops at the asymptotes: a working that goes on would
-        // describe a figure that needs the question answered No.
-        if (signOf(k.a) == 0)
+        // The plotter draws it, but stops at the asymptotes when they are asked for.
+        if (signOf(k.a) == 0 && k.asymptotesWritten)
             w.refuse("il semiasse trasverso a è 0: l'iperbole degenera nella retta x = xC e i "
                      "coefficienti angolari ±b/a degli asintoti dividono per zero");
     }
@@ -219,10 +219,15 @@ ConicFound conicSteps(Working& w, const AxisConic& k) {
                             "direttrici"));
     }
     if (!ellipse) {
-        f.hasAsymptotes = true;
-        f.m = w.value(k.b / k.a);
-        w.step(Text("b/a = ") +
-               thenEquals(shownFactor(k.b) + Text("/") + shownDenominator(k.a), f.m));
+        f.hasAsymptotes = signOf(k.a) != 0;
+        if (f.hasAsymptotes) {
+            f.m = w.value(k.b / k.a);
+            w.step(Text("b/a = ") +
+                   thenEquals(shownFactor(k.b) + Text("/") + shownDenominator(k.a), f.m));
+        } else {
+            w.step(exact::words("a = 0: i coefficienti angolari ±b/a degli asintoti dividono per "
+                                "zero, gli asintoti non esistono"));
+        }
     }
     return f;
 }
@@ -275,8 +280,8 @@ void conicResults(Working& w, const ConicFound& f, std::string_view focalLabel) 
         for (const auto& [side, m, q] : {std::tuple{1, "m1", "q1"}, std::tuple{-1, "m2", "q2"}}) {
             const ex slope = w.value(side * f.m);
             const ex intercept = w.value(k.yc - slope * k.xc);
-            w.result(name(m), slope, "asintoto: y=");
-            w.result(name(q), intercept, "x+");
+            w.result(name(m), slope, k.asymptotesWritten ? "asintoto: y=" : "");
+            w.result(name(q), intercept, k.asymptotesWritten ? "x+" : "");
             w.result(exact::equation(
                 Y(), w.value(exact::simplest(slope) * X() + exact::simplest(intercept))));
         }
@@ -345,8 +350,12 @@ void fociAndDirectricesWorking(Working& w, std::span<const std::string> t, Conic
     const ex sp = w.value(sqrt(cd)), sq = w.value(sqrt(q2));
     w.step(Text(p + " = ") + shown(sp) + Text(";  " + q + " = ") + shown(sq));
     const ex a = alongX ? sp : sq, b = alongX ? sq : sp;
-    conicWorking(w, {kind, xc, yc, a, b, alongX},
-                 {{Text("a"), a, "semiassi a="}, {Text("b"), b, " e b="}}, focalLabel);
+    const bool asymptotes = !ellipse && t.size() > 4 && t[4] == Form1::yesGiven;
+    // The hyperbola's plotter writes the focal distance as it was typed, so a negative one is
+    // not the table's text for the distance the working finds.
+    conicWorking(w, {kind, xc, yc, a, b, alongX, asymptotes},
+                 {{Text("a"), a, "semiassi a="}, {Text("b"), b, " e b="}},
+                 !ellipse && signOf(c) < 0 ? std::string_view() : focalLabel);
 }
 
 } // namespace cg::lines

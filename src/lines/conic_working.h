@@ -23,7 +23,8 @@ enum class Conic { Ellipse, Hyperbola };
 struct AxisConic {
     Conic kind;
     ex xc = 0, yc = 0, a = 0, b = 0;
-    bool transverseAlongX = true; // of a hyperbola: a is the transverse semiaxis
+    bool transverseAlongX = true;   // of a hyperbola: a is the transverse semiaxis
+    bool asymptotesWritten = false; // of a hyperbola: the table has their lines
 };
 
 // The sign of an exact value: exactly for rationals, from its decimal when it holds a root.
@@ -72,8 +73,9 @@ struct ConicFound {
 };
 
 // The steps under "Calcolo": the semiaxes as lengths, the focal distance, the eccentricity
-// and the directrices' distance, each degenerate case said in words. A hyperbola with a
-// semiaxis along x of 0, or a non-transverse one of 0, is refused, as its plotter divides by it.
+// and the directrices' distance, each degenerate case said in words. A hyperbola whose
+// non-transverse semiaxis is 0 is refused, as its plotter divides by it; so is one whose a is
+// 0 when its asymptotes were asked for.
 ConicFound conicSteps(exact::Working& w, const AxisConic& k);
 
 // The results under "Risultato" after the command's own: the focal distance (with the table's
@@ -99,7 +101,8 @@ void withFoundSemiaxis(exact::Working& w, AxisConic k, bool foundIsA, const ex& 
                        std::string_view focalLabel);
 
 // The ellipses and hyperbolas from the focal distance c and the directrix distance d, the
-// answers (centre, c, d) as typed, the foci along x or along y: a² = c·d on the foci's axis, the
+// answers (centre, c, d) as typed, then a hyperbola's answer to the asymptotes, the foci along x
+// or along y: a² = c·d on the foci's axis, the
 // other semiaxis from c² = a² ∓ b².
 void fociAndDirectricesWorking(exact::Working& w, std::span<const std::string> texts, Conic kind,
                                bool alongX, std::string_view focalLabel);

@@ -17,7 +17,7 @@ using Kind = Figure::Kind;
 const WorkingCase cases[] = {
     {"SemiaxesATransverse",
      "hyperbolas.semiaxes",
-     {"0", "0", "3", "4", "Sì"},
+     {"0", "0", "3", "4", "Sì", "Sì"},
      {"c = 5", "x²/9 − y²/16 = 1", "16x² − 9y² − 144 = 0", "F₁(−5; 0)", "F₂(5; 0)", "V₁(−3; 0)",
       "V₂(3; 0)", "e = 5/3 ≈ 1,67", "d₁: x = −9/5 = −1,8", "d₂: x = 9/5 = 1,8", "m₁ = 4/3 ≈ 1,33",
       "q₁ = 0", "y = (4/3)x", "m₂ = −4/3 ≈ −1,33"},
@@ -28,7 +28,7 @@ const WorkingCase cases[] = {
     // transverse semiaxis first.
     {"SemiaxesBTransverse",
      "hyperbolas.semiaxes",
-     {"1", "2", "3", "4", "No"},
+     {"1", "2", "3", "4", "No", "Sì"},
      {"c = 5", "(x − 1)²/9 − (y − 2)²/16 = −1", "16x² − 9y² − 32x + 36y + 124 = 0", "F₁(1; −3)",
       "F₂(1; 7)", "V₁(1; −2)", "V₂(1; 6)", "e = 5/4 = 1,25", "d₁: y = −6/5 = −1,2",
       "d₂: y = 26/5 = 5,2", "q₁ = 2/3 ≈ 0,67", "q₂ = 10/3 ≈ 3,33"},
@@ -37,7 +37,7 @@ const WorkingCase cases[] = {
      {1, 2, 4, 3}},
     {"SemiaxisAAndAPointATransverse",
      "hyperbolas.semiaxisAPoint",
-     {"0", "0", "2", "4", "3", "Sì"},
+     {"0", "0", "2", "4", "3", "Sì", "Sì"},
      {"b = √3 ≈ 1,73", "c = √7 ≈ 2,65", "3x² − 4y² − 12 = 0", "e = √7/2 ≈ 1,32",
       "d₁: x = −4√7/7 ≈ −1,51"},
      {"semiasse b=1,73", "distanza focale f=2,65", "asintoto: y=0,87", "x+0", "asintoto: y=-0,87",
@@ -46,7 +46,7 @@ const WorkingCase cases[] = {
      {0, 0, 2, 1.7320508075688772}},
     {"SemiaxisAAndAPointBTransverse",
      "hyperbolas.semiaxisAPoint",
-     {"0", "0", "2", "4", "3", "No"},
+     {"0", "0", "2", "4", "3", "No", "Sì"},
      {"b = 3√5/5 ≈ 1,34", "c = √145/5 ≈ 2,41"},
      {"semiasse b=1,34", "distanza focale f=2,41", "asintoto: y=0,67", "x+0", "asintoto: y=-0,67",
       "x+0"},
@@ -54,7 +54,7 @@ const WorkingCase cases[] = {
      {0, 0, 1.3416407864998738, 2}},
     {"SemiaxisBAndAPointBTransverse",
      "hyperbolas.semiaxisBPoint",
-     {"1", "-1", "1", "3", "1", "Sì"},
+     {"1", "-1", "1", "3", "1", "Sì", "Sì"},
      {"a = 2√3/3 ≈ 1,15", "c = √21/3 ≈ 1,53", "V₁(1; −2)", "V₂(1; 0)"},
      {"semiasse a=1,15", "distanza focale f=1,53", "asintoto: y=0,87", "x+-1,87",
       "asintoto: y=-0,87", "x+-0,13"},
@@ -63,14 +63,14 @@ const WorkingCase cases[] = {
     // A transverse b of 0: the branches lie on the centre's row, both asymptotes too.
     {"ZeroTransverseSemiaxisIsALine",
      "hyperbolas.semiaxisAPoint",
-     {"0", "1", "2", "4", "1", "No"},
+     {"0", "1", "2", "4", "1", "No", "Sì"},
      {"b = 0", "c = 2", "F₁(0; −1)", "F₂(0; 3)", "m₁ = 0", "q₁ = 1", "y = 1"},
      {"semiasse b=0", "distanza focale f=2", "asintoto: y=0", "x+1", "asintoto: y=0", "x+1"},
      Kind::HyperbolaY,
      {0, 1, 0, 2}},
     {"TwoPoints",
      "hyperbolas.twoPoints",
-     {"0", "0", "4", "0", "5", "2,25", "Sì"},
+     {"0", "0", "4", "0", "5", "2,25", "Sì", "Sì"},
      {"a = 4", "b = 3", "c = 5", "x²/16 − y²/9 = 1", "9x² − 16y² − 144 = 0", "e = 5/4 = 1,25"},
      {"semiassi a=4", " e b=3", "distanza focale f=5", "asintoto: y=0,75", "x+0",
       "asintoto: y=-0,75", "x+0"},
@@ -78,7 +78,7 @@ const WorkingCase cases[] = {
      {0, 0, 4, 3}},
     {"TwoPointsBTransverse",
      "hyperbolas.twoPoints",
-     {"0", "0", "0", "4", "2,25", "5", "No"},
+     {"0", "0", "0", "4", "2,25", "5", "No", "Sì"},
      {"a = 3", "b = 4", "c = 5", "x²/9 − y²/16 = −1", "16x² − 9y² + 144 = 0", "V₁(0; −4)"},
      {"semiassi a=3", " e b=4", "distanza focale f=5", "asintoto: y=1,33", "x+0",
       "asintoto: y=-1,33", "x+0"},
@@ -86,7 +86,7 @@ const WorkingCase cases[] = {
      {0, 0, 4, 3}},
     {"FociAlongX",
      "hyperbolas.fociOnX",
-     {"1", "2", "25", "9"},
+     {"1", "2", "25", "9", "Sì"},
      {"a = 15", "b = 20", "c = 25", "F₁(−24; 2)", "F₂(26; 2)", "e = 5/3 ≈ 1,67", "d₁: x = −8",
       "d₂: x = 10"},
      {"semiassi a=15", " e b=20", "distanza focale f=25", "asintoto: y=1,33", "x+0,67",
@@ -95,12 +95,29 @@ const WorkingCase cases[] = {
      {1, 2, 15, 20}},
     {"FociAlongY",
      "hyperbolas.fociOnY",
-     {"1", "2", "25", "9"},
+     {"1", "2", "25", "9", "Sì"},
      {"a = 20", "b = 15", "c = 25", "F₁(1; −23)", "F₂(1; 27)", "d₁: y = −7", "d₂: y = 11"},
      {"semiassi a=20", " e b=15", "distanza focale f=25", "asintoto: y=0,75", "x+1,25",
       "asintoto: y=-0,75", "x+2,75"},
      Kind::HyperbolaY,
      {1, 2, 15, 20}},
+    // With the asymptotes not asked for the table has no lines of them; the working still
+    // gives them.
+    {"AsymptotesNotAskedFor",
+     "hyperbolas.semiaxes",
+     {"0", "0", "3", "4", "Sì", "No"},
+     {"c = 5", "m₁ = 4/3 ≈ 1,33", "m₂ = −4/3 ≈ −1,33"},
+     {"distanza focale f=5"},
+     Kind::Hyperbola,
+     {0, 0, 3, 4}},
+    // A transverse a of 0 is the line x = xC, drawn when its asymptotes are not asked for.
+    {"ZeroTransverseAWithoutAsymptotes",
+     "hyperbolas.semiaxes",
+     {"0", "0", "0", "3", "Sì", "No"},
+     {"c = 3", "F₁(−3; 0)", "F₂(3; 0)"},
+     {"distanza focale f=3"},
+     Kind::Hyperbola,
+     {0, 0, 0, 3}},
     {"EquilateralPositive",
      "hyperbolas.equilateral",
      {"4"},
@@ -156,10 +173,10 @@ const RefusalCase refusals[] = {
      {"0", "1", "2", "4", "1", "Sì"},
      "il semiasse non trasverso b è 0: l'iperbole degenera e il rapporto dei semiassi divide per "
      "zero"},
-    // The plotter draws the line x = xC, then divides by a for the asymptotes.
+    // The plotter draws the line x = xC, then divides by a for the asymptotes asked for.
     {"TransverseSemiaxisAZero",
      "hyperbolas.semiaxes",
-     {"0", "0", "0", "3", "Sì"},
+     {"0", "0", "0", "3", "Sì", "Sì"},
      "il semiasse trasverso a è 0: l'iperbole degenera nella retta x = xC e i coefficienti "
      "angolari ±b/a degli asintoti dividono per zero"},
     {"PointsMirroredAboutTheVertical",
@@ -203,7 +220,8 @@ TEST_P(HyperbolaRefusal, SaysWhyInWords) {
 
 INSTANTIATE_TEST_SUITE_P(Hyperbolas, HyperbolaRefusal, ::testing::ValuesIn(refusals), byName);
 
-// The command records the answer to the transverse-axis question after its typed answers.
+// The command records the answer to the transverse-axis question after its typed answers, then
+// the one to the asymptotes.
 TEST(HyperbolaGiven, TakesTheTransverseAnswer) {
     for (const bool yes : {true, false}) {
         const WorkedRun r =
@@ -213,20 +231,23 @@ TEST(HyperbolaGiven, TakesTheTransverseAnswer) {
         ASSERT_TRUE(r.given.has_value());
         EXPECT_EQ(r.given->solver, "hyperbolas.semiaxes");
         EXPECT_EQ(r.given->texts,
-                  (std::vector<std::string>{"0", "0", "3", "4", yes ? "Sì" : "No"}));
+                  (std::vector<std::string>{"0", "0", "3", "4", yes ? "Sì" : "No", "No"}));
         ASSERT_EQ(r.solution.figures.size(), 1u);
         EXPECT_EQ(r.solution.figures[0].kind, yes ? Kind::Hyperbola : Kind::HyperbolaY);
     }
 }
 
 // The plotter writes the focal distance as it was typed; the working writes the distance,
-// √(a² + b²) = |c|. A negative one therefore differs from the table in its sign, and only there.
+// √(a² + b²) = |c|. A negative one is therefore not the table's text for the working's value.
 TEST(HyperbolaAgreementCase, NegativeFocalDistanceIsWrittenAsTyped) {
     const WorkedRun r = runAndWork("mnuiperbole5", {"0", "0", "-5", "-4"});
     EXPECT_NE(r.written.find("distanza focale f=-5"), std::string::npos) << r.written;
-    EXPECT_EQ(disagreements(r),
-              std::vector<std::string>{
-                  "\"distanza focale f=5\" (c) is not in the table after its place"});
+    const auto c = std::find_if(r.solution.results.begin(), r.solution.results.end(),
+                                [](const exact::Result& x) { return x.name.plain == "c"; });
+    ASSERT_NE(c, r.solution.results.end());
+    EXPECT_EQ(c->decimals, std::vector<std::string>{"5"});
+    EXPECT_EQ(c->tableText, "");
+    EXPECT_EQ(disagreements(r), std::vector<std::string>{});
 }
 
 const AgreementRow rows[] = {
