@@ -17,10 +17,8 @@ using GiNaC::sqrt;
 using lines::AxisConic;
 using lines::Conic;
 using lines::shown;
-using lines::shownDenominator;
 using lines::shownFactor;
 using lines::signOf;
-using lines::thenEquals;
 
 namespace {
 

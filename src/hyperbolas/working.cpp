@@ -19,7 +19,6 @@ using GiNaC::sqrt;
 using lines::AxisConic;
 using lines::Conic;
 using lines::shown;
-using lines::shownDenominator;
 using lines::shownFactor;
 using lines::signOf;
 using lines::thenEquals;
@@ -33,8 +32,8 @@ ex S(std::string_view n) {
     return exact::sym(n);
 }
 
-// The answer to the transverse-axis question, the answer after the typed ones: whether the
-// semiaxis along x is transverse when `ofA`, the one along y otherwise.
+// Whether the transverse-axis question, the answer at `at` after the typed ones, was answered
+// Yes; a command that stopped before asking it has no working past its data.
 bool transverseAnswer(Working& w, std::span<const std::string> t, std::size_t at) {
     if (t.size() <= at)
         w.refuse("il comando si è fermato prima di chiedere quale semiasse è trasverso");
@@ -50,7 +49,8 @@ bool asymptotesAnswer(std::span<const std::string> t, std::size_t at) {
 void saysTransverse(Working& w, bool aTransverse, std::string_view question) {
     w.method(words(std::string("semiasse trasverso ") + (aTransverse ? "a" : "b") +
                    (aTransverse ? ", parallelo all'asse x" : ", parallelo all'asse y") +
-                   " (risposta \"" + std::string(aTransverse == (question == "a") ? "Sì" : "No") +
+                   " (risposta \"" +
+                   (aTransverse == (question == "a") ? Form1::yesGiven : Form1::noGiven) +
                    "\" alla domanda sul semiasse " + std::string(question) + ")"));
 }
 
@@ -206,11 +206,11 @@ void equilateral(Working& w, std::span<const std::string> t) {
     const ex length = w.value(sign < 0 ? -k : k);
     if (sign < 0) w.step(Text("|k| = ") + shown(length));
     const ex a = w.value(sqrt(2 * length));
-    w.step(Text("a = √(2·") + shownFactor(length) + Text(") = ") + shown(a));
+    w.step(Text("a = ") + exact::root(Text("2·") + shownFactor(length)) + Text(" = ") + shown(a));
     const ex xv = w.value(sqrt(length));
-    w.step(Text("√|k| = ") + thenEquals(Text("√") + shownFactor(length), xv));
+    w.step(Text("√|k| = ", "\\sqrt{|k|} = ") + thenEquals(lines::rootOf(length), xv));
     const ex c = w.value(2 * xv);
-    w.step(Text("c = 2√|k| = ") + shown(c));
+    w.step(Text("c = 2√|k| = ", "c = 2\\sqrt{|k|} = ") + shown(c));
     if (sign == 0)
         w.step(exact::words("k = 0: y = 0 per ogni x ≠ 0, la curva degenera nell'asse x privato "
                             "dell'origine e non è un'iperbole"));

@@ -3,6 +3,8 @@
 #include "exact/text.h"
 #include "frame/form1.h"
 
+#include <algorithm>
+#include <cctype>
 #include <tuple>
 #include <utility>
 
@@ -90,6 +92,14 @@ Text shownDenominator(const ex& v) {
     return {"(" + t.plain + ")", t.latex};
 }
 
+Text rootOf(const ex& v) {
+    const Text t = shown(v);
+    const bool bare = std::all_of(t.plain.begin(), t.plain.end(), [](char ch) {
+        return std::isalnum(static_cast<unsigned char>(ch));
+    });
+    return bare ? Text("√" + t.plain, "\\sqrt{" + t.latex + "}") : exact::root(t);
+}
+
 Text thenEquals(const Text& worked, const ex& v) {
     const Text value = shown(v);
     return worked.plain == value.plain ? worked : worked + Text(" = ") + value;
@@ -146,7 +156,11 @@ void conicFormulas(Working& w, const AxisConic& k) {
               Text(")"));
 }
 
-ConicFound conicSteps(Working& w, const AxisConic& k) {
+ConicFound conicSteps(Working& w, const AxisConic& given) {
+    // The values as the working has them from here on: decimals once past the budget.
+    AxisConic k = given;
+    for (ex* v : {&k.xc, &k.yc, &k.a, &k.b})
+        *v = w.value(*v);
     ConicFound f{.k = k};
     const bool ellipse = k.kind == Conic::Ellipse;
     const ex la = w.value(lengthOf(k.a)), lb = w.value(lengthOf(k.b));
@@ -188,7 +202,7 @@ ConicFound conicSteps(Working& w, const AxisConic& k) {
     w.step(Text("c² = " + pn + "² " + (ellipse ? "−" : "+") + " " + qn + "² = ") + shown(p2) +
            Text(ellipse ? " − " : " + ") + shownFactor(q2) + Text(" = ") + shown(c2));
     f.c = w.value(sqrt(c2));
-    w.step(Text("c = ") + thenEquals(Text("√") + shownFactor(c2), f.c));
+    w.step(Text("c = ") + thenEquals(rootOf(c2), f.c));
 
     const bool pZero = signOf(f.p) == 0, qZero = signOf(f.q) == 0;
     if (ellipse && pZero) {
@@ -233,7 +247,10 @@ ConicFound conicSteps(Working& w, const AxisConic& k) {
 }
 
 void conicResults(Working& w, const ConicFound& f, std::string_view focalLabel) {
-    const AxisConic& k = f.k;
+    // The centre as the working has it from here on: a decimal once past the budget.
+    AxisConic k = f.k;
+    for (ex* v : {&k.xc, &k.yc, &k.a, &k.b})
+        *v = w.value(*v);
     const bool ellipse = k.kind == Conic::Ellipse;
     w.result(Text("c"), f.c, focalLabel);
     if (f.hasEquation) {
@@ -306,7 +323,7 @@ void withFoundSemiaxis(Working& w, AxisConic k, bool foundIsA, const ex& square,
                        std::string_view focalLabel) {
     const std::string n = foundIsA ? "a" : "b";
     const ex found = w.value(sqrt(square));
-    w.step(Text(n + " = ") + thenEquals(Text("√") + shownFactor(square), found));
+    w.step(Text(n + " = ") + thenEquals(rootOf(square), found));
     (foundIsA ? k.a : k.b) = found;
     conicWorking(w, k, {{Text(n), found, foundIsA ? "semiasse a=" : "semiasse b="}}, focalLabel);
 }

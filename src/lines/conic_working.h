@@ -34,6 +34,8 @@ exact::Text shown(const ex& v);
 exact::Text shownFactor(const ex& v);
 // The same under a fraction bar: a product with a root bracketed, "9/(2√5)".
 exact::Text shownDenominator(const ex& v);
+// The square root of the value: "√16", "√(9/4)".
+exact::Text rootOf(const ex& v);
 // "worked = value", the value in simplest form, or the worked text alone where it already is.
 exact::Text thenEquals(const exact::Text& worked, const ex& v);
 

@@ -172,6 +172,23 @@ TEST_P(EllipseRefusal, SaysWhyInWords) {
 
 INSTANTIATE_TEST_SUITE_P(Ellipses, EllipseRefusal, ::testing::ValuesIn(refusals), byName);
 
+const FarCase farCases[] = {
+    {"Semiaxes", "ellipses.semiaxes", {"1E300", "1E-300", "1E300", "1E-300"}},
+    {"SemiaxisAndPoint",
+     "ellipses.semiaxisAPoint",
+     {"1E-300", "1E300", "1E300", "1E-300", "1E150"}},
+    {"TwoPoints", "ellipses.twoPoints", {"1E300", "1E-300", "-1E300", "1E-300", "1E-300", "1E150"}},
+    {"Foci", "ellipses.fociOnY", {"1E300", "1E-300", "1E-300", "1E300"}},
+};
+
+class EllipseFarApart : public ::testing::TestWithParam<FarCase> {};
+
+TEST_P(EllipseFarApart, EndsInDecimalsWithinTheBudget) {
+    expectEndsInDecimals(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ellipses, EllipseFarApart, ::testing::ValuesIn(farCases), byName);
+
 // The reasons of the refusals that the command's doubles may miss (see zeroTheDoublesMiss).
 const std::initializer_list<std::string_view> exactZeros = {
     "il determinante è 0", "dx₁² = dx₂²", "dy₁² = dy₂²", "A sta sulla tangente nel vertice",

@@ -220,6 +220,26 @@ TEST_P(HyperbolaRefusal, SaysWhyInWords) {
 
 INSTANTIATE_TEST_SUITE_P(Hyperbolas, HyperbolaRefusal, ::testing::ValuesIn(refusals), byName);
 
+const FarCase farCases[] = {
+    {"Semiaxes", "hyperbolas.semiaxes", {"1E300", "1E-300", "1E300", "1E-300", "Sì", "Sì"}},
+    {"SemiaxisAndPoint",
+     "hyperbolas.semiaxisBPoint",
+     {"1E-300", "1E300", "1E300", "1E-300", "1E150", "No", "Sì"}},
+    {"TwoPoints",
+     "hyperbolas.twoPoints",
+     {"1E300", "1E-300", "-1E300", "1E-300", "1E-300", "1E150", "Sì", "Sì"}},
+    {"Foci", "hyperbolas.fociOnY", {"1E300", "1E-300", "1E300", "1E-300", "Sì"}},
+    {"Equilateral", "hyperbolas.equilateral", {"1,234567E-299"}, false},
+};
+
+class HyperbolaFarApart : public ::testing::TestWithParam<FarCase> {};
+
+TEST_P(HyperbolaFarApart, EndsInDecimalsWithinTheBudget) {
+    expectEndsInDecimals(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hyperbolas, HyperbolaFarApart, ::testing::ValuesIn(farCases), byName);
+
 // The command records the answer to the transverse-axis question after its typed answers, then
 // the one to the asymptotes.
 TEST(HyperbolaGiven, TakesTheTransverseAnswer) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,24 @@ struct RefusalCase {
 
 // The lines are among those under "Risultato", in their order; the table texts and the figure
 // are all of them.
+// Whether the LaTeX closes every brace it opens and gives every root something under it.
+inline bool wellFormedLatex(const std::string& tex) {
+    int depth = 0;
+    for (std::size_t k = 0; k < tex.size(); ++k) {
+        if (tex[k] == '\\' && k + 1 < tex.size() && (tex[k + 1] == '{' || tex[k + 1] == '}')) {
+            ++k;
+            continue;
+        }
+        depth += tex[k] == '{' ? 1 : tex[k] == '}' ? -1 : 0;
+        if (depth < 0) return false;
+    }
+    return depth == 0 && tex.find("\\sqrt{}") == std::string::npos;
+}
+
 inline void expectWorked(const WorkingCase& c) {
     const exact::Solution s = workingOf({c.key, c.texts});
     ASSERT_FALSE(s.refused) << s.reason;
+    EXPECT_TRUE(wellFormedLatex(exact::latex(s))) << exact::latex(s);
     ASSERT_FALSE(s.sections.empty());
     const exact::Section& result = s.sections.back();
     EXPECT_EQ(result.title, "Risultato");
@@ -67,6 +83,30 @@ inline void expectRefused(const RefusalCase& c) {
     ASSERT_FALSE(s.sections.empty());
     EXPECT_EQ(s.sections.back().lines.back().plain, c.reason);
     EXPECT_TRUE(s.figures.empty());
+}
+
+} // namespace cg::test
+
+namespace cg::test {
+
+// Data as large and as small as a double holds, through a working: it ends within the bound
+// the Svolgimento keeps, goes on in decimals (or refuses, in words), and writes no number the
+// doubles could not hold.
+struct FarCase {
+    const char* name;
+    const char* key;
+    std::vector<std::string> texts;
+    bool decimals = true; // a single datum stays within the digits an exact value may have
+};
+
+inline void expectEndsInDecimals(const FarCase& c) {
+    const auto start = std::chrono::steady_clock::now();
+    const exact::Solution s = workingOf({c.key, c.texts});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    EXPECT_EQ(s.decimalFrom.has_value() || s.refused, c.decimals) << exact::plainText(s);
+    const std::string text = exact::plainText(s);
+    for (const char* bad : {"nan", "inf", "NaN"})
+        EXPECT_EQ(text.find(bad), std::string::npos) << text;
 }
 
 } // namespace cg::test
