@@ -18,15 +18,9 @@ using GiNaC::sqrt;
 
 namespace {
 
-ex X() {
-    return exact::xs();
-}
-ex Y() {
-    return exact::ys();
-}
-ex S(std::string_view n) {
-    return exact::sym(n);
-}
+using exact::sym;
+using exact::xs;
+using exact::ys;
 
 ex lengthOf(const ex& v) {
     return signOf(v) < 0 ? -v : v;
@@ -48,8 +42,8 @@ Text squareAbout(const ex& var, const ex& centre) {
 Text canonical(const AxisConic& k, const ex& xc, const ex& yc, const ex& a2, const ex& b2) {
     const bool ellipse = k.kind == Conic::Ellipse;
     const bool minusOne = !ellipse && !k.transverseAlongX;
-    return over(squareAbout(X(), xc), a2) + Text(ellipse ? " + " : " − ") +
-           over(squareAbout(Y(), yc), b2) + Text(minusOne ? " = −1" : " = 1");
+    return over(squareAbout(xs(), xc), a2) + Text(ellipse ? " + " : " − ") +
+           over(squareAbout(ys(), yc), b2) + Text(minusOne ? " = −1" : " = 1");
 }
 
 // The polynomial over the least common denominator of its coefficients, their common factor
@@ -129,8 +123,8 @@ std::array<Offset, 2> twoPointOffsets(Working& w, const Centre& c, const ex& x1,
 }
 
 void conicFormulas(Working& w, const AxisConic& k) {
-    const ex a2 = pow(S("a"), 2), b2 = pow(S("b"), 2);
-    w.formula(canonical(k, S("xC"), S("yC"), a2, b2));
+    const ex a2 = pow(sym("a"), 2), b2 = pow(sym("b"), 2);
+    w.formula(canonical(k, sym("xC"), sym("yC"), a2, b2));
     const Text xc = name("xC"), yc = name("yC");
     const Text fx = Text("F₁,₂(", "F_{1,2}(") + xc + Text(" ± c; ") + yc + Text(")");
     const Text fy = Text("F₁,₂(", "F_{1,2}(") + xc + Text("; ") + yc + Text(" ± c)");
@@ -259,8 +253,8 @@ void conicResults(Working& w, const ConicFound& f, std::string_view focalLabel) 
         w.result(canonical(k, k.xc, k.yc, a2, b2));
         // Both sides times a²b²: b²(x − xC)² ± a²(y − yC)² = ±a²b².
         const ex rhs = ellipse || k.transverseAlongX ? 1 : -1;
-        const ex poly =
-            b2 * pow(X() - k.xc, 2) + (ellipse ? 1 : -1) * a2 * pow(Y() - k.yc, 2) - rhs * a2 * b2;
+        const ex poly = b2 * pow(xs() - k.xc, 2) + (ellipse ? 1 : -1) * a2 * pow(ys() - k.yc, 2) -
+                        rhs * a2 * b2;
         w.result(exact::equation(w.value(integerCoefficients(poly)), 0));
     }
     const auto along = [&](const ex& shift, bool alongX) {
@@ -300,7 +294,7 @@ void conicResults(Working& w, const ConicFound& f, std::string_view focalLabel) 
             w.result(name(m), slope, k.asymptotesWritten ? "asintoto: y=" : "");
             w.result(name(q), intercept, k.asymptotesWritten ? "x+" : "");
             w.result(exact::equation(
-                Y(), w.value(exact::simplest(slope) * X() + exact::simplest(intercept))));
+                ys(), w.value(exact::simplest(slope) * xs() + exact::simplest(intercept))));
         }
     }
     if (ellipse)
