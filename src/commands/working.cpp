@@ -1,6 +1,8 @@
 #include "commands/working.h"
 
+#include "circles/ellipse_working.h"
 #include "circles/working.h"
+#include "hyperbolas/working.h"
 #include "lines/working.h"
 #include "parabolas/working.h"
 #include "polygons/working.h"
@@ -14,7 +16,8 @@ std::span<const exact::Solver> allWorkings() {
     static const std::vector<exact::Solver> all = [] {
         std::vector<exact::Solver> v;
         for (const std::span<const exact::Solver> family :
-             {linesWorkings(), polygonsWorkings(), circlesWorkings(), parabolasWorkings()})
+             {linesWorkings(), polygonsWorkings(), circlesWorkings(), ellipsesWorkings(),
+              hyperbolasWorkings(), parabolasWorkings()})
             v.insert(v.end(), family.begin(), family.end());
         return v;
     }();
