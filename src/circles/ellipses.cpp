@@ -33,6 +33,7 @@ void semiaxesEllipseCmd(Form1& f) {
                                            {lines::centreY, centreTitle},
                                            {"Scrivi semiasse a", semiaxisTitle},
                                            {"Scrivi semiasse b", semiaxisTitle}});
+    f.gave("ellipses.semiaxes", {xc, yc, a, b});
     // The centre is not used before the plotter: a centre that is no number fails there.
     const Num fff = focalDistance(num(a), num(b));
     f.colorefig = color(f);
@@ -45,12 +46,14 @@ namespace {
 // The ellipses from one semiaxis and a point on them differ only in these.
 struct SemiaxisAndPoint {
     lines::CentreSemiaxisAndPoint prompts;
+    std::string_view working;
     std::string_view firstPiece, otherPiece; // before the given and the worked-out semiaxis
     bool givenIsB;
 };
 
 void semiaxisAndPoint(Form1& f, const SemiaxisAndPoint& kind) {
     const auto [xc, yc, g, xa, ya] = lines::askCentreSemiaxisAndPoint(f, kind.prompts);
+    f.gave(std::string(kind.working), {xc, yc, g, xa, ya});
     const Num dx = num(xa) - num(xc), dy = num(ya) - num(yc);
     // Along the given semiaxis and across it.
     const Num along = kind.givenIsB ? dy : dx, across = kind.givenIsB ? dx : dy;
@@ -83,6 +86,7 @@ void semiaxisAPointEllipseCmd(Form1& f) {
                     .semiaxisTitle = "Ellisse di C(xc,yc) e di semiasse a e per A(xa,ya)",
                     .abscissaTitle = "Ellisse di C(xc,yc) e semiassa a e per A(xa,ya)",
                     .semiaxisPrompt = "Scrivi semiasse a"},
+        .working = "ellipses.semiaxisAPoint",
         .firstPiece = ") Ellisse di semiasse a=",
         .otherPiece = "     semiasse b=",
         .givenIsB = false};
@@ -95,6 +99,7 @@ void semiaxisBPointEllipseCmd(Form1& f) {
                     .semiaxisTitle = "Ellisse di C(xc,yc) e di semiasse b e per A(xa,ya)",
                     .abscissaTitle = "Ellisse di C(xc,yc) e semiassa b e per A(xa,ya)",
                     .semiaxisPrompt = "Scrivi semiasse b"},
+        .working = "ellipses.semiaxisBPoint",
         .firstPiece = ") Ellisse di semiasse b=",
         .otherPiece = "     semiasse a=",
         .givenIsB = true};
@@ -104,6 +109,7 @@ void semiaxisBPointEllipseCmd(Form1& f) {
 void twoPointsEllipseCmd(Form1& f) {
     static constexpr std::string_view title = "Ellisse di C(xc,yc), per A(xa,ya)e per B(xb,yb)";
     const auto [xc, yc, x1, y1, x2, y2] = lines::askCentreAndTwoPoints(f, title);
+    f.gave("ellipses.twoPoints", {xc, yc, x1, y1, x2, y2});
     const Num dx1 = num(x1) - num(xc), dy1 = num(y1) - num(yc);
     const Num dx2 = num(x2) - num(xc), dy2 = num(y2) - num(yc);
     // Two points on one line through the centre (or one of them the centre), or on two lines
@@ -134,6 +140,7 @@ namespace {
 void fociAndDirectrices(Form1& f, const lines::FociAndDirectrices& kind) {
     // The centre fails only in the plotter.
     const auto [xc, yc, fa, da] = lines::askFociAndDirectrices(f, kind);
+    f.gave(kind.fociAlongX ? "ellipses.fociOnX" : "ellipses.fociOnY", {xc, yc, fa, da});
     const Num fv = num(fa), d = num(da);
     // With no focal distance both semiaxes are 0: a dot, not an ellipse.
     if (fv == 0) throw Failure{};

@@ -1,7 +1,11 @@
 #include "commands/working.h"
 
+#include "circles/ellipse_working.h"
 #include "circles/working.h"
+#include "hyperbolas/working.h"
+#include "lines/working.h"
 #include "parabolas/working.h"
+#include "polygons/working.h"
 
 #include <algorithm>
 #include <string>
@@ -11,7 +15,9 @@ namespace cg {
 std::span<const exact::Solver> allWorkings() {
     static const std::vector<exact::Solver> all = [] {
         std::vector<exact::Solver> v;
-        for (const std::span<const exact::Solver> family : {circlesWorkings(), parabolasWorkings()})
+        for (const std::span<const exact::Solver> family :
+             {linesWorkings(), polygonsWorkings(), circlesWorkings(), ellipsesWorkings(),
+              hyperbolasWorkings(), parabolasWorkings()})
             v.insert(v.end(), family.begin(), family.end());
         return v;
     }();

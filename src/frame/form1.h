@@ -91,6 +91,14 @@ public:
     void gave(std::string solver, std::vector<std::string> texts) {
         givens.push_back({std::move(solver), std::move(texts), figures.size(), contatore});
     }
+    // An answer that decides the figure or what the table writes but is asked after the
+    // arithmetic began (which semiaxis is transverse, whether to draw the asymptotes), added to
+    // what the running command gave; a Yes or No is given as yesGiven or noGiven.
+    void gaveAlso(std::string text) {
+        if (!givens.empty()) givens.back().texts.push_back(std::move(text));
+    }
+    static constexpr const char* yesGiven = "Sì";
+    static constexpr const char* noGiven = "No";
 
     void setFrame(const FrameEdges& e) {
         qxmin = e.qxmin;

@@ -19,6 +19,7 @@ namespace {
 // along y.
 void fromFociAndDirectrices(Form1& f, const lines::FociAndDirectrices& k) {
     const auto [xc, yc, fs, ds] = lines::askFociAndDirectrices(f, k);
+    f.gave(k.fociAlongX ? "hyperbolas.fociOnX" : "hyperbolas.fociOnY", {xc, yc, fs, ds});
     const Num F = num(fs), D = num(ds);
     // d·f = 0 has no hyperbola either: it would draw a degenerate figure as one.
     if (D * F <= 0) throw Failure{};
@@ -70,6 +71,7 @@ void equilateralBranches(Form1& f, Num k, Colour colore) {
 // goes on after it.
 void equilateralHyperbolaCmd(Form1& f) {
     const std::string k = chiedi(f, "k=", "Iperbole Equilatera y=k/x");
+    f.gave("hyperbolas.equilateral", {k});
     const Num kv = num(k);
     const Num a = sqrt(abs(kv) * 2);
     const Num xv = sqrt(abs(kv)) * 2 / 2;

@@ -18,9 +18,12 @@ using lines::centreY;
 
 namespace {
 
-// The question of which semi-axis is transverse has a box title of its own.
+// The question of which semi-axis is transverse has a box title of its own. The answer decides
+// the figure, so the working is told it too.
 bool transverse(Form1& f, std::string_view question) {
-    return domanda(f, question, "Scelta asse trasverso");
+    const bool yes = domanda(f, question, "Scelta asse trasverso");
+    f.gaveAlso(yes ? Form1::yesGiven : Form1::noGiven);
+    return yes;
 }
 
 Num focalDistance(const Value& a, const Value& b) {
@@ -37,6 +40,7 @@ void hyperbolaFromSemiAxesCmd(Form1& f) {
                                            {centreY, centreTitle},
                                            {"Scrivi seimiasse a", axesTitle},
                                            {"Scrivi semiasse b", axesTitle, Empty::Back}});
+    f.gave("hyperbolas.semiaxes", {xc, yc, a, b});
     const Num c = focalDistance(a, b);
     f.colorefig = color(f);
     entry(f, {") Iperbole di semiassi ", a, " e ", b, " e C(", xc, ",", yc, ")"});
@@ -48,6 +52,7 @@ namespace {
 // The two commands from one semi-axis, the centre and a point differ only in these.
 struct GivenSemiAxis {
     lines::CentreSemiaxisAndPoint prompts;
+    std::string_view working;
     std::string_view question;
     std::string_view entryGiven, entryFound;
     bool alongX; // the given semi-axis lies along x
@@ -59,6 +64,7 @@ struct GivenSemiAxis {
 
 void fromSemiAxisAndPoint(Form1& f, const GivenSemiAxis& g) {
     const auto [xc, yc, s, xa, ya] = lines::askCentreSemiaxisAndPoint(f, g.prompts);
+    f.gave(std::string(g.working), {xc, yc, s, xa, ya});
     const Num dx = num(xa) - num(xc), dy = num(ya) - num(yc);
     const bool givenTransverse = transverse(f, g.question);
 
@@ -97,6 +103,7 @@ void hyperbolaFromSemiAxisAAndPointCmd(Form1& f) {
                     .semiaxisTitle = "Iperbole di C(xc,yc) e di semiasse a e per A(xa,ya)",
                     .abscissaTitle = "Iperbole di C(xc,yc) e semiassa a e per A(xa,ya)",
                     .semiaxisPrompt = "Scrivi semiasse a"},
+        .working = "hyperbolas.semiaxisAPoint",
         .question = "Vuoi a come semiasse trasverso ? ",
         .entryGiven = ") Iperbole di semiasse a=",
         .entryFound = "     semiasse b=",
@@ -113,6 +120,7 @@ void hyperbolaFromSemiAxisBAndPointCmd(Form1& f) {
                     .semiaxisTitle = "Iperbole di C(xc,yc) e di semiasse b e per A(xa,ya)",
                     .abscissaTitle = "Iperbole di C(xc,yc) e semiassa b e per A(xa,ya)",
                     .semiaxisPrompt = "Scrivi semiasse b"},
+        .working = "hyperbolas.semiaxisBPoint",
         .question = "Vuoi  b come semiasse trasverso ? ",
         .entryGiven = ") Iperbole di semiasse b=",
         .entryFound = "     semiasse a=",
@@ -125,6 +133,7 @@ void hyperbolaFromSemiAxisBAndPointCmd(Form1& f) {
 void hyperbolaThroughTwoPointsCmd(Form1& f) {
     static constexpr std::string_view title = "Iperbole di C(xc,yc), per A(xa,ya)e per B(xb,yb)";
     const auto [xc, yc, xa, ya, xb, yb] = lines::askCentreAndTwoPoints(f, title);
+    f.gave("hyperbolas.twoPoints", {xc, yc, xa, ya, xb, yb});
     const Num dx1 = num(xa) - num(xc), dy1 = num(ya) - num(yc);
     const Num dx2 = num(xb) - num(xc), dy2 = num(yb) - num(yc);
     // Two blanks after "Vuoi".

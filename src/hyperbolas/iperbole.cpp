@@ -74,7 +74,10 @@ void plot(Form1& f, const Orientation& o, const Value& xc, const Value& yc, cons
     }
     entryLine(f, {"     distanza focale f=", cambia(num(fff).v())});
     if (domanda(f, "Vuoi disegnare anche il centro ?")) punti(f, xc, yc, colore, "C");
-    if (domanda(f, "Vuoi disegnare gli asintoti ?")) {
+    // Whether the table gets the asymptotes' lines, so the working is told.
+    const bool asymptotes = domanda(f, "Vuoi disegnare gli asintoti ?");
+    f.gaveAlso(asymptotes ? Form1::yesGiven : Form1::noGiven);
+    if (asymptotes) {
         const Num r = num(yAxis) / num(xAxis);
         for (const Num m : {r, -r}) {
             const Num q = num(xc) * -m + num(yc);
