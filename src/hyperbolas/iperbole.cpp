@@ -73,8 +73,8 @@ void plot(Form1& f, const Orientation& o, const Value& xc, const Value& yc, cons
             branches<false>(f, o, num(xc), num(yc), y, x, pen);
     }
     entryLine(f, {"     distanza focale f=", cambia(num(fff).v())});
-    if (domanda(f, "Vuoi disegnare anche il centro ?")) punti(f, xc, yc, colore);
-    if (domanda(f, "Vuoi disegnare gli asintoti ?")) {
+    if (domanda(f, hyperbolas::centreQuestion)) punti(f, xc, yc, colore);
+    if (domanda(f, hyperbolas::asymptotesQuestion)) {
         const Num r = num(yAxis) / num(xAxis);
         for (const Num m : {r, -r}) {
             const Num q = num(xc) * -m + num(yc);
