@@ -5,6 +5,7 @@
 #include "commands/reference_commands.h"
 #include "commands/startup.h"
 #include "commands/table_commands.h"
+#include "conics/conics.h"
 #include "frame/prompts.h"
 #include "frame/reference.h"
 #include "hyperbolas/hyperbolas.h"
@@ -162,6 +163,12 @@ constexpr MenuItem items[] = {
      .procedure = horizontalAxisParabolaCmd},
     {.caption = "&Funzioni", .name = "mnufunzione",
      .procedure = functionGraphCmd, .onFailure = silent},
+    {.kind = Menu, .caption = "Pro&blemi", .name = "mnuproblemi"},
+    {.kind = Separator, .parent = "mnuproblemi", .caption = "-", .name = "sepconiche"},
+    {.parent = "mnuproblemi", .caption = "Conica di equazione &generale", .name = "mnuconica1",
+     .procedure = generalConicCmd},
+    {.parent = "mnuproblemi", .caption = "Conica per &5 punti", .name = "mnuconica2",
+     .procedure = fivePointsConicCmd},
     {.kind = Menu, .caption = "&Lezione", .name = "mnulezione"},
     {.parent = "mnulezione", .caption = "&Annulla", .name = "mnuannulla", .shortcut = "Ctrl+Z",
      .lessonAction = LessonAction::Undo, .enabledAtStart = false},

@@ -7,6 +7,7 @@
 #include "frame/prompts.h"
 #include "frame/reference.h"
 #include "lines/lines.h"
+#include "lines/point_prompts.h"
 
 #include <cmath>
 #include <string_view>
@@ -62,7 +63,7 @@ void homographicCmd(Form1& f) {
     f.colorefig = color(f);
     homographicBranches(f, A, B, C, D, f.colorefig);
     soloassi(f);
-    if (domanda(f, hyperbolas::centreQuestion)) {
+    if (domanda(f, lines::markCentre)) {
         entryLine(f, {"     centro C(", cambia(x0.v()), ";", cambia(y0.v()), ")"});
         punti(f, x0, y0, f.colorefig);
     }

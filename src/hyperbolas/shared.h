@@ -7,7 +7,6 @@
 
 namespace cg::hyperbolas {
 
-inline constexpr std::string_view centreQuestion = "Vuoi disegnare anche il centro ?";
 inline constexpr std::string_view asymptotesQuestion = "Vuoi disegnare gli asintoti ?";
 
 // a lies along x and b along y in every command, whichever is transverse; the plotter is

@@ -195,6 +195,24 @@ const std::vector<Page>& pages() {
          "e dove.</p>" +
              colours,
          {drawn("mnufunzione", "Disegna il grafico della funzione.", {"x^3/4-2*x", "5"})}},
+        {"problemi.html",
+         "mnuproblemi",
+         "<p>Le coniche date dall'equazione generale ax^2+bxy+cy^2+dx+ey+f=0 o per cinque "
+         "punti, anche ruotate o degeneri. La conica si riconosce esattamente, con le frazioni, "
+         "dal segno di b^2-4ac e dal determinante della matrice 3×3 dei coefficienti: ellisse "
+         "(o circonferenza), iperbole (o iperbole equilatera), parabola; oppure degenere: due "
+         "rette incidenti, parallele o coincidenti, un solo punto, nessun punto reale. Di una "
+         "conica non degenere si scrivono il centro o il vertice, la rotazione degli assi, i "
+         "semiassi, i fuochi, i vertici, le direttrici, gli asintoti, l'eccentricità e "
+         "l'equazione canonica nel riferimento ruotato e traslato.</p>" +
+             colours,
+         {drawn("mnuconica1", "Dati i sei coefficienti dell'equazione generale.",
+                {"5", "-6", "5", "-4", "4", "-4", "5", "Sì", "Sì", "Sì"}),
+          drawn("mnuconica2",
+                "Per cinque punti: il sistema lineare dei cinque passaggi, risolto esattamente, "
+                "dà l'equazione. Se due punti coincidono o quattro sono allineati la conica è "
+                "indeterminata e lo si dice.",
+                {"-3", "0", "3", "0", "0", "2", "0", "-2", "2", "1", "2", "Sì", "Sì", "Sì"})}},
         {"lezione.html",
          "mnulezione",
          "<p>La lezione: ogni comando dato dai menu è un passo, con le risposte date, che si "

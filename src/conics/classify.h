@@ -1,0 +1,70 @@
+// What a second-degree equation ax² + bxy + cy² + dx + ey + f = 0 stands for, decided on the
+// exact values of its coefficients: by the sign of b² - 4ac and whether the determinant of
+// its 3×3 matrix is 0, never by a tolerance, so that a determinant of 1E-300 is not 0.
+#pragma once
+
+#include "conics/shape.h"
+
+#include <ginac/ginac.h>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace cg::conics {
+
+using GiNaC::numeric;
+
+struct Equation {
+    numeric a, b, c, d, e, f;
+};
+
+enum class Kind {
+    Ellipse,
+    Circle,
+    Hyperbola,
+    EquilateralHyperbola, // a + c = 0
+    Parabola,
+    IncidentLines,   // two lines through one point
+    ParallelLines,   // two distinct parallel lines
+    CoincidentLines, // one line counted twice
+    OnePoint,
+    NoRealPoints,
+    Line,        // every coefficient of degree two is 0: dx + ey + f = 0
+    EveryPoint,  // every coefficient is 0
+    NoPointLine, // only f is not 0: f = 0 has no solution
+};
+
+// px + qy + r = 0, in decimals for drawing and writing.
+struct StraightLine {
+    double p, q, r;
+};
+
+struct Classified {
+    Kind kind;
+    numeric discriminant;            // b² - 4ac
+    numeric determinant;             // of the matrix [[a, b/2, d/2], [b/2, c, e/2], [d/2, e/2, f]]
+    std::vector<StraightLine> lines; // of a degenerate conic, or the one line
+    double px = 0, py = 0;           // the one point
+    std::optional<Shape> shape;      // of a proper real conic
+};
+
+bool proper(Kind kind);
+
+Classified classify(const Equation& eq);
+
+// The decimal a double stands for: the shortest one that reads back as it, so the number a
+// user typed with up to 15 digits ("0,6", "1E-300") is exactly that decimal.
+numeric exactly(double v);
+
+// The conic through five points: the coefficients up to a common factor, scaled to integers
+// with no common divisor and the first that is not 0 positive; nothing when the five points
+// leave more than one conic (two of them equal, four on a line).
+std::optional<Equation> throughFivePoints(const std::array<numeric, 10>& xy);
+
+// Whether two of the five points (x1, y1, x2, y2, ...) are equal.
+bool twoEqual(const std::array<numeric, 10>& xy);
+// Whether four of them lie on one line.
+bool fourOnALine(const std::array<numeric, 10>& xy);
+
+} // namespace cg::conics

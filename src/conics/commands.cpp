@@ -1,0 +1,298 @@
+#include "conics/classify.h"
+#include "conics/conics.h"
+
+#include "frame/numbers.h"
+#include "frame/prompt_list.h"
+#include "frame/prompts.h"
+#include "frame/reference.h"
+#include "hyperbolas/shared.h"
+#include "lines/directrices.h"
+#include "lines/lines.h"
+#include "lines/point_prompts.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cg {
+
+namespace {
+
+using conics::Classified;
+using conics::Equation;
+using conics::Kind;
+using conics::Shape;
+using conics::StraightLine;
+using GiNaC::numeric;
+
+// A typed answer as the exact number it stands for; one that is no number fails here.
+numeric exactAnswer(const std::string& text) {
+    return conics::exactly(num(text).v());
+}
+
+std::string_view kindName(Kind kind) {
+    switch (kind) {
+    case Kind::Ellipse:
+        return "ellisse";
+    case Kind::Circle:
+        return "circonferenza";
+    case Kind::Hyperbola:
+        return "iperbole";
+    case Kind::EquilateralHyperbola:
+        return "iperbole equilatera";
+    case Kind::Parabola:
+        return "parabola";
+    case Kind::IncidentLines:
+        return "conica degenere: due rette incidenti";
+    case Kind::ParallelLines:
+        return "conica degenere: due rette parallele";
+    case Kind::CoincidentLines:
+        return "conica degenere: due rette coincidenti";
+    case Kind::OnePoint:
+        return "conica degenere: un solo punto";
+    case Kind::NoRealPoints:
+        return "nessun punto reale";
+    case Kind::Line:
+        return "equazione di primo grado: una retta";
+    case Kind::EveryPoint:
+    case Kind::NoPointLine:
+        break;
+    }
+    return {};
+}
+
+// A number as the table writes it, but one that two decimals would write as 0 with its
+// digits in exponent form: a conic a hair wide has semiaxes of 1E-150, not of 0.
+std::string shown(double v) {
+    if (v == 0) return "0";
+    const std::string text = cambia(v);
+    if (text != "0" && text != "-0") return text;
+    std::string digits(trimBlanks(strText(v)));
+    for (char& c : digits)
+        if (c == '.') c = ',';
+    return digits;
+}
+
+// An invariant, whose sign the classification read exactly, also where it is no double.
+std::string invariant(const numeric& v) {
+    if (v.is_zero()) return "0";
+    const double d = v.to_double();
+    if (d != 0 && std::isfinite(d)) return shown(d);
+    return v.is_positive() ? "un numero positivo oltre i double"
+                           : "un numero negativo oltre i double";
+}
+
+std::string pointText(double x, double y) {
+    return "(" + shown(x) + ";" + shown(y) + ")";
+}
+
+// y = mx + q, or x = c for a vertical line.
+std::string lineText(const StraightLine& l) {
+    if (l.q == 0) return "x=" + shown(checked(-l.r / l.p));
+    return "y=" + shown(checked(-l.p / l.q)) + "x+" + shown(checked(-l.r / l.q));
+}
+
+// The line through (x, y) along (dx, dy).
+StraightLine through(double x, double y, double dx, double dy) {
+    return {dy, -dx, dx * y - dy * x};
+}
+
+void drawLine(Form1& f, const StraightLine& l, Colour colour) {
+    if (l.q == 0)
+        verticalLine(f, checked(-l.r / l.p), colour);
+    else
+        retta(f, checked(-l.p / l.q), checked(-l.r / l.q), colour);
+}
+
+// The angle of the first axis, in degrees: of an axis from -90 to 90, of the parabola's
+// opening from -180 to 180.
+double rotation(const Shape& s) {
+    double degrees = std::atan2(s.uy, s.ux) * 180 / std::numbers::pi;
+    if (s.kind != Shape::Kind::Parabola) {
+        if (degrees > 90) degrees -= 180;
+        if (degrees <= -90) degrees += 180;
+    }
+    return degrees;
+}
+
+// Everything the entry says about a proper conic, and what it offers to draw.
+struct Elements {
+    std::vector<std::pair<double, double>> foci, vertices;
+    std::vector<StraightLine> directrices, asymptotes;
+};
+
+void describeProper(Form1& f, Kind kind, const Shape& s, Elements& out) {
+    const double vx = -s.uy, vy = s.ux;
+    const auto at = [&](double p, double q) {
+        return std::pair{checked(s.x0 + p * s.ux + q * vx), checked(s.y0 + p * s.uy + q * vy)};
+    };
+    const std::string turned = ", rotazione " + shown(rotation(s)) + "°";
+    if (s.kind == Shape::Kind::Parabola) {
+        const double p = s.A;
+        entryLine(f, {"     vertice V", pointText(s.x0, s.y0), turned});
+        const auto [fx, fy] = at(p / 2, 0);
+        out.foci.push_back({fx, fy});
+        entryLine(f, {"     fuoco F", pointText(fx, fy)});
+        const auto [dx, dy] = at(-p / 2, 0);
+        out.directrices.push_back(through(dx, dy, vx, vy));
+        entryLine(f, {"     direttrice: ", lineText(out.directrices[0])});
+        entryLine(f, {"     asse: ", lineText(through(s.x0, s.y0, s.ux, s.uy))});
+        entryLine(f, {"     eccentricità e=1"});
+        entryLine(f, {"     equazione canonica Y^2=", shown(checked(2 * p)), "X"});
+        return;
+    }
+    const bool ellipse = s.kind == Shape::Kind::Ellipse;
+    const double A = s.A, B = s.B;
+    entryLine(f, {"     centro C", pointText(s.x0, s.y0), turned});
+    if (kind == Kind::Circle) {
+        entryLine(f, {"     raggio r=", shown(A)});
+        entryLine(f, {"     eccentricità e=0"});
+        entryLine(f, {"     equazione canonica X^2+Y^2=", shown(checked(A * A))});
+        return;
+    }
+    entryLine(f, {"     semiassi a=", shown(A), "; b=", shown(B)});
+    const double c = checked(std::sqrt(ellipse ? A * A - B * B : A * A + B * B));
+    std::string foci = "     fuochi ", vertices = "     vertici ";
+    for (const double side : {-1.0, 1.0}) {
+        out.foci.push_back(at(side * c, 0));
+        out.vertices.push_back(at(side * A, 0));
+    }
+    if (ellipse)
+        for (const double side : {-1.0, 1.0})
+            out.vertices.push_back(at(0, side * B));
+    for (std::size_t k = 0; k < out.foci.size(); ++k)
+        foci += (k ? ", F" : "F") + std::to_string(k + 1) +
+                pointText(out.foci[k].first, out.foci[k].second);
+    for (std::size_t k = 0; k < out.vertices.size(); ++k)
+        vertices += (k ? ", V" : "V") + std::to_string(k + 1) +
+                    pointText(out.vertices[k].first, out.vertices[k].second);
+    entryLine(f, {foci});
+    entryLine(f, {vertices});
+    // Where a circle is squeezed to a hair its foci still differ: c > 0 for a proper ellipse.
+    if (c > 0) {
+        const double d = checked(A * A / c);
+        for (const double side : {-1.0, 1.0}) {
+            const auto [px, py] = at(side * d, 0);
+            out.directrices.push_back(through(px, py, vx, vy));
+        }
+        entryLine(f, {"     direttrici: ", lineText(out.directrices[0]), " e ",
+                      lineText(out.directrices[1])});
+    }
+    if (!ellipse) {
+        for (const double side : {-1.0, 1.0})
+            out.asymptotes.push_back(
+                through(s.x0, s.y0, A * s.ux + side * B * vx, A * s.uy + side * B * vy));
+        entryLine(f, {"     asintoti: ", lineText(out.asymptotes[0]), " e ",
+                      lineText(out.asymptotes[1])});
+    }
+    entryLine(f, {"     eccentricità e=", shown(checked(c / A))});
+    entryLine(f, {"     equazione canonica X^2/", shown(checked(A * A)), (ellipse ? "+" : "-"),
+                  "Y^2/", shown(checked(B * B)), "=1"});
+}
+
+// The entry's lines after the equation, then the colour and the drawing. An equation that
+// stands for no figure at all ends with the notice before anything is written.
+void classifyAndDraw(Form1& f, const Equation& eq, const std::function<void()>& firstLines) {
+    const Classified c = conics::classify(eq);
+    if (c.kind == Kind::EveryPoint || c.kind == Kind::NoPointLine) {
+        avvisoerrore(f);
+        return;
+    }
+    firstLines();
+    if (c.kind == Kind::Line) {
+        entryLine(f, {"     ", kindName(c.kind), ": ", lineText(c.lines[0])});
+    } else {
+        entryLine(f, {"     b^2-4ac=", invariant(c.discriminant),
+                      "; det=", invariant(c.determinant), ": ", kindName(c.kind)});
+    }
+    Elements elements;
+    if (c.shape) describeProper(f, c.kind, *c.shape, elements);
+    if (c.kind == Kind::IncidentLines || c.kind == Kind::ParallelLines ||
+        c.kind == Kind::CoincidentLines)
+        for (const StraightLine& l : c.lines)
+            entryLine(f, {"     retta ", lineText(l)});
+    if (c.kind == Kind::OnePoint) entryLine(f, {"     punto P", pointText(c.px, c.py)});
+    if (c.kind == Kind::NoRealPoints) return; // written, nothing to draw
+    f.colorefig = color(f);
+    const Colour colour = f.colorefig;
+    if (!c.shape) {
+        for (const StraightLine& l : c.lines)
+            drawLine(f, l, colour);
+        if (c.kind == Kind::OnePoint) punti(f, c.px, c.py, colour);
+        return;
+    }
+    const Shape& s = *c.shape;
+    conica(f, s, colour);
+    f.built(Figure::Kind::Conic,
+            {eq.a.to_double(), eq.b.to_double(), eq.c.to_double(), eq.d.to_double(),
+             eq.e.to_double(), eq.f.to_double()},
+            colour);
+    soloassi(f);
+    const bool parabola = s.kind == Shape::Kind::Parabola;
+    if (domanda(f, parabola ? "Vuoi disegnare anche il vertice ?" : lines::markCentre))
+        punti(f, s.x0, s.y0, colour);
+    if (!elements.foci.empty() && domanda(f, lines::markFoci))
+        for (const auto& [x, y] : elements.foci)
+            punti(f, x, y, colour);
+    if (!elements.asymptotes.empty() && domanda(f, hyperbolas::asymptotesQuestion))
+        for (const StraightLine& l : elements.asymptotes)
+            drawLine(f, l, colour);
+    if (!elements.directrices.empty() && domanda(f, lines::directricesQuestion))
+        for (const StraightLine& l : elements.directrices)
+            drawLine(f, l, colour);
+}
+
+} // namespace
+
+void generalConicCmd(Form1& f) {
+    static constexpr std::string_view title = "Conica ax^2+bxy+cy^2+dx+ey+f=0";
+    const auto [a, b, c, d, e, ff] =
+        askAll(f, {{"Scrivi a, coefficiente di x^2", title},
+                   {"Scrivi b, coefficiente di xy", title, Empty::Back},
+                   {"Scrivi c, coefficiente di y^2", title, Empty::Back},
+                   {"Scrivi d, coefficiente di x", title, Empty::Back},
+                   {"Scrivi e, coefficiente di y", title, Empty::Back},
+                   {"Scrivi f, termine noto", title, Empty::Back}});
+    const Equation eq{exactAnswer(a), exactAnswer(b), exactAnswer(c),
+                      exactAnswer(d), exactAnswer(e), exactAnswer(ff)};
+    classifyAndDraw(f, eq, [&] {
+        entry(f, {") conica ", a, "x^2+", b, "xy+", c, "y^2+", d, "x+", e, "y+", ff, "=0"});
+    });
+}
+
+void fivePointsConicCmd(Form1& f) {
+    static constexpr std::string_view title = "Conica per 5 punti";
+    const auto answers = askAll(f, {{lines::firstX, title, Empty::Take},
+                                    {lines::firstY, title, Empty::Take},
+                                    {lines::secondX, title, Empty::Take},
+                                    {lines::secondY, title, Empty::Take},
+                                    {lines::thirdX, title, Empty::Take},
+                                    {lines::thirdY, title, Empty::Take},
+                                    {lines::fourthX, title, Empty::Take},
+                                    {lines::fourthY, title, Empty::Take},
+                                    {lines::fifthX, title, Empty::Take},
+                                    {lines::fifthY, title, Empty::Take}});
+    std::array<numeric, 10> xy;
+    for (std::size_t k = 0; k < xy.size(); ++k)
+        xy[k] = exactAnswer(answers[k]);
+    const std::optional<Equation> eq = conics::throughFivePoints(xy);
+    if (!eq) {
+        avvisoerrore(f, conics::twoEqual(xy)
+                            ? "Due dei cinque punti coincidono: la conica è indeterminata"
+                            : "Quattro dei cinque punti sono allineati: la conica è indeterminata");
+        return;
+    }
+    classifyAndDraw(f, *eq, [&] {
+        const auto& t = answers;
+        entry(f, {") conica per A(", t[0], ";", t[1], "), B(", t[2], ";", t[3],
+                  "), C(",           t[4], ";", t[5], "), D(", t[6], ";", t[7],
+                  "), E(",           t[8], ";", t[9], ")"});
+        entryLine(f, {"     ", shown(eq->a.to_double()), "x^2+", shown(eq->b.to_double()), "xy+",
+                      shown(eq->c.to_double()), "y^2+", shown(eq->d.to_double()), "x+",
+                      shown(eq->e.to_double()), "y+", shown(eq->f.to_double()), "=0"});
+    });
+}
+
+} // namespace cg
