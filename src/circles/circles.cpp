@@ -27,6 +27,7 @@ void centreRadiusCircleCmd(Form1& f) {
     const auto [xc, yc, r] =
         askAll(f, {{lines::centreX, title}, {lines::centreY, title}, {"Scrivi il raggio", title}});
     f.colorefig = color(f);
+    f.gave("circles.centreRadius", {xc, yc, r});
     const Num a = num(xc) * -2, b = num(yc) * -2;
     const Num c = num(xc) * num(xc) + num(yc) * num(yc) - num(r) * num(r);
     entry(f, {") circ. di r=", r, " e C(", xc, ";", yc, ")"});
@@ -40,6 +41,7 @@ void coefficientsCircleCmd(Form1& f) {
     static constexpr std::string_view title = "Circonferenza di equazione x^2+y^2+ax+by+c=0";
     const auto [a, b, c] = askAll(f, {{"a=", title}, {"b=", title}, {"c=", title}});
     f.colorefig = color(f);
+    f.gave("circles.coefficients", {a, b, c});
     const Num xc = -num(a) / 2, yc = -num(b) / 2;
     const Num r = sqrt(xc * xc + yc * yc - num(c)); // no real circle: the root fails
     entry(f, {") Circ di equaz: x^2+y^2+ax+by+c=0 con a=", a, "; b=", b, "; c=", c});
@@ -53,6 +55,7 @@ void threePointsCircleCmd(Form1& f) {
     // Every prompt is asked; an empty answer fails at the arithmetic, after the colour.
     const auto [x1, y1, x2, y2, x3, y3] = lines::askThreePoints(f, title);
     f.colorefig = color(f);
+    f.gave("circles.threePoints", {x1, y1, x2, y2, x3, y3});
     const Num X1 = num(x1), Y1 = num(y1), X2 = num(x2), Y2 = num(y2), X3 = num(x3), Y3 = num(y3);
     // a·(x2 - x1) + b·(y2 - y1) = k1 and a·(x3 - x1) + b·(y3 - y1) = k2 by Cramer's rule;
     // collinear or coincident points make det zero and the division fails.
@@ -81,6 +84,7 @@ void twoPointsTangentCircleCmd(Form1& f) {
     static constexpr std::string_view title = "Circ. per due punti e tg nel 1°";
     const auto [x1, y1, x2, y2, m] = lines::askTwoPointsAndTangent(f, title);
     f.colorefig = color(f);
+    f.gave("circles.twoPointsTangent", {x1, y1, x2, y2, m});
     const Num X1 = num(x1), Y1 = num(y1), X2 = num(x2), Y2 = num(y2), M = num(m);
     // The centre lies on the normal at A (xc + m·yc = s) and as far from A as from B
     // (2·(x2 - x1)·xc + 2·(y2 - y1)·yc = k); B on the tangent makes den zero.

@@ -4,6 +4,7 @@
 
 #include "frame/window.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,20 @@ struct Figure {
     double entry = 0; // the number of the table entry it belongs to
 
     bool operator==(const Figure&) const = default;
+};
+
+// What a command worked from, so that its worked solution can be made again when asked,
+// exactly, from the answers as the user typed them (the doubles the command used have lost
+// what "0,1" was).
+struct Given {
+    std::string solver;             // the working's key, "<family>.<command>"
+    std::vector<std::string> texts; // the answers as typed, in the prompts' order
+    // Where the command stood: how many figures were built before it (those it may refer
+    // to) and the number of the last table entry before its own.
+    std::size_t figuresBefore = 0;
+    double contatore = 0;
+
+    bool operator==(const Given&) const = default;
 };
 
 } // namespace cg

@@ -77,6 +77,15 @@ public:
         built(kind, std::move(v), colour, std::move(expression));
     }
 
+    // What each command worked from, in order; it only grows, like the figures, and the
+    // lesson takes it back by its length too.
+    std::vector<Given> givens;
+    // Records what the command works from: called once its answers are read and before any
+    // arithmetic that can fail, so that a refused command can still say why.
+    void gave(std::string solver, std::vector<std::string> texts) {
+        givens.push_back({std::move(solver), std::move(texts), figures.size(), contatore});
+    }
+
     void setFrame(const FrameEdges& e) {
         qxmin = e.qxmin;
         qxmax = e.qxmax;

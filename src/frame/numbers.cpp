@@ -43,42 +43,46 @@ std::string_view trimBlanks(std::string_view text) {
     return text;
 }
 
-std::optional<double> parseNumber(std::string_view text) {
+std::optional<NumberText> scanNumber(std::string_view text) {
     text = trimBlanks(text);
-
-    // Rewritten with a decimal point, so that from_chars (which ignores the locale) reads it.
-    std::string plain;
-    plain.reserve(text.size());
+    NumberText n;
     std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        if (text[i] == '-') plain += '-';
-        ++i;
-    }
-    std::size_t digits = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) n.negative = text[i++] == '-';
     bool separator = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (isDigit(c)) {
-            plain += c;
-            ++digits;
+            n.digits += c;
+            if (separator) ++n.decimals;
         } else if ((c == ',' || c == '.') && !separator) {
-            plain += '.';
             separator = true;
         } else {
             break;
         }
     }
-    if (digits == 0) return std::nullopt;
+    if (n.digits.empty()) return std::nullopt;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        plain += 'e';
         ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) plain += text[i++];
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) n.exponent += text[i++];
         std::size_t expDigits = 0;
         for (; i < text.size() && isDigit(text[i]); ++i, ++expDigits)
-            plain += text[i];
+            n.exponent += text[i];
         if (expDigits == 0) return std::nullopt;
     }
     if (i != text.size()) return std::nullopt;
+    return n;
+}
+
+std::optional<double> parseNumber(std::string_view text) {
+    const std::optional<NumberText> n = scanNumber(text);
+    if (!n) return std::nullopt;
+    // Written again with a decimal point, so that from_chars (which ignores the locale) reads it.
+    std::string plain;
+    plain.reserve(n->digits.size() + n->exponent.size() + 3);
+    if (n->negative) plain += '-';
+    plain.append(n->digits, 0, n->digits.size() - n->decimals);
+    if (n->decimals > 0) (plain += '.').append(n->digits, n->digits.size() - n->decimals);
+    if (!n->exponent.empty()) (plain += 'e') += n->exponent;
 
     double v = 0;
     const char* first = plain.data();

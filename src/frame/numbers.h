@@ -14,6 +14,17 @@ std::size_t blankAtFront(std::string_view text);
 // The text without the blanks around it: spaces, tabs, line breaks and no-break spaces.
 std::string_view trimBlanks(std::string_view text);
 
+// A number text taken apart by the rules parseNumber reads it by, its size left unchecked:
+// the sign, every digit in order, how many of them come after the decimal separator, and the
+// exponent's sign and digits as typed ("" for none). Nothing when the text is no number.
+struct NumberText {
+    bool negative = false;
+    std::string digits;
+    std::size_t decimals = 0;
+    std::string exponent;
+};
+std::optional<NumberText> scanNumber(std::string_view text);
+
 // Reads a number the Italian way on every machine: optional blanks, a sign, digits with a
 // decimal comma (a decimal point is taken too, never as grouping), an optional exponent.
 // Nothing when the text is no number or does not fit in a double.

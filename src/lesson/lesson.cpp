@@ -92,6 +92,10 @@ public:
                              of.form_.figures.begin() +
                                  static_cast<std::ptrdiff_t>(of.start_.figures));
         record_.owners.assign(of.start_.figures, none);
+        form_.givens.assign(of.form_.givens.begin(),
+                            of.form_.givens.begin() +
+                                static_cast<std::ptrdiff_t>(of.start_.givens));
+        record_.givenOwners.assign(of.start_.givens, none);
         if (forced) setBounds(form_, *forced);
         window_.forceBounds(forced);
         probe_.emplace(form_, window_, none_);
@@ -119,6 +123,7 @@ public:
             problem = "il passo non disegna, non scrive e non cambia nulla";
         probe.known_ = tap_.table;
         record_.owners.resize(form_.figures.size(), e.from);
+        record_.givenOwners.resize(form_.givens.size(), e.from);
         if (record_.info.size() <= e.from) record_.info.resize(e.from + 1);
         record_.info[e.from] = {firstLineAdded(table, tap_.table),
                                 static_cast<int>(form_.contatore - before.form.contatore)};
@@ -130,6 +135,7 @@ public:
 
     Rebuilt result() {
         record_.figures = form_.figures;
+        record_.givens = form_.givens;
         return {form_, std::move(record_), window_.state(), tap_.table};
     }
 
@@ -152,8 +158,9 @@ Lesson::Lesson(Form1& form, LessonWindow& window, DrawingHistory& drawing)
 }
 
 Lesson::Snapshot Lesson::snapshot(bool wholeRecord) {
-    Snapshot s{form_, window_.state(), drawing_.mark(), std::nullopt, 0, form_.figures.size(), {}};
-    if (wholeRecord) s.record = Record{form_.figures, owners_, info_};
+    Snapshot s{form_, window_.state(),      drawing_.mark(),     std::nullopt,
+               0,     form_.figures.size(), form_.givens.size(), {}};
+    if (wholeRecord) s.record = Record{form_.figures, owners_, form_.givens, givenOwners_, info_};
     return s;
 }
 
@@ -168,6 +175,7 @@ bool Lesson::changedSince(const Snapshot& before, const std::string& after) cons
 
 void Lesson::keep(Snapshot before, std::string after) {
     owners_.resize(form_.figures.size(), done());
+    givenOwners_.resize(form_.givens.size(), done());
     info_.resize(done());
     info_.push_back(
         {firstLineAdded(known_, after), static_cast<int>(form_.contatore - before.form.contatore)});
@@ -198,10 +206,15 @@ bool Lesson::run(std::string_view menuName) {
     window_.beginLive();
     std::vector<Answer> answers = runThen(form_, *item, [&] { return window_.endLive(); });
     std::string after = window_.tableText();
+    notKept_.clear();
     if (!changedSince(before, after)) {
         // A colour chosen by a command that then did nothing is no step: it goes, so that a
-        // replay without the command ends in the same state.
+        // replay without the command ends in the same state. So do its Givens, kept aside
+        // for its working.
         form_.colorefig = before.form.colorefig;
+        notKept_.assign(form_.givens.begin() + static_cast<std::ptrdiff_t>(before.givens),
+                        form_.givens.end());
+        form_.givens.resize(before.givens);
         return false;
     }
     steps_.resize(done());
@@ -276,6 +289,8 @@ void Lesson::rewindTo(std::size_t index) {
         if (s.record) {
             form_.figures = std::move(s.record->figures);
             owners_ = std::move(s.record->owners);
+            form_.givens = std::move(s.record->givens);
+            givenOwners_ = std::move(s.record->givenOwners);
             info_ = std::move(s.record->info);
         }
     }
@@ -285,6 +300,8 @@ void Lesson::rewindTo(std::size_t index) {
     form_.helpLoaded = helpLoaded;
     form_.figures.resize(target.figures);
     owners_.resize(target.figures);
+    form_.givens.resize(target.givens);
+    givenOwners_.resize(target.givens);
     info_.resize(index);
     window_.restore(target.window);
     drawing_.restore(target.drawing);
@@ -293,13 +310,28 @@ void Lesson::rewindTo(std::size_t index) {
     snapshots_.resize(index);
 }
 
+namespace {
+
+// The run of `all` that step `index` made, by the step that made each.
+template <class T>
+std::span<const T> madeBy(const std::vector<T>& all, const std::vector<std::size_t>& owners,
+                          std::size_t index) {
+    const auto first = std::find(owners.begin(), owners.end(), index);
+    const auto end = std::find_if(first, owners.end(), [&](std::size_t o) { return o != index; });
+    return std::span(all).subspan(static_cast<std::size_t>(first - owners.begin()),
+                                  static_cast<std::size_t>(end - first));
+}
+
+} // namespace
+
 std::span<const Figure> Lesson::figuresOf(std::size_t index) const {
     if (index >= done()) return {};
-    const auto first = std::find(owners_.begin(), owners_.end(), index);
-    const auto end = std::find_if(first, owners_.end(), [&](std::size_t o) { return o != index; });
-    return std::span(form_.figures)
-        .subspan(static_cast<std::size_t>(first - owners_.begin()),
-                 static_cast<std::size_t>(end - first));
+    return madeBy(form_.figures, owners_, index);
+}
+
+std::span<const Given> Lesson::givensOf(std::size_t index) const {
+    if (index >= done()) return {};
+    return madeBy(form_.givens, givenOwners_, index);
 }
 
 std::string Lesson::text() {
@@ -326,6 +358,8 @@ std::optional<LessonError> Lesson::tryOut(const std::vector<Step>& steps,
     static_cast<Form1State&>(form) = start_.form;
     form.figures.assign(form_.figures.begin(),
                         form_.figures.begin() + static_cast<std::ptrdiff_t>(start_.figures));
+    form.givens.assign(form_.givens.begin(),
+                       form_.givens.begin() + static_cast<std::ptrdiff_t>(start_.givens));
     NoDrawingHistory drawing;
     Lesson probe(form, window, drawing);
     for (std::size_t k = 0; k < steps.size(); ++k) {
@@ -549,6 +583,8 @@ std::optional<LessonError> Lesson::applyChange(const Step& change) {
     form_.helpLoaded = helpLoaded;
     form_.figures = std::move(r.record.figures);
     owners_ = std::move(r.record.owners);
+    form_.givens = std::move(r.record.givens);
+    givenOwners_ = std::move(r.record.givenOwners);
     info_ = std::move(r.record.info);
     info_.resize(done());
     window_.restore(r.window);

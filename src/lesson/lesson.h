@@ -51,6 +51,11 @@ public:
 
     // The figures step `index` (one of those done) built, in world coordinates.
     std::span<const Figure> figuresOf(std::size_t index) const;
+    // What the commands of step `index` (one of those done) worked from, for their working.
+    std::span<const Given> givensOf(std::size_t index) const;
+    // What the last command run worked from when it made no step (it was refused before it
+    // wrote or drew anything), so that its working can still say why; empty otherwise.
+    std::span<const Given> givensNotKept() const { return notKept_; }
 
     // The steps on screen that built a figure and are not deleted, in order: the entry
     // number of their first figure, the first line they wrote in the table, its colour.
@@ -119,6 +124,8 @@ private:
     struct Record {
         std::vector<Figure> figures;
         std::vector<std::size_t> owners;
+        std::vector<Given> givens;
+        std::vector<std::size_t> givenOwners;
         std::vector<StepInfo> info;
     };
     struct Snapshot {
@@ -130,6 +137,7 @@ private:
         std::optional<std::string> table;
         std::size_t tablePrefix = 0;
         std::size_t figures = 0;      // how many the form had built
+        std::size_t givens = 0;       // how many Givens the form held
         std::optional<Record> record; // before a step that rewrites it
     };
     // A step of the lesson as it now stands, with the index of the step in steps() it
@@ -181,11 +189,13 @@ private:
     DrawingHistory& drawing_;
     Snapshot start_; // the table in full
     std::vector<Step> steps_;
-    std::vector<Snapshot> snapshots_; // one before each step done
-    std::string known_;               // the table as the last step left it
-    std::vector<Step> saved_;         // the lesson on screen when last saved or opened
-    std::vector<std::size_t> owners_; // the step that built each of form_.figures
-    std::vector<StepInfo> info_;      // one for each step done
+    std::vector<Snapshot> snapshots_;      // one before each step done
+    std::string known_;                    // the table as the last step left it
+    std::vector<Step> saved_;              // the lesson on screen when last saved or opened
+    std::vector<std::size_t> owners_;      // the step that built each of form_.figures
+    std::vector<std::size_t> givenOwners_; // the step that gave each of form_.givens
+    std::vector<Given> notKept_;
+    std::vector<StepInfo> info_; // one for each step done
 };
 
 } // namespace cg::lesson

@@ -68,6 +68,7 @@ TEST(FigureList, HiddenTheDrawingIsTheOthersAndShownAgainItIsAsBefore) {
     expected.table = hidden.table;
     expected.form = hidden.form;
     expected.figures = hidden.figures;
+    expected.givens = hidden.givens;
     EXPECT_TRUE(sameScreen(hidden, expected));
     // Kept in the file, flagged; opened, the same screen.
     const std::string hiddenText = s.lesson.text();

@@ -74,6 +74,7 @@ struct Screen {
     int lineWidth;
     LineStyle lineStyle;
     std::vector<Figure> figures;
+    std::vector<Given> givens;
 };
 
 // The help window's flag is left out: it says whether that window's text is set, which no
@@ -96,7 +97,8 @@ inline Screen screenOf(LessonSession& s) {
             s.win.picture,
             s.win.lineWidth,
             s.win.lineStyle,
-            s.form.figures};
+            s.form.figures,
+            s.form.givens};
 }
 
 inline bool sameLine(const RecordedLine& a, const RecordedLine& b) {
@@ -129,6 +131,9 @@ inline ::testing::AssertionResult sameScreen(const Screen& a, const Screen& b) {
     if (a.figures != b.figures)
         return ::testing::AssertionFailure()
                << "figures differ: " << a.figures.size() << " and " << b.figures.size();
+    if (a.givens != b.givens)
+        return ::testing::AssertionFailure()
+               << "givens differ: " << a.givens.size() << " and " << b.givens.size();
     return ::testing::AssertionSuccess();
 }
 
