@@ -20,10 +20,14 @@ const Shape hyperbola{Shape::Kind::Hyperbola, 0.5, -0.5, h, h, 2, 1.5};
 const Shape parabola{Shape::Kind::Parabola, 0.5, -0.5, h, -h, 1, 0};
 
 void conicaOnQtSurface(benchmark::State& state, const Shape& shape) {
-    cg::bench::onQtSurface(state, [&](cg::Form1& f) {
-        cg::conica(f, shape, blue);
-        cg::soloassi(f);
-    });
+    cg::qt::Program& p = program(state);
+    cg::qt::Surface& surface = p.window.surface(cg::WindowId::Main);
+    for (auto _ : state) {
+        cg::conica(p.form, shape, blue);
+        cg::soloassi(p.form);
+        surface.flush();
+    }
+    benchmark::DoNotOptimize(surface.image().constBits());
 }
 
 void conicaLimit(benchmark::State& state, const Shape& shape) {

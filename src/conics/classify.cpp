@@ -114,37 +114,18 @@ Shape parabolaShape(const Equation& q) {
 
 } // namespace
 
+bool writtenInFull(double v) {
+    return v != 0 && std::fabs(v) < 1e-6;
+}
+
 bool proper(Kind kind) {
     return kind == Kind::Ellipse || kind == Kind::Circle || kind == Kind::Hyperbola ||
            kind == Kind::EquilateralHyperbola || kind == Kind::Parabola;
 }
 
-numeric exactly(double v) {
-    // The shortest decimal that reads back as v, in scientific form: "-6.25e-01".
-    std::array<char, 40> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v,
-                                   std::chars_format::scientific)
-                         .ptr;
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-    const std::size_t e = text.find('e');
-    numeric digits = 0;
-    int decimals = 0;
-    bool afterPoint = false;
-    for (const char c : text.substr(0, e)) {
-        if (c == '.') afterPoint = true;
-        if (c < '0' || c > '9') continue;
-        digits = digits * 10 + (c - '0');
-        if (afterPoint) ++decimals;
-    }
-    int exponent = 0;
-    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
-                    exponent);
-    const numeric value = digits * GiNaC::pow(numeric(10), numeric(exponent - decimals));
-    return text.front() == '-' ? -value : value;
-}
-
 Classified classify(const Equation& q) {
-    Classified out{Kind::NoRealPoints, q.b * q.b - 4 * q.a * q.c, determinantOf(q), {}, 0, 0, {}};
+    Classified out{
+        Kind::NoRealPoints, q.b * q.b - 4 * q.a * q.c, determinantOf(q), {}, 0, 0, {}, {}};
     if (q.a.is_zero() && q.b.is_zero() && q.c.is_zero()) {
         if (!q.d.is_zero() || !q.e.is_zero()) {
             out.kind = Kind::Line;
@@ -156,6 +137,7 @@ Classified classify(const Equation& q) {
     }
     const numeric delta = -out.discriminant / 4; // ac - b²/4
     const numeric& det = out.determinant;
+    if (!delta.is_zero()) out.centre = centreOf(q, delta);
     if (!det.is_zero()) {
         if (delta.is_positive()) {
             // Real only when the constant at the centre, det/delta, has the opposite sign of

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace cg::conics {
@@ -46,16 +47,20 @@ struct Classified {
     numeric determinant;             // of the matrix [[a, b/2, d/2], [b/2, c, e/2], [d/2, e/2, f]]
     std::vector<StraightLine> lines; // of a degenerate conic, or the one line
     double px = 0, py = 0;           // the one point
-    std::optional<Shape> shape;      // of a proper real conic
+    // The centre, exactly, where ac - b²/4 is not 0: of an ellipse, a hyperbola, two incident
+    // lines or the one point.
+    std::optional<std::pair<numeric, numeric>> centre;
+    std::optional<Shape> shape; // of a proper real conic
 };
 
 bool proper(Kind kind);
 
-Classified classify(const Equation& eq);
+// Whether the entry writes the value with all its digits rather than with cambia's two
+// decimals: a nonzero value far below any exercise's (the semiaxes 1E-150 of a conic a hair
+// wide), which two decimals would write as 0.
+bool writtenInFull(double v);
 
-// The decimal a double stands for: the shortest one that reads back as it, so the number a
-// user typed with up to 15 digits ("0,6", "1E-300") is exactly that decimal.
-numeric exactly(double v);
+Classified classify(const Equation& eq);
 
 // The conic through five points: the coefficients up to a common factor, scaled to integers
 // with no common divisor and the first that is not 0 positive; nothing when the five points

@@ -1,6 +1,8 @@
 #include "conics/classify.h"
 #include "conics/conics.h"
 
+#include "exact/number.h"
+#include "frame/failure.h"
 #include "frame/numbers.h"
 #include "frame/prompt_list.h"
 #include "frame/prompts.h"
@@ -27,9 +29,11 @@ using conics::Shape;
 using conics::StraightLine;
 using GiNaC::numeric;
 
-// A typed answer as the exact number it stands for; one that is no number fails here.
+// A typed answer as the exact decimal it shows; one that is no number fails here.
 numeric exactAnswer(const std::string& text) {
-    return conics::exactly(num(text).v());
+    const std::optional<numeric> v = exact::typedNumber(text);
+    if (!v) throw Failure();
+    return *v;
 }
 
 std::string_view kindName(Kind kind) {
@@ -63,23 +67,27 @@ std::string_view kindName(Kind kind) {
     return {};
 }
 
-// A number as the table writes it, but one that two decimals would write as 0 with its
-// digits in exponent form: a conic a hair wide has semiaxes of 1E-150, not of 0.
-std::string shown(double v) {
-    if (v == 0) return "0";
-    const std::string text = cambia(v);
-    if (text != "0" && text != "-0") return text;
+// Every digit of the value, in exponent form where it is small: "1,4142135623731E-150".
+std::string fullDigits(double v) {
     std::string digits(trimBlanks(strText(v)));
     for (char& c : digits)
         if (c == '.') c = ',';
     return digits;
 }
 
-// An invariant, whose sign the classification read exactly, also where it is no double.
+// A number as the table writes it, but a conic a hair wide has semiaxes of 1E-150, not of 0.
+std::string shown(double v) {
+    return conics::writtenInFull(v) ? fullDigits(v) : cambia(v);
+}
+
+// An invariant, whose sign the classification read exactly: never written as 0 unless it is,
+// also where it is no double.
 std::string invariant(const numeric& v) {
     if (v.is_zero()) return "0";
     const double d = v.to_double();
-    if (d != 0 && std::isfinite(d)) return shown(d);
+    const std::string text = cambia(d);
+    if (text != "0" && text != "-0") return text;
+    if (d != 0 && std::isfinite(d)) return fullDigits(d);
     return v.is_positive() ? "un numero positivo oltre i double"
                            : "un numero negativo oltre i double";
 }
@@ -255,6 +263,7 @@ void generalConicCmd(Form1& f) {
                    {"Scrivi d, coefficiente di x", title, Empty::Back},
                    {"Scrivi e, coefficiente di y", title, Empty::Back},
                    {"Scrivi f, termine noto", title, Empty::Back}});
+    f.gave("conics.general", {a, b, c, d, e, ff});
     const Equation eq{exactAnswer(a), exactAnswer(b), exactAnswer(c),
                       exactAnswer(d), exactAnswer(e), exactAnswer(ff)};
     classifyAndDraw(f, eq, [&] {
@@ -274,6 +283,7 @@ void fivePointsConicCmd(Form1& f) {
                                     {lines::fourthY, title, Empty::Take},
                                     {lines::fifthX, title, Empty::Take},
                                     {lines::fifthY, title, Empty::Take}});
+    f.gave("conics.fivePoints", {answers.begin(), answers.end()});
     std::array<numeric, 10> xy;
     for (std::size_t k = 0; k < xy.size(); ++k)
         xy[k] = exactAnswer(answers[k]);

@@ -29,6 +29,7 @@ void homographicCmd(Form1& f) {
                                          {"b=", title, Empty::Back},
                                          {"c=", title, Empty::Back},
                                          {"d=", title, Empty::Back}});
+    f.gave("hyperbolas.homographic", {a, b, c, d});
     const Num A = num(a), B = num(b), C = num(c), D = num(d);
     const auto first = [&] { entry(f, {") y=(", a, "x+", b, ")/(", c, "x+", d, ")"}); };
     if (C == 0) {

@@ -151,6 +151,7 @@ void horizontalAxisParabolaCmd(Form1& f) {
     const auto [a, b, c] = askAll(f, {{lines::firstCoefficient, title},
                                       {lines::secondCoefficient, title, Empty::Back},
                                       {thirdCoefficient, title, Empty::Back}});
+    f.gave("parabolas.horizontalAxis", {a, b, c});
     const Num A = num(a), B = num(b), C = num(c);
     // a = 0 is a line, not a parabola: it fails here, before anything is written.
     const FocusDirectrix fd = focusDirectrix(A, B, C);

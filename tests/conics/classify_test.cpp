@@ -4,11 +4,41 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 namespace cg::test {
 namespace {
+
+using GiNaC::numeric;
+
+// The decimal a double stands for: the shortest one that reads back as it, "1E-300" for 1E-300.
+numeric exactly(double v) {
+    // The shortest decimal that reads back as v, in scientific form: "-6.25e-01".
+    std::array<char, 40> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v,
+                                   std::chars_format::scientific)
+                         .ptr;
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    const std::size_t e = text.find('e');
+    numeric digits = 0;
+    int decimals = 0;
+    bool afterPoint = false;
+    for (const char c : text.substr(0, e)) {
+        if (c == '.') afterPoint = true;
+        if (c < '0' || c > '9') continue;
+        digits = digits * 10 + (c - '0');
+        if (afterPoint) ++decimals;
+    }
+    int exponent = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
+                    exponent);
+    const numeric value = digits * GiNaC::pow(numeric(10), numeric(exponent - decimals));
+    return text.front() == '-' ? -value : value;
+}
 
 using conics::Kind;
 using conics::Shape;
@@ -25,7 +55,6 @@ class Classification : public ::testing::TestWithParam<ClassCase> {};
 
 TEST_P(Classification, KindAndShapeFromTheExactCoefficients) {
     const ClassCase& p = GetParam();
-    using conics::exactly;
     const conics::Classified c = conics::classify(
         {exactly(p.a), exactly(p.b), exactly(p.c), exactly(p.d), exactly(p.e), exactly(p.f)});
     EXPECT_EQ(c.kind, p.kind);
@@ -100,7 +129,6 @@ INSTANTIATE_TEST_SUITE_P(
     byName);
 
 TEST(FivePoints, ThroughFiveOfACircleIsTheCircleInWholeNumbers) {
-    using conics::exactly;
     const std::array<GiNaC::numeric, 10> xy = {
         1, 0, 0, 1, -1, 0, 0, -1, GiNaC::numeric(3, 5), GiNaC::numeric(-4, 5)};
     const auto eq = conics::throughFivePoints(xy);
