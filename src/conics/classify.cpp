@@ -114,6 +114,37 @@ Shape parabolaShape(const Equation& q) {
 
 } // namespace
 
+std::string_view kindName(Kind kind) {
+    switch (kind) {
+    case Kind::Ellipse:
+        return "ellisse";
+    case Kind::Circle:
+        return "circonferenza";
+    case Kind::Hyperbola:
+        return "iperbole";
+    case Kind::EquilateralHyperbola:
+        return "iperbole equilatera";
+    case Kind::Parabola:
+        return "parabola";
+    case Kind::IncidentLines:
+        return "conica degenere: due rette incidenti";
+    case Kind::ParallelLines:
+        return "conica degenere: due rette parallele";
+    case Kind::CoincidentLines:
+        return "conica degenere: due rette coincidenti";
+    case Kind::OnePoint:
+        return "conica degenere: un solo punto";
+    case Kind::NoRealPoints:
+        return "nessun punto reale";
+    case Kind::Line:
+        return "equazione di primo grado: una retta";
+    case Kind::EveryPoint:
+    case Kind::NoPointLine:
+        break;
+    }
+    return {};
+}
+
 bool writtenInFull(double v) {
     return v != 0 && std::fabs(v) < 1e-6;
 }

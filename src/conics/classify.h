@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,9 @@ struct Classified {
 };
 
 bool proper(Kind kind);
+
+// The name the entry gives the kind: "ellisse", "conica degenere: due rette incidenti".
+std::string_view kindName(Kind kind);
 
 // Whether the entry writes the value with all its digits rather than with cambia's two
 // decimals: a nonzero value far below any exercise's (the semiaxes 1E-150 of a conic a hair

@@ -1,5 +1,6 @@
 #include "conics/classify.h"
 #include "conics/conics.h"
+#include "conics/elements.h"
 
 #include "exact/number.h"
 #include "frame/failure.h"
@@ -13,7 +14,6 @@
 #include "lines/point_prompts.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,49 +36,8 @@ numeric exactAnswer(const std::string& text) {
     return *v;
 }
 
-std::string_view kindName(Kind kind) {
-    switch (kind) {
-    case Kind::Ellipse:
-        return "ellisse";
-    case Kind::Circle:
-        return "circonferenza";
-    case Kind::Hyperbola:
-        return "iperbole";
-    case Kind::EquilateralHyperbola:
-        return "iperbole equilatera";
-    case Kind::Parabola:
-        return "parabola";
-    case Kind::IncidentLines:
-        return "conica degenere: due rette incidenti";
-    case Kind::ParallelLines:
-        return "conica degenere: due rette parallele";
-    case Kind::CoincidentLines:
-        return "conica degenere: due rette coincidenti";
-    case Kind::OnePoint:
-        return "conica degenere: un solo punto";
-    case Kind::NoRealPoints:
-        return "nessun punto reale";
-    case Kind::Line:
-        return "equazione di primo grado: una retta";
-    case Kind::EveryPoint:
-    case Kind::NoPointLine:
-        break;
-    }
-    return {};
-}
-
-// Every digit of the value, in exponent form where it is small: "1,4142135623731E-150".
-std::string fullDigits(double v) {
-    std::string digits(trimBlanks(strText(v)));
-    for (char& c : digits)
-        if (c == '.') c = ',';
-    return digits;
-}
-
-// A number as the table writes it, but a conic a hair wide has semiaxes of 1E-150, not of 0.
-std::string shown(double v) {
-    return conics::writtenInFull(v) ? fullDigits(v) : cambia(v);
-}
+using conics::fullDigits;
+using conics::shown;
 
 // An invariant, whose sign the classification read exactly: never written as 0 unless it is,
 // also where it is no double.
@@ -102,11 +61,6 @@ std::string lineText(const StraightLine& l) {
     return "y=" + shown(checked(-l.p / l.q)) + "x+" + shown(checked(-l.r / l.q));
 }
 
-// The line through (x, y) along (dx, dy).
-StraightLine through(double x, double y, double dx, double dy) {
-    return {dy, -dx, dx * y - dy * x};
-}
-
 void drawLine(Form1& f, const StraightLine& l, Colour colour) {
     if (l.q == 0)
         verticalLine(f, checked(-l.r / l.p), colour);
@@ -114,41 +68,16 @@ void drawLine(Form1& f, const StraightLine& l, Colour colour) {
         retta(f, checked(-l.p / l.q), checked(-l.r / l.q), colour);
 }
 
-// The angle of the first axis, in degrees: of an axis from -90 to 90, of the parabola's
-// opening from -180 to 180.
-double rotation(const Shape& s) {
-    double degrees = std::atan2(s.uy, s.ux) * 180 / std::numbers::pi;
-    if (s.kind != Shape::Kind::Parabola) {
-        if (degrees > 90) degrees -= 180;
-        if (degrees <= -90) degrees += 180;
-    }
-    return degrees;
-}
-
-// Everything the entry says about a proper conic, and what it offers to draw.
-struct Elements {
-    std::vector<std::pair<double, double>> foci, vertices;
-    std::vector<StraightLine> directrices, asymptotes;
-};
-
-void describeProper(Form1& f, Kind kind, const Shape& s, Elements& out) {
-    const double vx = -s.uy, vy = s.ux;
-    const auto at = [&](double p, double q) {
-        return std::pair{checked(s.x0 + p * s.ux + q * vx), checked(s.y0 + p * s.uy + q * vy)};
-    };
-    const std::string turned = ", rotazione " + shown(rotation(s)) + "°";
+// Everything the entry says about a proper conic.
+void describeProper(Form1& f, Kind kind, const Shape& s, const conics::Elements& e) {
+    const std::string turned = ", rotazione " + shown(e.rotation) + "°";
     if (s.kind == Shape::Kind::Parabola) {
-        const double p = s.A;
         entryLine(f, {"     vertice V", pointText(s.x0, s.y0), turned});
-        const auto [fx, fy] = at(p / 2, 0);
-        out.foci.push_back({fx, fy});
-        entryLine(f, {"     fuoco F", pointText(fx, fy)});
-        const auto [dx, dy] = at(-p / 2, 0);
-        out.directrices.push_back(through(dx, dy, vx, vy));
-        entryLine(f, {"     direttrice: ", lineText(out.directrices[0])});
-        entryLine(f, {"     asse: ", lineText(through(s.x0, s.y0, s.ux, s.uy))});
+        entryLine(f, {"     fuoco F", pointText(e.foci[0].first, e.foci[0].second)});
+        entryLine(f, {"     direttrice: ", lineText(e.directrices[0])});
+        entryLine(f, {"     asse: ", lineText(*e.axis)});
         entryLine(f, {"     eccentricità e=1"});
-        entryLine(f, {"     equazione canonica Y^2=", shown(checked(2 * p)), "X"});
+        entryLine(f, {"     equazione canonica Y^2=", shown(checked(2 * s.A)), "X"});
         return;
     }
     const bool ellipse = s.kind == Shape::Kind::Ellipse;
@@ -161,41 +90,22 @@ void describeProper(Form1& f, Kind kind, const Shape& s, Elements& out) {
         return;
     }
     entryLine(f, {"     semiassi a=", shown(A), "; b=", shown(B)});
-    const double c = checked(std::sqrt(ellipse ? A * A - B * B : A * A + B * B));
     std::string foci = "     fuochi ", vertices = "     vertici ";
-    for (const double side : {-1.0, 1.0}) {
-        out.foci.push_back(at(side * c, 0));
-        out.vertices.push_back(at(side * A, 0));
-    }
-    if (ellipse)
-        for (const double side : {-1.0, 1.0})
-            out.vertices.push_back(at(0, side * B));
-    for (std::size_t k = 0; k < out.foci.size(); ++k)
+    for (std::size_t k = 0; k < e.foci.size(); ++k)
         foci += (k ? ", F" : "F") + std::to_string(k + 1) +
-                pointText(out.foci[k].first, out.foci[k].second);
-    for (std::size_t k = 0; k < out.vertices.size(); ++k)
+                pointText(e.foci[k].first, e.foci[k].second);
+    for (std::size_t k = 0; k < e.vertices.size(); ++k)
         vertices += (k ? ", V" : "V") + std::to_string(k + 1) +
-                    pointText(out.vertices[k].first, out.vertices[k].second);
+                    pointText(e.vertices[k].first, e.vertices[k].second);
     entryLine(f, {foci});
     entryLine(f, {vertices});
-    // Where a circle is squeezed to a hair its foci still differ: c > 0 for a proper ellipse.
-    if (c > 0) {
-        const double d = checked(A * A / c);
-        for (const double side : {-1.0, 1.0}) {
-            const auto [px, py] = at(side * d, 0);
-            out.directrices.push_back(through(px, py, vx, vy));
-        }
-        entryLine(f, {"     direttrici: ", lineText(out.directrices[0]), " e ",
-                      lineText(out.directrices[1])});
-    }
-    if (!ellipse) {
-        for (const double side : {-1.0, 1.0})
-            out.asymptotes.push_back(
-                through(s.x0, s.y0, A * s.ux + side * B * vx, A * s.uy + side * B * vy));
-        entryLine(f, {"     asintoti: ", lineText(out.asymptotes[0]), " e ",
-                      lineText(out.asymptotes[1])});
-    }
-    entryLine(f, {"     eccentricità e=", shown(checked(c / A))});
+    if (!e.directrices.empty())
+        entryLine(f, {"     direttrici: ", lineText(e.directrices[0]), " e ",
+                      lineText(e.directrices[1])});
+    if (!e.asymptotes.empty())
+        entryLine(f,
+                  {"     asintoti: ", lineText(e.asymptotes[0]), " e ", lineText(e.asymptotes[1])});
+    entryLine(f, {"     eccentricità e=", shown(e.eccentricity)});
     entryLine(f, {"     equazione canonica X^2/", shown(checked(A * A)), (ellipse ? "+" : "-"),
                   "Y^2/", shown(checked(B * B)), "=1"});
 }
@@ -210,13 +120,16 @@ void classifyAndDraw(Form1& f, const Equation& eq, const std::function<void()>& 
     }
     firstLines();
     if (c.kind == Kind::Line) {
-        entryLine(f, {"     ", kindName(c.kind), ": ", lineText(c.lines[0])});
+        entryLine(f, {"     ", conics::kindName(c.kind), ": ", lineText(c.lines[0])});
     } else {
         entryLine(f, {"     b^2-4ac=", invariant(c.discriminant),
-                      "; det=", invariant(c.determinant), ": ", kindName(c.kind)});
+                      "; det=", invariant(c.determinant), ": ", conics::kindName(c.kind)});
     }
-    Elements elements;
-    if (c.shape) describeProper(f, c.kind, *c.shape, elements);
+    conics::Elements elements;
+    if (c.shape) {
+        elements = conics::elementsOf(c.kind, *c.shape);
+        describeProper(f, c.kind, *c.shape, elements);
+    }
     if (c.kind == Kind::IncidentLines || c.kind == Kind::ParallelLines ||
         c.kind == Kind::CoincidentLines)
         for (const StraightLine& l : c.lines)

@@ -1,6 +1,7 @@
 #include "conics/working.h"
 
 #include "conics/classify.h"
+#include "conics/elements.h"
 #include "exact/text.h"
 
 #include <array>
@@ -16,36 +17,17 @@ using GiNaC::pow;
 
 namespace {
 
-std::string_view kindWords(conics::Kind kind) {
-    using conics::Kind;
-    switch (kind) {
-    case Kind::Ellipse:
-        return "b² − 4ac < 0 e det ≠ 0: ellisse";
-    case Kind::Circle:
-        return "b² − 4ac < 0, det ≠ 0, a = c e b = 0: circonferenza";
-    case Kind::Hyperbola:
-        return "b² − 4ac > 0 e det ≠ 0: iperbole";
-    case Kind::EquilateralHyperbola:
-        return "b² − 4ac > 0, det ≠ 0 e a + c = 0: iperbole equilatera";
-    case Kind::Parabola:
-        return "b² − 4ac = 0 e det ≠ 0: parabola";
-    case Kind::IncidentLines:
-        return "b² − 4ac > 0 e det = 0: due rette incidenti";
-    case Kind::ParallelLines:
-        return "b² − 4ac = 0 e det = 0: due rette parallele";
-    case Kind::CoincidentLines:
-        return "b² − 4ac = 0 e det = 0: due rette coincidenti";
-    case Kind::OnePoint:
-        return "b² − 4ac < 0 e det = 0: un solo punto";
-    case Kind::NoRealPoints:
-        return "nessun punto reale";
-    case Kind::Line:
-        return "equazione di primo grado: una retta";
-    case Kind::EveryPoint:
-    case Kind::NoPointLine:
-        break;
-    }
-    return {};
+// Why the conic is of its kind: the signs of the invariants (and, for a circle or an
+// equilateral hyperbola, the coefficients that make it one), then its name.
+Text kindWords(const conics::Classified& c) {
+    const auto sign = [](const numeric& v) {
+        return v.is_zero() ? " = 0" : v.is_positive() ? " > 0" : " < 0";
+    };
+    std::string why = std::string("b² − 4ac") + sign(c.discriminant) + ", det" +
+                      (c.determinant.is_zero() ? " = 0" : " ≠ 0");
+    if (c.kind == conics::Kind::Circle) why += ", a = c e b = 0";
+    if (c.kind == conics::Kind::EquilateralHyperbola) why += ", a + c = 0";
+    return exact::words(why + ": " + std::string(conics::kindName(c.kind)));
 }
 
 // The label under which the table writes the value, where it writes it as the table formats
@@ -53,6 +35,57 @@ std::string_view kindWords(conics::Kind kind) {
 std::string_view labelIf(const numeric& v, std::string_view label) {
     const std::string shown = exact::decimal(v);
     return v.is_zero() || (shown != "0" && shown != "-0") ? label : std::string_view{};
+}
+
+// A decimal as the entry writes it.
+std::string dec(double v) {
+    return conics::shown(v);
+}
+
+std::string pointText(const std::pair<double, double>& p) {
+    return "(" + dec(p.first) + "; " + dec(p.second) + ")";
+}
+
+std::string lineText(const conics::StraightLine& l) {
+    if (l.q == 0) return "x = " + dec(-l.r / l.p);
+    return "y = " + dec(-l.p / l.q) + "x + " + dec(-l.r / l.q);
+}
+
+// The rest of a proper conic, from its axes, in decimals, as the entry.
+void elementsWorking(Working& w, conics::Kind kind, const conics::Shape& s) {
+    const conics::Elements e = conics::elementsOf(kind, s);
+    w.result(exact::words("rotazione ≈ " + dec(e.rotation) + "°"));
+    using SK = conics::Shape::Kind;
+    if (s.kind == SK::Parabola) {
+        w.result(exact::words("fuoco F ≈ " + pointText(e.foci[0])));
+        w.result(exact::words("direttrice: " + lineText(e.directrices[0])));
+        w.result(exact::words("asse: " + lineText(*e.axis)));
+        w.result(exact::words("eccentricità e = 1"));
+        w.result(exact::words("equazione canonica Y² = " + dec(2 * s.A) + "X"));
+        return;
+    }
+    if (kind == conics::Kind::Circle) {
+        w.result(exact::words("raggio r ≈ " + dec(s.A) + ", eccentricità e = 0"));
+        return;
+    }
+    w.result(exact::words("semiassi a ≈ " + dec(s.A) + "; b ≈ " + dec(s.B)));
+    std::string foci = "fuochi ≈ ", vertices = "vertici ≈ ";
+    for (std::size_t k = 0; k < e.foci.size(); ++k)
+        foci += (k ? ", " : "") + pointText(e.foci[k]);
+    for (std::size_t k = 0; k < e.vertices.size(); ++k)
+        vertices += (k ? ", " : "") + pointText(e.vertices[k]);
+    w.result(exact::words(foci));
+    w.result(exact::words(vertices));
+    if (!e.directrices.empty())
+        w.result(exact::words("direttrici: " + lineText(e.directrices[0]) + " e " +
+                              lineText(e.directrices[1])));
+    if (!e.asymptotes.empty())
+        w.result(exact::words("asintoti: " + lineText(e.asymptotes[0]) + " e " +
+                              lineText(e.asymptotes[1])));
+    w.result(exact::words("eccentricità e ≈ " + dec(e.eccentricity)));
+    const bool ellipse = s.kind == SK::Ellipse;
+    w.result(exact::words("equazione canonica X²/" + dec(s.A * s.A) + (ellipse ? " + " : " − ") +
+                          "Y²/" + dec(s.B * s.B) + " = 1"));
 }
 
 // The classification and what it gives, the same the command wrote from.
@@ -68,16 +101,21 @@ void classifyWorking(Working& w, const conics::Equation& q) {
         w.refuse("i coefficienti di x e y sono 0 e il termine noto no: nessun punto");
     if (c.kind == Kind::Line) {
         w.method(Text("a = b = c = 0: l'equazione è di primo grado"));
-        w.result(exact::words(kindWords(c.kind)));
+        w.result(exact::words(conics::kindName(c.kind)));
         return;
     }
     w.formula(Text("b² − 4ac;  det M, con M = ((a; b/2; d/2), (b/2; c; e/2), (d/2; e/2; f))"));
     w.step(Text("b² − 4ac = ") + exact::factor(q.b) + Text("² − 4·") + exact::factor(q.a) +
            Text("·") + exact::factor(q.c) + Text(" = ") + exact::layout(c.discriminant));
     w.step(Text("det M = ") + exact::layout(c.determinant));
+    if (c.shape)
+        w.method(Text("gli assi della conica sono gli autovettori della matrice ((a; b/2), (b/2; "
+                      "c)); nel riferimento ruotato e traslato X va lungo il primo asse, Y lungo "
+                      "il secondo; rotazione, semiassi, fuochi, vertici, direttrici, asintoti ed "
+                      "eccentricità sono dati in forma decimale"));
     w.result(Text("b² − 4ac"), w.value(c.discriminant), labelIf(c.discriminant, "b^2-4ac="));
     w.result(Text("det M"), w.value(c.determinant), labelIf(c.determinant, "det="));
-    w.result(exact::words(kindWords(c.kind)));
+    w.result(kindWords(c));
     if (c.centre) {
         const auto& [x0, y0] = *c.centre;
         // The table writes either coordinate with all its digits when it is far below 0,01.
@@ -90,7 +128,10 @@ void classifyWorking(Working& w, const conics::Equation& q) {
         else
             w.resultPoint(Text("centro"), x0, y0);
     }
-    if (c.shape) w.built(Figure::Kind::Conic, {q.a, q.b, q.c, q.d, q.e, q.f});
+    if (c.shape) {
+        elementsWorking(w, c.kind, *c.shape);
+        w.built(Figure::Kind::Conic, {q.a, q.b, q.c, q.d, q.e, q.f});
+    }
 }
 
 void general(Working& w, std::span<const std::string> t) {

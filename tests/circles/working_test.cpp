@@ -1,7 +1,6 @@
 // The circle commands' worked solutions: exact results for simple data, and the refusals in
 // words.
-#include "commands/working.h"
-#include "support/named_cases.h"
+#include "support/working_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -11,82 +10,59 @@
 namespace cg::test {
 namespace {
 
-struct WorkingCase {
-    const char* name;
-    const char* key;
-    std::vector<std::string> texts;
-    std::vector<std::string> result; // the lines under "Risultato", plain
-    std::vector<std::string> table;  // each result's text in the table
-};
-
 const WorkingCase cases[] = {
     {"CentreRadiusExpands",
      "circles.centreRadius",
      {"1", "-2", "3"},
      {"a = −2", "b = 4", "c = −4", "x² + y² − 2x + 4y − 4 = 0"},
-     {"con a=-2", "; b=4", "; c=-4"}},
+     {"con a=-2", "; b=4", "; c=-4"},
+     Figure::Kind::Circle},
     {"CentreRadiusDecimalsAreExact",
      "circles.centreRadius",
      {"0,5", "-0,1", "1E-1"},
      {"a = −1", "b = 1/5 = 0,2", "c = 1/4 = 0,25", "x² + y² − x + (1/5)y + 1/4 = 0"},
-     {"con a=-1", "; b=0,2", "; c=0,25"}},
+     {"con a=-1", "; b=0,2", "; c=0,25"},
+     Figure::Kind::Circle},
     {"CoefficientsGiveCentreAndRadius",
      "circles.coefficients",
      {"-2", "4", "-4"},
      {"r = 3", "C(1; −2)"},
-     {"r=3", "C(1;-2)"}},
+     {"r=3", "C(1;-2)"},
+     Figure::Kind::Circle},
     {"CoefficientsWithARootRadius",
      "circles.coefficients",
      {"-3", "0", "1"},
      {"r = √5/2 ≈ 1,12", "C(3/2; 0) = (1,5; 0)"},
-     {"r=1,12", "C(1,5;0)"}},
+     {"r=1,12", "C(1,5;0)"},
+     Figure::Kind::Circle},
     {"ThreePointsRootTwo",
      "circles.threePoints",
      {"0", "0", "2", "0", "0", "2"},
      {"a = −2", "b = −2", "c = 0", "x² + y² − 2x − 2y = 0", "r = √2 ≈ 1,41", "C(1; 1)"},
-     {"con a=-2", "; b=-2", "; c=0", "r=1,41", "C(1;1)"}},
+     {"con a=-2", "; b=-2", "; c=0", "r=1,41", "C(1;1)"},
+     Figure::Kind::Circle},
     {"ThreePointsSquareFactorsOut",
      "circles.threePoints",
      {"-1", "0", "5", "0", "0", "1"},
      {"a = −4", "b = 4", "c = −5", "x² + y² − 4x + 4y − 5 = 0", "r = √13 ≈ 3,61", "C(2; −2)"},
-     {"con a=-4", "; b=4", "; c=-5", "r=3,61", "C(2;-2)"}},
+     {"con a=-4", "; b=4", "; c=-5", "r=3,61", "C(2;-2)"},
+     Figure::Kind::Circle},
     {"TwoPointsTangent",
      "circles.twoPointsTangent",
      {"1", "0", "3", "2", "0,5"},
      {"a = 2", "b = −8", "c = −3", "x² + y² + 2x − 8y − 3 = 0", "r = 2√5 ≈ 4,47", "C(−1; 4)",
       "q = −1/2 = −0,5"},
-     {"con a=2", "; b=-8", "; c=-3", "r=4,47", "C(-1;4)", "x+-0,5"}},
+     {"con a=2", "; b=-8", "; c=-3", "r=4,47", "C(-1;4)", "x+-0,5"},
+     Figure::Kind::Circle},
 };
 
 class CircleWorking : public ::testing::TestWithParam<WorkingCase> {};
 
 TEST_P(CircleWorking, GivesTheExactResultsAndTheTablesDecimals) {
-    const WorkingCase& c = GetParam();
-    const exact::Solution s = workingOf({c.key, c.texts});
-    ASSERT_FALSE(s.refused) << s.reason;
-    ASSERT_FALSE(s.sections.empty());
-    const exact::Section& result = s.sections.back();
-    EXPECT_EQ(result.title, "Risultato");
-    std::vector<std::string> lines;
-    for (const exact::Text& line : result.lines)
-        lines.push_back(line.plain);
-    EXPECT_EQ(lines, c.result) << exact::plainText(s);
-    std::vector<std::string> table;
-    for (const exact::Result& r : s.results)
-        table.push_back(r.tableText);
-    EXPECT_EQ(table, c.table);
-    ASSERT_EQ(s.figures.size(), 1u);
-    EXPECT_EQ(s.figures[0].kind, Figure::Kind::Circle);
+    expectWorking(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Circles, CircleWorking, ::testing::ValuesIn(cases), byName);
-
-struct RefusalCase {
-    const char* name;
-    const char* key;
-    std::vector<std::string> texts;
-    std::string reason;
-};
 
 const RefusalCase refusals[] = {
     {"CollinearPoints",
@@ -113,13 +89,7 @@ const RefusalCase refusals[] = {
 class CircleRefusal : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(CircleRefusal, SaysWhyInWords) {
-    const RefusalCase& c = GetParam();
-    const exact::Solution s = workingOf({c.key, c.texts});
-    EXPECT_TRUE(s.refused);
-    EXPECT_EQ(s.reason, c.reason);
-    ASSERT_FALSE(s.sections.empty());
-    EXPECT_EQ(s.sections.back().lines.back().plain, c.reason);
-    EXPECT_TRUE(s.figures.empty());
+    expectRefusal(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Circles, CircleRefusal, ::testing::ValuesIn(refusals), byName);
