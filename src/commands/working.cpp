@@ -1,6 +1,8 @@
 #include "commands/working.h"
 
 #include "circles/working.h"
+#include "conics/working.h"
+#include "hyperbolas/working.h"
 #include "parabolas/working.h"
 
 #include <algorithm>
@@ -11,7 +13,8 @@ namespace cg {
 std::span<const exact::Solver> allWorkings() {
     static const std::vector<exact::Solver> all = [] {
         std::vector<exact::Solver> v;
-        for (const std::span<const exact::Solver> family : {circlesWorkings(), parabolasWorkings()})
+        for (const std::span<const exact::Solver> family :
+             {circlesWorkings(), parabolasWorkings(), hyperbolasWorkings(), conicsWorkings()})
             v.insert(v.end(), family.begin(), family.end());
         return v;
     }();

@@ -1,8 +1,10 @@
-// Named cases of the worked solutions, shared by every family's tests: the lines a working
-// writes under "Risultato" with the table's text of each result, or the reason it refuses.
+// The table of cases a family's worked solutions are checked with: the lines under
+// "Risultato" for simple data, each result's text in the results table, the figure built; and
+// the refusals, with their reason in words.
 #pragma once
 
 #include "commands/working.h"
+#include "support/named_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +19,12 @@ struct WorkingCase {
     const char* key;
     std::vector<std::string> texts;
     std::vector<std::string> result; // the lines under "Risultato", plain
-    std::vector<std::string> table;  // each result's text in the table
+    std::vector<std::string> table;  // each result's text in the table, where it has one
+    std::optional<Figure::Kind> built;
 };
 
-struct RefusalCase {
-    const char* name;
-    const char* key;
-    std::vector<std::string> texts;
-    std::string reason;
-};
-
-// The working gives the case's results and builds one figure of that kind (none: no check).
-inline void expectWorking(const WorkingCase& c, std::optional<Figure::Kind> kind) {
+// The working gives the case's results and builds the figure the case names, or none.
+inline void expectWorking(const WorkingCase& c) {
     const exact::Solution s = workingOf({c.key, c.texts});
     ASSERT_FALSE(s.refused) << s.reason;
     ASSERT_FALSE(s.sections.empty());
@@ -42,10 +38,18 @@ inline void expectWorking(const WorkingCase& c, std::optional<Figure::Kind> kind
     for (const exact::Result& r : s.results)
         if (!r.tableText.empty()) table.push_back(r.tableText);
     EXPECT_EQ(table, c.table);
-    if (!kind) return;
-    ASSERT_EQ(s.figures.size(), 1u);
-    EXPECT_EQ(s.figures[0].kind, *kind);
+    ASSERT_EQ(s.figures.size(), c.built ? 1u : 0u);
+    if (c.built) {
+        EXPECT_EQ(s.figures[0].kind, *c.built);
+    }
 }
+
+struct RefusalCase {
+    const char* name;
+    const char* key;
+    std::vector<std::string> texts;
+    std::string reason;
+};
 
 // The working refuses, its reason the last line, and builds nothing.
 inline void expectRefusal(const RefusalCase& c) {
