@@ -19,6 +19,8 @@ count() { # bench name reps
     --toggle-collect='*::BM_*(benchmark::State&)' \
     --toggle-collect='*::functionOnQtSurface(benchmark::State&, char const*)' \
     --toggle-collect='*::functionLimit(benchmark::State&, char const*)' \
+    --toggle-collect='*::conicaOnQtSurface(benchmark::State&, cg::conics::Shape const&)' \
+    --toggle-collect='*::conicaLimit(benchmark::State&, cg::conics::Shape const&)' \
     --toggle-collect='cg::qt::QtWindow::setTableText*' --toggle-collect='cg::Function::read*' \
     "$build/bench/$1" --benchmark_filter="^$2\$" --benchmark_min_time=0 \
     --benchmark_repetitions="$3" 2>&1 >/dev/null | awk '/Collected :/ {print $4}'
@@ -43,7 +45,10 @@ for ratio in 1 2; do
     "parabolas_bench BM_PlotFunctionOnQtSurface/log\(x\) BM_PlotFunctionLimit/log\(x\)" \
     "parabolas_bench BM_PlotFunctionOnQtSurface/0,01\*x\^3-0,5\*x BM_PlotFunctionLimit/0,01\*x\^3-0,5\*x" \
     "parabolas_bench BM_PlotFunctionOnQtSurface/tan\(x\) BM_PlotFunctionLimit/tan\(x\)" \
-    "parabolas_bench BM_PlotFunctionOnQtSurface/sqrt\(x-1\)\+3 BM_PlotFunctionLimit/sqrt\(x-1\)\+3"; do
+    "parabolas_bench BM_PlotFunctionOnQtSurface/sqrt\(x-1\)\+3 BM_PlotFunctionLimit/sqrt\(x-1\)\+3" \
+    "conics_bench BM_ConicaOnQtSurface/ellisse BM_ConicaLimit/ellisse" \
+    "conics_bench BM_ConicaOnQtSurface/iperbole BM_ConicaLimit/iperbole" \
+    "conics_bench BM_ConicaOnQtSurface/parabola BM_ConicaLimit/parabola"; do
     read -r bench surface limit <<<"$pair"
     pairs+=("$bench $surface/dpr:$ratio $limit/dpr:$ratio")
   done

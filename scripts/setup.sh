@@ -2,6 +2,7 @@
 # program need when they are missing (as root), or says the one line to run. A script that
 # needs more (the tests, the benchmarks) names them in extra_packages.
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-svg-dev libmuparser-dev libginac-dev
+          libgmp-dev
           pkg-config qt6-translations-l10n fonts-dejavu-core ${extra_packages[@]+"${extra_packages[@]}"})
 missing=()
 for p in "${packages[@]}"; do

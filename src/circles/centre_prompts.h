@@ -1,10 +1,10 @@
 // The question of the circle commands and the ellipse plotter that offer to mark the centre.
 #pragma once
 
-#include <string_view>
+#include "lines/point_prompts.h"
 
 namespace cg::circles {
 
-inline constexpr std::string_view markCentre = "Vuoi disegnare anche il centro ?";
+using lines::markCentre;
 
 } // namespace cg::circles

@@ -6,6 +6,7 @@
 #include "frame/prompts.h"
 #include "frame/reference.h"
 #include "lines/lines.h"
+#include "lines/point_prompts.h"
 
 namespace cg {
 
@@ -43,7 +44,7 @@ void elliss(Form1& f, const Value& xc, const Value& yc, const Value& a, const Va
     // The bare pattern: a whole distance ends with the comma, one below 1 starts with it.
     entryLine(f, {"     distanza focale f=", pattern(num(fff).v())});
     if (domanda(f, circles::markCentre)) punti(f, xc, yc, colore, "C");
-    if (domanda(f, "Vuoi disegnare anche i fuochi ?")) {
+    if (domanda(f, lines::markFoci)) {
         // The foci lie on the longer axis; the semiaxes are compared by size, since a
         // semiaxis may be typed negative.
         const Num c = num(fff);

@@ -5,6 +5,7 @@
 #include "commands/reference_commands.h"
 #include "commands/startup.h"
 #include "commands/table_commands.h"
+#include "conics/conics.h"
 #include "frame/prompts.h"
 #include "frame/reference.h"
 #include "hyperbolas/hyperbolas.h"
@@ -164,6 +165,8 @@ constexpr MenuItem items[] = {
      .procedure = hyperbolaFromFociOnYCmd},
     {.parent = "mnuiperbole", .caption = "&Equilatera y=k/x, con k dato", .name = "mnuiperbole7",
      .procedure = equilateralHyperbolaCmd},
+    {.parent = "mnuiperbole", .caption = "&Omografica y=(ax+b)/(cx+d)", .name = "mnuiperbole8",
+     .procedure = homographicCmd},
     {.kind = Menu, .caption = "&Parabole", .name = "mnuparabola"},
     {.parent = "mnuparabola", .caption = "&Coefficienti dati", .name = "mnuparabola1",
      .procedure = coefficientsParabolaCmd},
@@ -175,8 +178,16 @@ constexpr MenuItem items[] = {
      .procedure = twoPointsTangentParabolaCmd},
     {.parent = "mnuparabola", .caption = "Per &3 Punti", .name = "mnuparabola5",
      .procedure = threePointsParabolaCmd},
+    {.parent = "mnuparabola", .caption = "&Asse orizzontale x=ay^2+by+c", .name = "mnuparabola6",
+     .procedure = horizontalAxisParabolaCmd},
     {.caption = "&Funzioni", .name = "mnufunzione",
      .procedure = functionGraphCmd, .onFailure = silent},
+    {.kind = Menu, .caption = "Pro&blemi", .name = "mnuproblemi"},
+    {.kind = Separator, .parent = "mnuproblemi", .caption = "-", .name = "sepconiche"},
+    {.parent = "mnuproblemi", .caption = "Conica di equazione &generale", .name = "mnuconica1",
+     .procedure = generalConicCmd},
+    {.parent = "mnuproblemi", .caption = "Conica per &5 punti", .name = "mnuconica2",
+     .procedure = fivePointsConicCmd},
     {.kind = Menu, .caption = "&Lezione", .name = "mnulezione"},
     {.parent = "mnulezione", .caption = "&Annulla", .name = "mnuannulla", .shortcut = "Ctrl+Z",
      .lessonAction = LessonAction::Undo, .enabledAtStart = false},

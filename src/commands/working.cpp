@@ -2,6 +2,7 @@
 
 #include "circles/ellipse_working.h"
 #include "circles/working.h"
+#include "conics/working.h"
 #include "hyperbolas/working.h"
 #include "lines/working.h"
 #include "parabolas/working.h"
@@ -17,7 +18,7 @@ std::span<const exact::Solver> allWorkings() {
         std::vector<exact::Solver> v;
         for (const std::span<const exact::Solver> family :
              {linesWorkings(), polygonsWorkings(), circlesWorkings(), ellipsesWorkings(),
-              hyperbolasWorkings(), parabolasWorkings()})
+              hyperbolasWorkings(), parabolasWorkings(), conicsWorkings()})
             v.insert(v.end(), family.begin(), family.end());
         return v;
     }();

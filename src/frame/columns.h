@@ -1,6 +1,7 @@
 // The column plotter: a curve y = f(x) drawn one position per twip across the frame, each
 // position's point at X = xo + i and its ordinate clamped to the frame, joined by the pen. A
-// plotter only gives the formula and what a position without a value does.
+// plotter only gives the formula and what a position without a value does. Its row twin
+// draws x = g(y).
 #pragma once
 
 #include "frame/failure.h"
@@ -139,6 +140,20 @@ void plotColumns(Form1& f, Colour colour, NoValue noValue, Poles poles, Formula&
 template <class Formula>
 void plotColumns(Form1& f, Colour colour, NoValue noValue, Formula&& formula) {
     plotColumns(f, colour, noValue, Poles::Joined, formula);
+}
+
+// The same sweep turned a quarter: a curve x = g(y) drawn one twip row at a time from the top
+// edge down, each row's point at Y = yo + i and its abscissa clamped to the frame, the first
+// point a dot. A failure anywhere in the formula fails the plot there. Leaves the line width
+// at 1.
+template <class Formula> void plotRows(Form1& f, Colour colour, Formula&& formula) {
+    f.win.setLineWidth(1);
+    const double xo = f.xo, yo = f.yo, scalax = f.scalax, scalay = f.scalay;
+    Pen pen(f, colour, Pen::First::Dot);
+    // Downward on the screen is toward smaller world ordinates.
+    sweepAcross(f.qymin, f.qymax, yo, [&](double i, double Y) {
+        pen.to(f.clampX(checked(xo + scalax * formula(-i / scalay))), Y);
+    });
 }
 
 } // namespace cg

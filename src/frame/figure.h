@@ -25,6 +25,9 @@ struct Figure {
         FunctionGraph,        // none: the expression as typed
         Polygon,              // x1, y1, x2, y2, ... of the typed vertices
         Copy,                 // the same, of a symmetric, translated or rototranslated copy
+        ParabolaX,            // a, b, c of x = ay² + by + c
+        Homographic,          // a, b, c, d of y = (ax + b)/(cx + d), with c ≠ 0 and ad ≠ bc
+        Conic,                // a, b, c, d, e, f of ax² + bxy + cy² + dx + ey + f = 0, proper
     };
     Kind kind;
     std::vector<double> values;

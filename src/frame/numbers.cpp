@@ -2,6 +2,7 @@
 
 #include "frame/failure.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -71,6 +72,29 @@ std::optional<NumberText> scanNumber(std::string_view text) {
     }
     if (i != text.size()) return std::nullopt;
     return n;
+}
+
+std::optional<TypedDecimal> typedDecimal(std::string_view text) {
+    // What the double reading refuses (no number, beyond a double's range) is refused here
+    // too; what it takes, its digits say exactly.
+    if (!parseNumber(text)) return std::nullopt;
+    const std::optional<NumberText> n = scanNumber(text);
+    if (!n) return std::nullopt;
+    TypedDecimal out;
+    const std::size_t first = n->digits.find_first_not_of('0');
+    if (first == std::string::npos) return out;
+    out.negative = n->negative;
+    out.digits = n->digits.substr(first);
+    // The exponent is bounded by the double's range: a nonzero value that fits has one within
+    // a few hundred of the digits' count, so saturating far beyond that changes nothing.
+    std::string_view e = n->exponent;
+    const bool down = e.starts_with('-');
+    if (e.starts_with('-') || e.starts_with('+')) e.remove_prefix(1);
+    for (const char c : e)
+        out.power = std::min(out.power * 10 + (c - '0'), 1'000'000'000L);
+    if (down) out.power = -out.power;
+    out.power -= static_cast<long>(n->decimals);
+    return out;
 }
 
 std::optional<double> parseNumber(std::string_view text) {

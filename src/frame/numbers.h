@@ -25,6 +25,17 @@ struct NumberText {
 };
 std::optional<NumberText> scanNumber(std::string_view text);
 
+// The exact decimal a typed answer shows, as ±digits × 10^power: the digits without leading
+// zeros ("" for 0), the decimals and the exponent folded into the power. It takes exactly the
+// texts parseNumber takes and nothing else: nothing for a text that is no number or whose value
+// does not fit in a double. What the exact readers of every library build their values from.
+struct TypedDecimal {
+    bool negative = false;
+    std::string digits;
+    long power = 0;
+};
+std::optional<TypedDecimal> typedDecimal(std::string_view text);
+
 // Reads a number the Italian way on every machine: optional blanks, a sign, digits with a
 // decimal comma (a decimal point is taken too, never as grouping), an optional exponent.
 // Nothing when the text is no number or does not fit in a double.

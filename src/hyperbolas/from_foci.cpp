@@ -8,6 +8,7 @@
 #include "frame/reference.h"
 #include "lines/directrices.h"
 #include "lines/lines.h"
+#include "lines/point_prompts.h"
 
 #include <string>
 
@@ -82,7 +83,7 @@ void equilateralHyperbolaCmd(Form1& f) {
                   "; asc.Fc.xf=", cambia(xf.v())});
     equilateralBranches(f, kv, f.colorefig);
     soloassi(f);
-    if (domanda(f, "Vuoi disegnare anche i fuochi ?")) {
+    if (domanda(f, lines::markFoci)) {
         // The first and third quadrants for a positive k, the second and fourth otherwise.
         const Num side = kv > 0 ? Num(1) : Num(-1);
         punti(f, side * xf, xf, f.colorefig, "F1");

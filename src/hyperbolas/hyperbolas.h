@@ -20,6 +20,10 @@ void iperbolefy(Form1& f, const Value& xc, const Value& yc, const Value& b, cons
 // k/x has no value, starts a new run at the ordinate of the column before.
 void equilateralBranches(Form1& f, Num k, Colour colore);
 
+// y = (a·x + b)/(c·x + d), c not 0 and ad - bc not 0: one point per twip column, each clamped
+// to the frame, the pen lifted at the pole x = -d/c so that no line joins the two branches.
+void homographicBranches(Form1& f, Num a, Num b, Num c, Num d, Colour colore);
+
 // Commands.
 void hyperbolaFromSemiAxesCmd(Form1& f);          // semi-axes and centre
 void hyperbolaFromSemiAxisAAndPointCmd(Form1& f); // semi-axis a, centre and a point
@@ -28,5 +32,6 @@ void hyperbolaThroughTwoPointsCmd(Form1& f);      // centre and two points
 void hyperbolaFromFociOnXCmd(Form1& f);           // centre, foci (-+c, 0) and directrices
 void hyperbolaFromFociOnYCmd(Form1& f);           // centre, foci (0, -+c) and directrices
 void equilateralHyperbolaCmd(Form1& f);           // y = k/x
+void homographicCmd(Form1& f);                    // y = (ax + b)/(cx + d)
 
 } // namespace cg

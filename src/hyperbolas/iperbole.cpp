@@ -7,6 +7,7 @@
 #include "frame/reference.h"
 #include "frame/sweep.h"
 #include "lines/lines.h"
+#include "lines/point_prompts.h"
 
 namespace cg {
 
@@ -73,9 +74,9 @@ void plot(Form1& f, const Orientation& o, const Value& xc, const Value& yc, cons
             branches<false>(f, o, num(xc), num(yc), y, x, pen);
     }
     entryLine(f, {"     distanza focale f=", cambia(num(fff).v())});
-    if (domanda(f, "Vuoi disegnare anche il centro ?")) punti(f, xc, yc, colore, "C");
+    if (domanda(f, lines::markCentre)) punti(f, xc, yc, colore, "C");
     // Whether the table gets the asymptotes' lines, so the working is told.
-    const bool asymptotes = domanda(f, "Vuoi disegnare gli asintoti ?");
+    const bool asymptotes = domanda(f, hyperbolas::asymptotesQuestion);
     f.gaveAlso(asymptotes ? Form1::yesGiven : Form1::noGiven);
     if (asymptotes) {
         const Num r = num(yAxis) / num(xAxis);
@@ -85,7 +86,7 @@ void plot(Form1& f, const Orientation& o, const Value& xc, const Value& yc, cons
             retta(f, m, q, colore);
         }
     }
-    if (domanda(f, "Vuoi disegnare anche i fuochi ?")) {
+    if (domanda(f, lines::markFoci)) {
         for (const Num side : {Num(-1), Num(1)}) {
             const Num shift = side * num(fff);
             const std::string_view name = side < 0 ? "F1" : "F2";

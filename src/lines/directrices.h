@@ -10,10 +10,12 @@
 
 namespace cg::lines {
 
+inline constexpr std::string_view directricesQuestion = "Vuoi disegnare le direttrici ?";
+
 // A pair of mirror images across the diagonal: foci and directrices along x, or along y.
 struct FociAndDirectrices {
     std::string_view title, focalPrompt, directrixPrompt;
-    std::string_view question = "Vuoi disegnare le direttrici ?";
+    std::string_view question = directricesQuestion;
     bool fociAlongX; // foci on the horizontal through the centre, directrices vertical
 };
 

@@ -43,11 +43,7 @@ void verticalLineCmd(Form1& f) {
     }
     f.colorefig = color(f);
     entry(f, {") x=", c});
-    // c lies within the frame, so the line needs no clamping.
-    f.win.setLineWidth(1);
-    f.line(X, f.qymin, X, f.qymax, f.colorefig);
-    f.built(Figure::Kind::Line, {1.0, 0.0, -cv}, f.colorefig);
-    soloassi(f);
+    verticalLine(f, c, f.colorefig);
 }
 
 void slopeInterceptCmd(Form1& f) {

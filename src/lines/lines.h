@@ -14,6 +14,10 @@ void punti(Form1& f, const Value& xa, const Value& ya, Colour colore, std::strin
 // Plots y = m·x + q across the frame, one position per twip, then redraws axes and frame.
 void retta(Form1& f, const Value& m, const Value& q, Colour colore);
 
+// The vertical line x = c from the top of the frame to its bottom, wherever it falls (a line
+// outside the frame is not moved into it), then axes and frame redrawn.
+void verticalLine(Form1& f, const Value& c, Colour colore);
+
 // Commands.
 void pointCmd(Form1& f);
 void segmentCmd(Form1& f);

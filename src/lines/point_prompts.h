@@ -20,6 +20,10 @@ inline constexpr std::string_view secondX = "ascissa del 2°punto=";
 inline constexpr std::string_view secondY = "ordinata del 2° punto=";
 inline constexpr std::string_view thirdX = "ascissa del 3°punto=";
 inline constexpr std::string_view thirdY = "ordinata del 3° punto=";
+inline constexpr std::string_view fourthX = "ascissa del 4°punto=";
+inline constexpr std::string_view fourthY = "ordinata del 4° punto=";
+inline constexpr std::string_view fifthX = "ascissa del 5°punto=";
+inline constexpr std::string_view fifthY = "ordinata del 5° punto=";
 
 inline constexpr std::string_view centreX = "Scrivi ascissa centro";
 inline constexpr std::string_view centreY = "Scrivi ordinata centro";
@@ -29,6 +33,9 @@ inline constexpr std::string_view firstCoefficient = "Scrivi il l°coefficiente"
 inline constexpr std::string_view secondCoefficient = "Scrivi il 2°coefficiente";
 
 inline constexpr std::string_view markBothPoints = "Vuoi disegnare anche i punti ?";
+// The questions of the plotters and commands that offer to mark a conic's centre or foci.
+inline constexpr std::string_view markCentre = "Vuoi disegnare anche il centro ?";
+inline constexpr std::string_view markFoci = "Vuoi disegnare anche i fuochi ?";
 
 // Two points and the slope of the tangent at the first, each answer taken as typed: the
 // curves through two points with a given tangent ask them alike.

@@ -13,4 +13,12 @@ void retta(Form1& f, const Value& m, const Value& q, Colour colore) {
     soloassi(f);
 }
 
+void verticalLine(Form1& f, const Value& c, Colour colore) {
+    const double X = f.xschermo(c);
+    f.win.setLineWidth(1);
+    f.line(X, f.qymin, X, f.qymax, colore);
+    f.built(Figure::Kind::Line, {1.0, 0.0, -num(c).v()}, colore);
+    soloassi(f);
+}
+
 } // namespace cg

@@ -14,4 +14,11 @@ void parabola(Form1& f, const Value& a, const Value& b, const Value& c, Colour c
     soloassi(f);
 }
 
+void parabolaX(Form1& f, const Value& a, const Value& b, const Value& c, Colour colore) {
+    const double av = num(a).v(), bv = num(b).v(), cv = num(c).v();
+    plotRows(f, colore, [&](double y) { return (av * y) * y + bv * y + cv; });
+    f.built(Figure::Kind::ParabolaX, {av, bv, cv}, colore);
+    soloassi(f);
+}
+
 } // namespace cg

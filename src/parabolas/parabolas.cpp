@@ -14,6 +14,8 @@ namespace cg {
 namespace {
 
 constexpr std::string_view equationTitle = "Parabola: y=ax+bx+c";
+// "coefficìente" with the accented ì.
+constexpr std::string_view thirdCoefficient = "Scrivi il 3°coefficìente";
 
 struct FocusDirectrix {
     Num xf, yf, d;
@@ -49,10 +51,9 @@ void markFocusAndDirectrix(Form1& f, const Value& xf, const Value& yf, const Val
 } // namespace
 
 void coefficientsParabolaCmd(Form1& f) {
-    // "coefficìente" with the accented ì.
     const auto [a, b, c] = askAll(f, {{lines::firstCoefficient, equationTitle},
                                       {lines::secondCoefficient, equationTitle, Empty::Back},
-                                      {"Scrivi il 3°coefficìente", equationTitle, Empty::Back}});
+                                      {thirdCoefficient, equationTitle, Empty::Back}});
     f.gave("parabolas.coefficients", {a, b, c});
     const FocusDirectrix fd = focusDirectrix(num(a), num(b), num(c));
     entry(f, {") y=", a, "x^2+", b, "x+", c});
@@ -154,6 +155,32 @@ void threePointsParabolaCmd(Form1& f) {
     parabola(f, a, b, c, f.colorefig);
     nameVertex(f, fd.xf, yvert);
     markFocusAndDirectrix(f, fd.xf, fd.yf, fd.d);
+}
+
+// The vertical-axis command turned a quarter: x and y trade places in every formula, and the
+// vertex and axis are written beside the focus and directrix.
+void horizontalAxisParabolaCmd(Form1& f) {
+    static constexpr std::string_view title = "Parabola: x=ay^2+by+c";
+    const auto [a, b, c] = askAll(f, {{lines::firstCoefficient, title},
+                                      {lines::secondCoefficient, title, Empty::Back},
+                                      {thirdCoefficient, title, Empty::Back}});
+    f.gave("parabolas.horizontalAxis", {a, b, c});
+    const Num A = num(a), B = num(b), C = num(c);
+    // a = 0 is a line, not a parabola: it fails here, before anything is written.
+    const FocusDirectrix fd = focusDirectrix(A, B, C);
+    const Num xv = C - B * B / (A * 4);
+    entry(f, {") x=", a, "y^2+", b, "y+", c});
+    entryLine(f, {"      parabola con V(", cambia(xv.v()), ";", cambia(fd.xf.v()), "), F(",
+                  cambia(fd.yf.v()), ";", cambia(fd.xf.v()), ") e dir.x=", cambia(fd.d.v())});
+    entryLine(f, {"      asse y=", cambia(fd.xf.v())});
+    f.colorefig = color(f);
+    if (domanda(f, "Vuoi disegnare anche Vertice, Fuoco, direttrice e asse ?")) {
+        punti(f, xv, fd.xf, f.colorefig, "V");
+        punti(f, fd.yf, fd.xf, f.colorefig, "F");
+        verticalLine(f, fd.d, f.colorefig);
+        retta(f, 0.0, fd.xf, f.colorefig);
+    }
+    parabolaX(f, a, b, c, f.colorefig);
 }
 
 void functionGraphCmd(Form1& f) {

@@ -15,6 +15,10 @@ namespace cg {
 // the frame, then redraws axes and frame.
 void parabola(Form1& f, const Value& a, const Value& b, const Value& c, Colour colore);
 
+// Plots x = a·y² + b·y + c down the frame, one twip row at a time, the abscissae clamped to
+// the frame and the first point a dot, then redraws axes and frame.
+void parabolaX(Form1& f, const Value& a, const Value& b, const Value& c, Colour colore);
+
 // The function of x that a typed text names: one of the seven fixed names, or any other
 // expression in x as a teacher writes it ("2x+1", "y=3x^2", "2sen(x)", "|x-1|", "Sin(x)").
 class Function {
@@ -60,6 +64,7 @@ void focusDirectrixParabolaCmd(Form1& f);   // &Fuoco e dir. dati
 void vertexPointParabolaCmd(Form1& f);      // &Vertice e Punto dati
 void twoPointsTangentParabolaCmd(Form1& f); // Per &2 punti e tg in 1di essi
 void threePointsParabolaCmd(Form1& f);      // Per &3 Punti
+void horizontalAxisParabolaCmd(Form1& f);   // &Asse orizzontale x=ay^2+by+c
 void functionGraphCmd(Form1& f);            // &Funzioni
 
 } // namespace cg

@@ -26,7 +26,7 @@ TEST(MenuTable, NamesAreUniqueAndEveryItemHangsFromAMenuOnTheBar) {
     EXPECT_EQ(bar, (std::set<std::string_view>{
                        "mnufile", "mnuriferimento", "mnupunto", "mnusegmento", "mnupoligono",
                        "mnuretta", "mnucirconferenze", "mnuellisse", "mnuiperbole", "mnuparabola",
-                       "mnufunzione", "mnulezione", "munhelp"}));
+                       "mnufunzione", "mnuproblemi", "mnulezione", "munhelp"}));
 }
 
 TEST(MenuTable, EveryCaptionHasOneAccessLetter) {

@@ -1,5 +1,6 @@
-// Typed answers read exactly: the same texts as the double reading takes, and the decimal
-// each shows, digit for digit.
+// Typed answers read exactly, by GiNaC and by the conics' GMP rationals alike: the same texts
+// as the double reading takes, and the decimal each shows, digit for digit.
+#include "conics/rational.h"
 #include "exact/number.h"
 #include "frame/numbers.h"
 #include "support/named_cases.h"
@@ -88,6 +89,50 @@ TEST_P(TypedNumber, TakesWhatParseNumberTakesAsTheDecimalItShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TypedNumber, ::testing::ValuesIn(numberCases), byName);
+
+class TypedRational : public ::testing::TestWithParam<NumberCase> {};
+
+// The classification reads the same value the working writes, and its nearest double is the
+// double reading, denormals included.
+TEST_P(TypedRational, ReadsWhatTheWorkingReadsAndRoundsToTheDoubleReading) {
+    const NumberCase& c = GetParam();
+    const std::optional<double> reading = parseNumber(c.text);
+    const std::optional<conics::Rational> rational = conics::typedRational(c.text);
+    ASSERT_EQ(rational.has_value(), c.exact.has_value());
+    if (!rational) return;
+    EXPECT_EQ(rational->get_str(), *c.exact);
+    EXPECT_EQ(conics::toDouble(*rational), *reading);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TypedRational, ::testing::ValuesIn(numberCases), byName);
+
+struct RoundingCase {
+    const char* name;
+    conics::Rational value;
+    double nearest;
+};
+
+// Where truncating would give the double below: the nearest one, ties to the even.
+const RoundingCase roundingCases[] = {
+    {"OneThird", conics::Rational(1, 3), 1.0 / 3},
+    {"TwoThirdsNegative", conics::Rational(-2, 3), -2.0 / 3},
+    {"HalfwayUpToEven", conics::Rational(mpz_class((mpz_class(1) << 53) + 3)), 9007199254740996.0},
+    {"HalfwayDownToEven", conics::Rational(mpz_class((mpz_class(1) << 53) + 1)),
+     9007199254740992.0},
+    {"JustAboveHalfway", conics::Rational(mpz_class((mpz_class(1) << 54) + 3), 2),
+     9007199254740994.0},
+    {"BeyondTheDoubles", conics::Rational(mpz_class(mpz_class(1) << 1100)),
+     std::numeric_limits<double>::infinity()},
+    {"BelowTheDoubles", conics::Rational(1, mpz_class(mpz_class(1) << 1100)), 0.0},
+};
+
+class RationalToDouble : public ::testing::TestWithParam<RoundingCase> {};
+
+TEST_P(RationalToDouble, GivesTheNearestDouble) {
+    EXPECT_EQ(conics::toDouble(GetParam().value), GetParam().nearest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rationals, RationalToDouble, ::testing::ValuesIn(roundingCases), byName);
 
 } // namespace
 } // namespace cg::test

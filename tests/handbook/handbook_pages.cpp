@@ -171,7 +171,7 @@ const std::vector<Page>& pages() {
                 {"0", "0", "4", "6,25", "5", "Sì", "Sì", "Sì", "3"})}},
         {"iperboli.html",
          "mnuiperbole",
-         "<p>L'iperbole data in sette modi.</p>" + colours,
+         "<p>L'iperbole data in sette modi, e la funzione omografica.</p>" + colours,
          {drawn("mnuiperbole1", "Dati il centro e i semiassi.",
                 {"0", "0", "4", "3", "5", "Sì", "Sì", "Sì", "Sì"}),
           drawn("mnuiperbole2", "Dati il centro, il semiasse a e un punto.",
@@ -188,10 +188,17 @@ const std::vector<Page>& pages() {
                 "Dati il centro, la distanza focale e quella delle direttrici, "
                 "fuochi sull'asse y.",
                 {"0", "0", "5", "3,2", "5", "Sì", "Sì", "Sì", "Sì", "3"}),
-          drawn("mnuiperbole7", "L'iperbole equilatera y=k/x.", {"4", "5", "Sì"})}},
+          drawn("mnuiperbole7", "L'iperbole equilatera y=k/x.", {"4", "5", "Sì"}),
+          drawn("mnuiperbole8",
+                "La funzione omografica y=(ax+b)/(cx+d), un'iperbole equilatera con gli "
+                "asintoti paralleli agli assi, dati i quattro coefficienti. Con c=0 è una "
+                "retta; con ad-bc=0 è una retta privata di un punto.",
+                {"2", "1", "1", "-1", "5", "Sì", "Sì"})}},
         {"parabole.html",
          "mnuparabola",
-         "<p>La parabola y=ax^2+bx+c data in cinque modi.</p>" + colours,
+         "<p>La parabola y=ax^2+bx+c data in cinque modi, e la parabola x=ay^2+by+c con "
+         "l'asse orizzontale.</p>" +
+             colours,
          {drawn("mnuparabola1", "Dati i tre coefficienti.", {"1", "-2", "-3", "2", "Sì"}),
           drawn("mnuparabola2", "Dati il fuoco e la direttrice y=d.", {"0", "1", "-1", "2", "Sì"}),
           drawn("mnuparabola3", "Dati il vertice e un punto.", {"1", "-2", "3", "2", "2", "Sì"}),
@@ -200,7 +207,11 @@ const std::vector<Page>& pages() {
                 "primo.",
                 {"0", "0", "2", "0", "-2", "2", "Sì", "Sì"}),
           drawn("mnuparabola5", "Per tre punti.",
-                {"-1", "0", "1", "0", "0", "-1", "Sì", "2", "Sì"})}},
+                {"-1", "0", "1", "0", "0", "-1", "Sì", "2", "Sì"}),
+          drawn("mnuparabola6",
+                "Con l'asse orizzontale, dati i tre coefficienti di x=ay^2+by+c: il vertice, "
+                "il fuoco, la direttrice e l'asse.",
+                {"0,5", "-1", "-2", "2", "Sì"})}},
         {"funzioni.html",
          "mnufunzione",
          "<p>Il grafico di una funzione di x. Si scrive l'espressione in x, anche dopo y= o "
@@ -214,6 +225,24 @@ const std::vector<Page>& pages() {
          "e dove.</p>" +
              colours,
          {drawn("mnufunzione", "Disegna il grafico della funzione.", {"x^3/4-2*x", "5"})}},
+        {"problemi.html",
+         "mnuproblemi",
+         "<p>Le coniche date dall'equazione generale ax^2+bxy+cy^2+dx+ey+f=0 o per cinque "
+         "punti, anche ruotate o degeneri. La conica si riconosce esattamente, con le frazioni, "
+         "dal segno di b^2-4ac e dal determinante della matrice 3×3 dei coefficienti: ellisse "
+         "(o circonferenza), iperbole (o iperbole equilatera), parabola; oppure degenere: due "
+         "rette incidenti, parallele o coincidenti, un solo punto, nessun punto reale. Di una "
+         "conica non degenere si scrivono il centro o il vertice, la rotazione degli assi, i "
+         "semiassi, i fuochi, i vertici, le direttrici, gli asintoti, l'eccentricità e "
+         "l'equazione canonica nel riferimento ruotato e traslato.</p>" +
+             colours,
+         {drawn("mnuconica1", "Dati i sei coefficienti dell'equazione generale.",
+                {"5", "-6", "5", "-4", "4", "-4", "5", "Sì", "Sì", "Sì"}),
+          drawn("mnuconica2",
+                "Per cinque punti: il sistema lineare dei cinque passaggi, risolto esattamente, "
+                "dà l'equazione. Se due punti coincidono o quattro sono allineati la conica è "
+                "indeterminata e lo si dice.",
+                {"-3", "0", "3", "0", "0", "2", "0", "-2", "2", "1", "2", "Sì", "Sì", "Sì"})}},
         {"lezione.html",
          "mnulezione",
          "<p>La lezione: ogni comando dato dai menu è un passo, con le risposte date, che si "

@@ -16,7 +16,7 @@ endif()
 execute_process(COMMAND dpkg-deb --field "${deb}" Depends OUTPUT_VARIABLE depends
                 RESULT_VARIABLE rc)
 foreach(library libqt6widgets6 libqt6gui6 libqt6printsupport6 libqt6core6 libc6 qt6-qpa-plugins
-                libginac11 qt6-translations-l10n)
+                libginac11 libgmp10 qt6-translations-l10n)
   if(NOT depends MATCHES "(^|, )${library}( |,|\n|$)")
     message(FATAL_ERROR "the package does not depend on ${library}: ${depends}")
   endif()

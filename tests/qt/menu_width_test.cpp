@@ -39,13 +39,13 @@ private slots:
     void everyTopMenuInSight_data() {
         QTest::addColumn<QStringList>("more");
         QTest::newRow("the menu table") << QStringList();
-        QTest::newRow("with one more menu") << QStringList{"Pro&blemi"};
+        QTest::newRow("with one more menu") << QStringList{"&Vista"};
     }
     void everyTopMenuInSight() {
         QFETCH(QStringList, more);
         cg::qt::Program p(QGuiApplication::primaryScreen()->devicePixelRatio());
         cg::qt::MainWindow& main = p.window.mainWindow();
-        // Added where the problems' menu goes, before "?", before the window first shows.
+        // A menu more, before "?", before the window first shows: room to spare.
         QAction* help = main.menus().action("munhelp");
         for (const QString& caption : more)
             main.menus().insertMenu(help, new QMenu(caption, &main.menus()));

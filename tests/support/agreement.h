@@ -85,8 +85,9 @@ struct BuildingCase {
 };
 
 inline void expectBuilding(const BuildingCase& c) {
-    expectWorking({c.name, c.key, c.texts, c.result, c.table}, std::nullopt);
-    EXPECT_EQ(figureTexts(workingOf({c.key, c.texts})), c.figures);
+    const exact::Solution s = workingOf({c.key, c.texts});
+    expectResults(s, c.result, c.table);
+    EXPECT_EQ(figureTexts(s), c.figures);
 }
 
 // The working of the case gone on in decimals from its first value (no time to spend): it
