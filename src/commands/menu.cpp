@@ -11,6 +11,7 @@
 #include "lines/lines.h"
 #include "parabolas/parabolas.h"
 #include "polygons/polygons.h"
+#include "problems/problems.h"
 
 #include <array>
 
@@ -158,6 +159,18 @@ constexpr MenuItem items[] = {
      .procedure = threePointsParabolaCmd},
     {.caption = "&Funzioni", .name = "mnufunzione",
      .procedure = functionGraphCmd, .onFailure = silent},
+    {.kind = Menu, .caption = "Pro&blemi", .name = "mnuproblemi"},
+    {.parent = "mnuproblemi", .caption = "&Intersezione di due figure", .name = "mnuintersezione",
+     .procedure = intersectionCmd},
+    {.parent = "mnuproblemi", .caption = "&Posizione retta-conica", .name = "mnuposizione",
+     .procedure = lineConicPositionCmd},
+    {.parent = "mnuproblemi", .caption = "Tangenti &da un punto", .name = "mnutangenti",
+     .procedure = tangentsFromPointCmd},
+    {.parent = "mnuproblemi", .caption = "&Tangente in un punto", .name = "mnutangente",
+     .procedure = tangentAtPointCmd},
+    {.parent = "mnuproblemi", .caption = "Di&stanza punto-retta", .name = "mnudistanza",
+     .procedure = distancePointLineCmd},
+    {.parent = "mnuproblemi", .caption = "&Corda", .name = "mnucorda", .procedure = chordCmd},
     {.kind = Menu, .caption = "&Lezione", .name = "mnulezione"},
     {.parent = "mnulezione", .caption = "&Annulla", .name = "mnuannulla", .shortcut = "Ctrl+Z",
      .lessonAction = LessonAction::Undo, .enabledAtStart = false},

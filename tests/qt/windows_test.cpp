@@ -314,7 +314,7 @@ private slots:
             bar_ << a->text();
         QCOMPARE(bar_, QStringList({"&File", "&Riferimenti", "P&unto", "&Segmenti", "P&oligoni",
                                     "Re&tte", "&Circonferenze", "&Ellissi", "&Iperboli",
-                                    "&Parabole", "&Funzioni", "&Lezione", "&?"}));
+                                    "&Parabole", "&Funzioni", "Pro&blemi", "&Lezione", "&?"}));
         for (const char* command : {"mnupunto", "mnusegmento", "mnufunzione"}) {
             QAction* a = bar.action(command);
             QVERIFY(a && !a->menu() && bar.actions().contains(a));
