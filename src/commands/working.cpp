@@ -2,6 +2,7 @@
 
 #include "circles/working.h"
 #include "parabolas/working.h"
+#include "problems/working.h"
 
 #include <algorithm>
 #include <string>
@@ -11,7 +12,8 @@ namespace cg {
 std::span<const exact::Solver> allWorkings() {
     static const std::vector<exact::Solver> all = [] {
         std::vector<exact::Solver> v;
-        for (const std::span<const exact::Solver> family : {circlesWorkings(), parabolasWorkings()})
+        for (const std::span<const exact::Solver> family :
+             {circlesWorkings(), parabolasWorkings(), problemsWorkings()})
             v.insert(v.end(), family.begin(), family.end());
         return v;
     }();

@@ -1,0 +1,107 @@
+#include "support/named_cases.h"
+#include "support/working_cases.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace cg::test {
+namespace {
+
+using test::PrintTo;
+
+// The figures as the problem commands embed them: the Given of the command that drew each,
+// or its doubles when that command records none.
+const std::vector<std::string> circle25 = {"circles.centreRadius", "3", "0", "0", "5"};
+const std::vector<std::string> yxPlus1 = {"figure.line", "3", "1", "-1", "1"};
+
+std::vector<std::string> texts(std::vector<std::string> own,
+                               const std::vector<std::vector<std::string>>& figures) {
+    for (const auto& f : figures)
+        own.insert(own.end(), f.begin(), f.end());
+    return own;
+}
+
+class ProblemWorkingTest : public ::testing::TestWithParam<WorkingCase> {};
+
+TEST_P(ProblemWorkingTest, SolvesExactly) {
+    expectWorking(GetParam(), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Problems, ProblemWorkingTest,
+    ::testing::Values(
+        WorkingCase{"CircleAndLine",
+                    "problems.intersection",
+                    texts({"1", "2"}, {circle25, yxPlus1}),
+                    {"P1(−4; −3)", "P2(3; 4)"},
+                    {"P1(-4;-3)", "P2(3;4)"}},
+        WorkingCase{"IrrationalPoints",
+                    "problems.intersection",
+                    texts({"1", "2"}, {circle25, {"figure.line", "3", "1", "-1", "0"}}),
+                    {"P1(−5√2/2; −5√2/2) ≈ (−3,54; −3,54)", "P2(5√2/2; 5√2/2) ≈ (3,54; 3,54)"},
+                    {"P1(-3,54;-3,54)", "P2(3,54;3,54)"}},
+        WorkingCase{"TangentToAParabola",
+                    "problems.intersection",
+                    texts({"1", "2"}, {{"parabolas.coefficients", "3", "1", "0", "0"},
+                                       {"figure.line", "3", "2", "-1", "-1"}}),
+                    {"punto di tangenza T(1; 1)"},
+                    {"T(1;1)"}},
+        WorkingCase{"NoCommonPoint",
+                    "problems.intersection",
+                    texts({"1", "2"}, {circle25, {"figure.line", "3", "0", "-1", "6"}}),
+                    {"nessun punto in comune"},
+                    {}},
+        WorkingCase{"TwoLines",
+                    "problems.intersection",
+                    texts({"1", "2"}, {yxPlus1, {"figure.line", "3", "-1", "-1", "3"}}),
+                    {"P(1; 2)"},
+                    {"P(1;2)"}},
+        WorkingCase{"Position",
+                    "problems.position",
+                    texts({"2", "1"}, {yxPlus1, circle25}),
+                    {"la retta è secante"},
+                    {}},
+        WorkingCase{"Chord",
+                    "problems.chord",
+                    texts({"1", "2"}, {circle25, yxPlus1}),
+                    {"A(−4; −3)", "B(3; 4)", "AB = 7√2 ≈ 9,9"},
+                    {"A(-4;-3)", "B(3;4)", "AB=9,9"}},
+        WorkingCase{"Distance",
+                    "problems.distance",
+                    texts({"1", "0", "0"}, {{"figure.line", "3", "-0,75", "-1", "2,5"}}),
+                    {"d = 2", "piede H(6/5; 8/5) = (1,2; 1,6)"},
+                    {"d=2", "H(1,2;1,6)"}}),
+    byName);
+
+class ProblemRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(ProblemRefusalTest, RefusesCleanly) {
+    expectRefusal(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Problems, ProblemRefusalTest,
+    ::testing::Values(
+        RefusalCase{"TwoConics", "problems.intersection", texts({"1", "2"}, {circle25, circle25}),
+                    "il problema vuole una retta e una conica"},
+        RefusalCase{"ChordOfAnExternalLine", "problems.chord",
+                    texts({"1", "2"}, {circle25, {"figure.line", "3", "0", "-1", "6"}}),
+                    "la retta non taglia una corda sulla conica"},
+        RefusalCase{"FigureCutShort",
+                    "problems.intersection",
+                    {"1", "2", "circles.centreRadius", "3", "0", "0", "5", "figure.line", "9"},
+                    "mancano i dati di una figura"},
+        RefusalCase{"CountThatIsNoNumber", "problems.intersection",
+                    texts({"1", "2"}, {circle25, {"figure.line", "tre", "1", "1", "1"}}),
+                    "i dati di una figura non si leggono"},
+        RefusalCase{"FigureOfAnotherKind", "problems.intersection",
+                    texts({"1", "2"}, {circle25, {"figure.polygon", "2", "1", "1"}}),
+                    "questa figura non è presa dal problema"},
+        RefusalCase{"DistanceFromACircle", "problems.distance", texts({"1", "0", "0"}, {circle25}),
+                    "il problema vuole una retta"}),
+    byName);
+
+} // namespace
+} // namespace cg::test
