@@ -52,6 +52,7 @@ std::optional<Conic> conicOf(const Figure& figure) {
     case K::Circle: {
         if (v.size() != 3) return {};
         const double xc = v[0], yc = v[1], r = v[2];
+        if (r == 0) return {}; // a point, not a curve
         return Conic{1, 0, 1, -2 * xc, -2 * yc, checked(xc * xc + yc * yc - r * r)};
     }
     case K::Ellipse:

@@ -29,17 +29,26 @@ using problems::Resolvent;
 constexpr std::string_view figurePrompt = "Numero della figura";
 constexpr std::string_view secondFigurePrompt = "Numero della seconda figura";
 
-// The figure a table entry drew: the first that is not a point, since a command that marks
-// a centre or a point writes it under the same entry as its curve. A number naming no entry
-// with a figure fails.
+// The figure a table entry is about: its last curve, since a conic's command may also mark
+// its centre or focus and draw a directrix under the same entry; failing that its last line
+// (the given line of a parallel comes before the parallel), failing that a point. A number
+// naming no entry with a figure fails.
 const Figure& figureOf(const Form1& f, const std::string& number) {
     const double n = num(number).v();
-    const Figure* point = nullptr;
+    const Figure *curve = nullptr, *line = nullptr, *point = nullptr;
+    using K = Figure::Kind;
     for (const Figure& figure : f.figures) {
         if (figure.entry != n) continue;
-        if (figure.kind != Figure::Kind::Point) return figure;
-        if (!point) point = &figure;
+        if (figure.kind == K::Point) {
+            if (!point) point = &figure;
+        } else if (figure.kind == K::Line || figure.kind == K::Segment) {
+            line = &figure;
+        } else {
+            curve = &figure;
+        }
     }
+    if (curve) return *curve;
+    if (line) return *line;
     if (!point) throw Failure{};
     return *point;
 }

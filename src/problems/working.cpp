@@ -4,6 +4,7 @@
 #include "exact/text.h"
 #include "parabolas/working.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -110,12 +111,29 @@ bool isLine(Figure::Kind kind) {
     return kind == Figure::Kind::Line || kind == Figure::Kind::Segment;
 }
 
+double numeric(const ex& v) {
+    const ex e = GiNaC::evalf(v);
+    return GiNaC::is_a<GiNaC::numeric>(e) ? GiNaC::ex_to<GiNaC::numeric>(e).to_double() : 0;
+}
+
+bool isZero(Working& w, const ex& v) {
+    return w.value(exact::simplest(v)).is_zero();
+}
+
 // The figure's equation, polynomial = 0, cleared of denominators as the commands clear them.
 ex equationOf(Working& w, const exact::ExactFigure& f) {
     using K = Figure::Kind;
     const std::vector<ex>& v = f.values;
     const std::size_t need = valueNames(f.kind).size();
     if (need == 0 || v.size() != need) w.refuse("questa figura non è presa dal problema");
+    // A circle of radius 0, a conic with a semiaxis 0, a parabola with a = 0 or y = 0/x is
+    // no curve of its kind: the commands take none of them.
+    const bool degenerate =
+        (f.kind == K::Circle && isZero(w, v[2])) ||
+        ((f.kind == K::Ellipse || f.kind == K::Hyperbola || f.kind == K::HyperbolaY) &&
+         (isZero(w, v[2]) || isZero(w, v[3]))) ||
+        ((f.kind == K::Parabola || f.kind == K::EquilateralHyperbola) && isZero(w, v[0]));
+    if (degenerate) w.refuse("questa figura non è una curva del suo tipo");
     switch (f.kind) {
     case K::Line:
         return v[0] * X() + v[1] * Y() + v[2];
@@ -139,15 +157,6 @@ ex equationOf(Working& w, const exact::ExactFigure& f) {
     default:
         w.refuse("questa figura non è presa dal problema");
     }
-}
-
-double numeric(const ex& v) {
-    const ex e = GiNaC::evalf(v);
-    return GiNaC::is_a<GiNaC::numeric>(e) ? GiNaC::ex_to<GiNaC::numeric>(e).to_double() : 0;
-}
-
-bool isZero(Working& w, const ex& v) {
-    return w.value(exact::simplest(v)).is_zero();
 }
 
 struct Figures {
@@ -316,7 +325,8 @@ void distance(Working& w, std::span<const std::string> t) {
     if (!isLine(l.figure.kind)) w.refuse("il problema vuole una retta");
     const ex line = w.value(GiNaC::expand(equationOf(w, l.figure)));
     w.givenText(exact::words("retta " + t[0] + ": ") + exact::equation(line, 0));
-    const ex a = line.coeff(X(), 1), b = line.coeff(Y(), 1), c = line.subs(GiNaC::lst{X() == 0, Y() == 0});
+    const ex a = line.coeff(X(), 1), b = line.coeff(Y(), 1),
+             c = line.subs(GiNaC::lst{X() == 0, Y() == 0});
     w.formula(Text("d = |a·x0 + b·y0 + c| / √(a² + b²)"));
     w.substitution(Text("d = |") + exact::factor(a) + Text("·") + exact::factor(x0) + Text(" + ") +
                    exact::factor(b) + Text("·") + exact::factor(y0) + Text(" + ") +
@@ -331,11 +341,162 @@ void distance(Working& w, std::span<const std::string> t) {
                   w.value(exact::simplest(y0 - b * k)), "H(");
 }
 
+// The conic of a problem about one curve and a point: the point's coordinates as typed
+// (texts 1 and 2), then the curve after them.
+struct CurveAndPoint {
+    ex conic;
+    Figure::Kind kind;
+};
+
+CurveAndPoint curveAfterPoint(Working& w, std::span<const std::string> t) {
+    std::size_t at = 3;
+    const Taken c = figureAt(w, t, at);
+    if (c.figure.kind == Figure::Kind::FunctionGraph)
+        w.refuse("la tangente al grafico di una funzione si calcola con la sua derivata, in "
+                 "decimali: questo svolgimento non la scrive");
+    if (isLine(c.figure.kind)) w.refuse("il problema vuole una conica");
+    const ex conic = w.value(GiNaC::expand(equationOf(w, c.figure)));
+    w.givenText(exact::words("figura " + t[0] + ": ") + exact::equation(conic, 0));
+    if (c.decimals)
+        w.method(exact::words("i valori della figura sono i decimali che essa ha registrato"));
+    return {conic, c.figure.kind};
+}
+
+// The tangent at a point of the curve by the "sdoppiamento" of its equation: x² becomes
+// x0·x, xy becomes (x0·y + y0·x)/2, x becomes (x + x0)/2, y becomes (y + y0)/2.
+ex sdoppiamento(Working& w, const ex& conic, const ex& x0, const ex& y0) {
+    const ex A = conic.coeff(X(), 2), C = conic.coeff(Y(), 2);
+    const ex B = conic.coeff(X(), 1).coeff(Y(), 1);
+    const ex D = conic.coeff(X(), 1).coeff(Y(), 0), E = conic.coeff(Y(), 1).coeff(X(), 0);
+    const ex F = conic.coeff(X(), 0).coeff(Y(), 0);
+    w.formula(exact::words("sdoppiamento: ") +
+              Text("x² → x0·x;  xy → (x0·y + y0·x)/2;  y² → y0·y;  x → (x + x0)/2;  y → "
+                   "(y + y0)/2"));
+    return w.value(GiNaC::expand(A * x0 * X() + B * (x0 * Y() + y0 * X()) / 2 + C * y0 * Y() +
+                                 D * (X() + x0) / 2 + E * (Y() + y0) / 2 + F));
+}
+
+// A line as the table writes it, explicit or x = k.
+void lineResult(Working& w, const Text& name, const ex& line) {
+    const ex a = line.coeff(X(), 1), b = line.coeff(Y(), 1);
+    const ex c = line.subs(GiNaC::lst{X() == 0, Y() == 0});
+    if (isZero(w, b))
+        w.result(name + Text(": ") + exact::equation(X(), w.value(exact::simplest(-c / a))));
+    else
+        w.result(name + Text(": ") +
+                 exact::equation(Y(), w.value(exact::simplest(-(a * X() + c) / b))));
+}
+
+void tangentAt(Working& w, std::span<const std::string> t) {
+    w.heading("Tangente in un punto");
+    const ex x0 = w.given(exact::name("x0"), t[1]);
+    const CurveAndPoint c = curveAfterPoint(w, t);
+    ex y0;
+    const bool graph =
+        c.kind == Figure::Kind::Parabola || c.kind == Figure::Kind::EquilateralHyperbola;
+    if (graph) {
+        // Linear in y: y0 from the equation.
+        const ex on = w.value(GiNaC::expand(c.conic.subs(X() == x0)));
+        const ex k = on.coeff(Y(), 1);
+        if (isZero(w, k)) w.refuse("la curva non ha un punto di questa ascissa");
+        y0 = w.value(exact::simplest(-on.coeff(Y(), 0) / k));
+        w.step(exact::name("y0") + Text(" = ") + exact::layout(y0));
+    } else {
+        y0 = w.given(exact::name("y0"), t[2]);
+        const ex on = w.value(exact::simplest(c.conic.subs(GiNaC::lst{X() == x0, Y() == y0})));
+        w.step(exact::words("il punto è sulla curva: ") + exact::equation(on, 0));
+        if (!isZero(w, on)) w.refuse("il punto non è sulla curva");
+    }
+    w.method(exact::words("il punto è sulla curva: la tangente per sdoppiamento"));
+    const ex tangent = sdoppiamento(w, c.conic, x0, y0);
+    w.step(exact::equation(tangent, 0));
+    w.resultPoint(Text("P"), x0, y0, "P(");
+    lineResult(w, Text("t"), tangent);
+}
+
+void tangentsFrom(Working& w, std::span<const std::string> t) {
+    w.heading("Tangenti da un punto");
+    const ex x0 = w.given(exact::name("x0"), t[1]);
+    const ex y0 = w.given(exact::name("y0"), t[2]);
+    const CurveAndPoint c = curveAfterPoint(w, t);
+    const ex on = w.value(exact::simplest(c.conic.subs(GiNaC::lst{X() == x0, Y() == y0})));
+    if (isZero(w, on)) {
+        w.method(exact::words("P è sulla curva: una sola tangente, per sdoppiamento"));
+        const ex tangent = sdoppiamento(w, c.conic, x0, y0);
+        w.step(exact::equation(tangent, 0));
+        w.resultPoint(Text("T1"), x0, y0, "T1(");
+        lineResult(w, Text("t1"), tangent);
+        return;
+    }
+    const ex m = exact::sym("m");
+    w.method(exact::words("fascio di rette per P: ") + exact::equation(Y() - y0, m * (X() - x0)) +
+             exact::words("; la retta è tangente quando la risolvente ha Δ = 0"));
+    const ex res = w.value(GiNaC::expand(c.conic.subs(Y() == y0 + m * (X() - x0))));
+    const ex p = res.coeff(X(), 2), r = res.coeff(X(), 1), s = res.coeff(X(), 0);
+    const ex delta = w.value(GiNaC::expand(pow(r, 2) - 4 * p * s));
+    w.step(Text("Δ = ") + exact::layout(delta) + Text(" = 0"));
+    struct Touch {
+        ex line, x, y;
+    };
+    std::vector<Touch> touches;
+    const ex dm2 = w.value(delta.coeff(m, 2)), dm1 = w.value(delta.coeff(m, 1)),
+             dm0 = w.value(delta.coeff(m, 0));
+    std::vector<ex> slopes;
+    if (!isZero(w, dm2)) {
+        const ex d = w.value(exact::simplest(pow(dm1, 2) - 4 * dm2 * dm0));
+        if (isZero(w, d))
+            slopes.push_back(w.value(exact::simplest(-dm1 / (2 * dm2))));
+        else if (numeric(d) > 0)
+            for (const int sign : {-1, 1})
+                slopes.push_back(w.value(exact::simplest((-dm1 + sign * sqrt(d)) / (2 * dm2))));
+    } else if (!isZero(w, dm1)) {
+        slopes.push_back(w.value(exact::simplest(-dm0 / dm1)));
+    }
+    for (const ex& k : slopes) {
+        const ex pk = w.value(exact::simplest(p.subs(m == k)));
+        if (isZero(w, pk)) continue; // a line parallel to an axis or an asymptote: no tangent
+        const ex x = w.value(exact::simplest(-r.subs(m == k) / (2 * pk)));
+        const ex y = w.value(exact::simplest(y0 + k * (x - x0)));
+        w.step(exact::equation(m, k) + exact::words(": punto di tangenza ") + exact::point(x, y));
+        touches.push_back({w.value(GiNaC::expand(Y() - y0 - k * (X() - x0))), x, y});
+    }
+    // x = x0 is in no pencil's slope: it is tried apart.
+    w.method(exact::words("la retta verticale x = x0 non ha coefficiente angolare: il metodo "
+                          "del fascio non la trova, e si prova a parte"));
+    const ex vertical = w.value(GiNaC::expand(c.conic.subs(X() == x0)));
+    const ex vp = vertical.coeff(Y(), 2), vr = vertical.coeff(Y(), 1), vs = vertical.coeff(Y(), 0);
+    if (!isZero(w, vp) && isZero(w, pow(vr, 2) - 4 * vp * vs)) {
+        const ex y = w.value(exact::simplest(-vr / (2 * vp)));
+        w.step(exact::equation(X(), x0) + exact::words(" è tangente in ") + exact::point(x0, y));
+        touches.push_back({w.value(X() - x0), x0, y});
+    }
+    if (touches.empty()) {
+        w.result(exact::words("nessuna tangente da P"));
+        return;
+    }
+    // In the order the table lists them: along the polar of P, by x, or by y when the polar
+    // is vertical.
+    const ex polarB = w.value(GiNaC::expand(c.conic.coeff(X(), 1).coeff(Y(), 1) * x0 / 2 +
+                                            c.conic.coeff(Y(), 2) * y0 +
+                                            c.conic.coeff(Y(), 1).coeff(X(), 0) / 2));
+    const bool byY = isZero(w, polarB);
+    std::sort(touches.begin(), touches.end(), [&](const Touch& a, const Touch& b) {
+        return byY ? numeric(a.y) < numeric(b.y) : numeric(a.x) < numeric(b.x);
+    });
+    for (std::size_t k = 0; k < touches.size(); ++k) {
+        const std::string n = std::to_string(k + 1);
+        w.resultPoint(Text("T" + n), touches[k].x, touches[k].y, "T" + n + "(");
+        lineResult(w, Text("t" + n), touches[k].line);
+    }
+}
+
 const exact::Solver solvers[] = {
     {"problems.intersection", intersection, 6},
     {"problems.position", position, 6},
     {"problems.chord", chord, 6},
     {"problems.distance", distance, 5},
+    {"problems.tangentAt", tangentAt, 5},
+    {"problems.tangentsFrom", tangentsFrom, 5},
 };
 
 } // namespace
