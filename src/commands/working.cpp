@@ -15,6 +15,8 @@ std::span<const exact::Solver> allWorkings() {
         for (const std::span<const exact::Solver> family :
              {circlesWorkings(), parabolasWorkings(), problemsWorkings()})
             v.insert(v.end(), family.begin(), family.end());
+        // The problems build their figures again through every family's solvers.
+        useFigureSolvers(findWorking);
         return v;
     }();
     return all;

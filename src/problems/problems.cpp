@@ -59,8 +59,8 @@ template <class T> T taken(const std::optional<T>& value) {
 }
 
 // What a figure is in the Given of a problem: the Given of the command that drew it (its
-// solver, how many texts, the texts), so that the working can build it again exactly; where
-// that command records none, the figure's own doubles, written back exactly.
+// solver, how many texts, the texts), so that the working can build it again exactly, then
+// the figure's own doubles, written back exactly.
 std::string_view kindKey(Figure::Kind kind) {
     using K = Figure::Kind;
     switch (kind) {
@@ -97,11 +97,12 @@ void embed(const Form1& f, const Figure& figure, std::vector<std::string>& texts
     const Given* found = nullptr;
     for (const Given& g : f.givens)
         if (g.figuresBefore <= index && g.contatore + 1 == figure.entry) found = &g;
+    // The figure's own doubles always follow: a working that cannot build it again from its
+    // command's Given still works from them.
     if (found && found->solver.rfind("problems.", 0) != 0) {
         texts.push_back(found->solver);
         texts.push_back(std::to_string(found->texts.size()));
         texts.insert(texts.end(), found->texts.begin(), found->texts.end());
-        return;
     }
     texts.emplace_back(kindKey(figure.kind));
     if (figure.kind == Figure::Kind::FunctionGraph) {

@@ -1,13 +1,13 @@
 #include "problems/working.h"
 
-#include "circles/working.h"
 #include "exact/text.h"
-#include "parabolas/working.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace cg {
@@ -43,11 +43,16 @@ constexpr KindKey kindKeys[] = {
     {"figure.parabola", Figure::Kind::Parabola},
 };
 
+FindSolver figureSolvers = nullptr;
+
+// Only the tangent takes a function graph, and the command finds it in decimals.
+constexpr std::string_view functionTangent =
+    "la tangente al grafico di una funzione si calcola con la sua derivata, in decimali: questo "
+    "svolgimento non la scrive";
+
 const exact::Solver* familySolver(std::string_view key) {
-    for (const std::span<const exact::Solver> family : {circlesWorkings(), parabolasWorkings()})
-        for (const exact::Solver& s : family)
-            if (s.key == key) return &s;
-    return nullptr;
+    if (key.starts_with("problems.")) return nullptr;
+    return figureSolvers ? figureSolvers(key) : nullptr;
 }
 
 // The names of a figure's values under "Dati", in the order of cg::Figure::values.
@@ -77,23 +82,34 @@ struct Taken {
     bool decimals = false; // worked from the figure's doubles
 };
 
-// The figure that starts at texts[at], built again by its own command's working; `at` moves
-// past it.
-Taken figureAt(Working& w, std::span<const std::string> t, std::size_t& at) {
+// One block of a figure in the Given: its key, how many texts, the texts; `at` moves past it.
+std::pair<std::string, std::span<const std::string>>
+blockAt(Working& w, std::span<const std::string> t, std::size_t& at) {
     if (at + 2 > t.size()) w.refuse("mancano i dati di una figura");
-    const std::string& key = t[at];
-    std::size_t count = 0;
     const std::string& size = t[at + 1];
     if (size.empty() || size.size() > 3 || size.find_first_not_of("0123456789") != size.npos)
         w.refuse("i dati di una figura non si leggono");
-    count = std::stoul(size);
+    const std::size_t count = std::stoul(size);
     if (count > t.size() - at - 2) w.refuse("mancano i dati di una figura");
     const std::span<const std::string> texts = t.subspan(at + 2, count);
+    const std::string key = t[at];
     at += 2 + count;
-    if (const exact::Solver* solver = familySolver(key)) {
-        const exact::Solution sol = exact::solve(*solver, texts);
-        if (sol.refused || sol.figures.empty()) w.refuse("una delle figure non si costruisce");
-        return {sol.figures.back(), sol.decimalFrom.has_value()};
+    return {key, texts};
+}
+
+// The figure that starts at texts[at], built again by its own command's working where that
+// is known, else from its doubles; `at` moves past it.
+Taken figureAt(Working& w, std::span<const std::string> t, std::size_t& at) {
+    auto [key, texts] = blockAt(w, t, at);
+    if (!key.starts_with("figure.")) {
+        const exact::Solver* solver = familySolver(key);
+        const std::span<const std::string> commandTexts = texts;
+        std::tie(key, texts) = blockAt(w, t, at); // the doubles after the Given
+        if (solver) {
+            const exact::Solution sol = exact::solve(*solver, commandTexts);
+            if (sol.refused || sol.figures.empty()) w.refuse("una delle figure non si costruisce");
+            return {sol.figures.back(), sol.decimalFrom.has_value()};
+        }
     }
     for (const KindKey& k : kindKeys)
         if (k.key == key) {
@@ -104,6 +120,7 @@ Taken figureAt(Working& w, std::span<const std::string> t, std::size_t& at) {
                 values.push_back(w.given(exact::name(names[i]), texts[i]));
             return {{k.kind, values}, true};
         }
+    if (key == "figure.function") w.refuse(functionTangent);
     w.refuse("questa figura non è presa dal problema");
 }
 
@@ -351,9 +368,7 @@ struct CurveAndPoint {
 CurveAndPoint curveAfterPoint(Working& w, std::span<const std::string> t) {
     std::size_t at = 3;
     const Taken c = figureAt(w, t, at);
-    if (c.figure.kind == Figure::Kind::FunctionGraph)
-        w.refuse("la tangente al grafico di una funzione si calcola con la sua derivata, in "
-                 "decimali: questo svolgimento non la scrive");
+    if (c.figure.kind == Figure::Kind::FunctionGraph) w.refuse(functionTangent);
     if (isLine(c.figure.kind)) w.refuse("il problema vuole una conica");
     const ex conic = w.value(GiNaC::expand(equationOf(w, c.figure)));
     w.givenText(exact::words("figura " + t[0] + ": ") + exact::equation(conic, 0));
@@ -503,6 +518,10 @@ const exact::Solver solvers[] = {
 
 std::span<const exact::Solver> problemsWorkings() {
     return solvers;
+}
+
+void useFigureSolvers(FindSolver find) {
+    figureSolvers = find;
 }
 
 } // namespace cg

@@ -12,8 +12,9 @@ namespace {
 using test::PrintTo;
 
 // The figures as the problem commands embed them: the Given of the command that drew each,
-// or its doubles when that command records none.
-const std::vector<std::string> circle25 = {"circles.centreRadius", "3", "0", "0", "5"};
+// where it records one, then its doubles.
+const std::vector<std::string> circle25 = {"circles.centreRadius", "3", "0", "0", "5",
+                                           "figure.circle",        "3", "0", "0", "5"};
 const std::vector<std::string> yxPlus1 = {"figure.line", "3", "1", "-1", "1"};
 
 std::vector<std::string> texts(std::vector<std::string> own,
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"P1(-3,54;-3,54)", "P2(3,54;3,54)"}},
         WorkingCase{"TangentToAParabola",
                     "problems.intersection",
-                    texts({"1", "2"}, {{"parabolas.coefficients", "3", "1", "0", "0"},
+                    texts({"1", "2"}, {{"parabolas.coefficients", "3", "1", "0", "0",
+                                        "figure.parabola", "3", "1", "0", "0"},
                                        {"figure.line", "3", "2", "-1", "-1"}}),
                     {"punto di tangenza T(1; 1)"},
                     {"T(1;1)"}},
@@ -53,6 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
                     texts({"1", "2"}, {circle25, {"figure.line", "3", "0", "-1", "6"}}),
                     {"nessun punto in comune"},
                     {}},
+        WorkingCase{"CommandWithoutAWorkingIsTakenByItsDoubles",
+                    "problems.intersection",
+                    texts({"1", "2"}, {circle25,
+                                       {"lines.slopeIntercept", "2", "1", "1", "figure.line", "3",
+                                        "1", "-1", "1"}}),
+                    {"P1(−4; −3)", "P2(3; 4)"},
+                    {"P1(-4;-3)", "P2(3;4)"}},
         WorkingCase{"TwoLines",
                     "problems.intersection",
                     texts({"1", "2"}, {yxPlus1, {"figure.line", "3", "-1", "-1", "3"}}),
@@ -72,7 +81,38 @@ INSTANTIATE_TEST_SUITE_P(
                     "problems.distance",
                     texts({"1", "0", "0"}, {{"figure.line", "3", "-0,75", "-1", "2,5"}}),
                     {"d = 2", "piede H(6/5; 8/5) = (1,2; 1,6)"},
-                    {"d=2", "H(1,2;1,6)"}}),
+                    {"d=2", "H(1,2;1,6)"}},
+        WorkingCase{"TangentAtAPointOfACircle",
+                    "problems.tangentAt",
+                    texts({"1", "3", "4"}, {circle25}),
+                    {"P(3; 4)", "t: y = −(3/4)x + 25/4"},
+                    {"P(3;4)"}},
+        WorkingCase{"TangentToAParabolaByTheAbscissa",
+                    "problems.tangentAt",
+                    texts({"1", "1", ""}, {{"figure.parabola", "3", "1", "0", "0"}}),
+                    {"P(1; 1)", "t: y = 2x − 1"},
+                    {"P(1;1)"}},
+        WorkingCase{"TwoTangentsFromOutside",
+                    "problems.tangentsFrom",
+                    texts({"1", "5", "0"}, {{"figure.circle", "3", "0", "0", "3"}}),
+                    {"T1(9/5; −12/5) = (1,8; −2,4)", "t1: y = (3/4)x − 15/4",
+                     "T2(9/5; 12/5) = (1,8; 2,4)", "t2: y = −(3/4)x + 15/4"},
+                    {"T1(1,8;-2,4)", "T2(1,8;2,4)"}},
+        WorkingCase{"AVerticalTangentTheSlopesMiss",
+                    "problems.tangentsFrom",
+                    texts({"1", "1", "1"}, {{"figure.circle", "3", "0", "0", "1"}}),
+                    {"T1(0; 1)", "t1: y = 1", "T2(1; 0)", "t2: x = 1"},
+                    {"T1(0;1)", "T2(1;0)"}},
+        WorkingCase{"OneTangentFromAPointOnTheCurve",
+                    "problems.tangentsFrom",
+                    texts({"1", "3", "4"}, {circle25}),
+                    {"T1(3; 4)", "t1: y = −(3/4)x + 25/4"},
+                    {"T1(3;4)"}},
+        WorkingCase{"NoTangentFromInside",
+                    "problems.tangentsFrom",
+                    texts({"1", "1", "1"}, {circle25}),
+                    {"nessuna tangente da P"},
+                    {}}),
     byName);
 
 class ProblemRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
@@ -99,6 +139,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"FigureOfAnotherKind", "problems.intersection",
                     texts({"1", "2"}, {circle25, {"figure.polygon", "2", "1", "1"}}),
                     "questa figura non è presa dal problema"},
+        RefusalCase{"TangentAtAPointOffTheCurve", "problems.tangentAt",
+                    texts({"1", "3", "4,1"}, {circle25}), "il punto non è sulla curva"},
+        RefusalCase{"TangentToAFunctionGraph", "problems.tangentAt",
+                    texts({"1", "1", ""}, {{"parabolas.function", "3", "x^3", "-9", "9",
+                                            "figure.function", "1", "x^3"}}),
+                    "la tangente al grafico di una funzione si calcola con la sua derivata, in "
+                    "decimali: questo svolgimento non la scrive"},
+        RefusalCase{"CircleOfRadiusNought", "problems.tangentsFrom",
+                    texts({"1", "5", "0"}, {{"figure.circle", "3", "0", "0", "0"}}),
+                    "questa figura non è una curva del suo tipo"},
         RefusalCase{"DistanceFromACircle", "problems.distance", texts({"1", "0", "0"}, {circle25}),
                     "il problema vuole una retta"}),
     byName);
