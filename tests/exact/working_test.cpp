@@ -3,6 +3,7 @@
 #include "commands/working.h"
 #include "exact/working.h"
 #include "frame/numbers.h"
+#include "support/exercise.h"
 #include "support/named_cases.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,24 @@ TEST(Working, EveryKeyIsOneSolversAndNamedForItsFamily) {
     }
     std::sort(keys.begin(), keys.end());
     EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end());
+}
+
+// Every solver, every answer that has broken programs in every place: the working ends, in
+// time, and writes a document; nothing throws.
+TEST(Working, HostileAnswersEndEveryWorkingCleanlyAndInTime) {
+    for (const exact::Solver& solver : allWorkings())
+        for (std::size_t at = 0; at < solver.answers; ++at)
+            for (const HostileAnswer& hostile : hostileAnswers()) {
+                std::vector<std::string> texts;
+                for (std::size_t k = 0; k < solver.answers; ++k)
+                    texts.push_back(k == at ? hostile.text : std::to_string(k % 3 + 1));
+                const auto start = std::chrono::steady_clock::now();
+                const exact::Solution s = workingOf({std::string(solver.key), texts});
+                EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100))
+                    << solver.key << " " << hostile.name << " at " << at;
+                EXPECT_FALSE(s.sections.empty()) << solver.key << " " << hostile.name;
+                EXPECT_EQ(s.refused, !s.reason.empty()) << solver.key << " " << hostile.name;
+            }
 }
 
 // Data as large as a student may type, through a real command's working: it ends in time,
