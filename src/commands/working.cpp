@@ -1,7 +1,9 @@
 #include "commands/working.h"
 
 #include "circles/working.h"
+#include "lines/working.h"
 #include "parabolas/working.h"
+#include "polygons/working.h"
 #include "problems/working.h"
 
 #include <algorithm>
@@ -13,7 +15,8 @@ std::span<const exact::Solver> allWorkings() {
     static const std::vector<exact::Solver> all = [] {
         std::vector<exact::Solver> v;
         for (const std::span<const exact::Solver> family :
-             {circlesWorkings(), parabolasWorkings(), problemsWorkings()})
+             {linesWorkings(), polygonsWorkings(), circlesWorkings(), parabolasWorkings(),
+              problemsWorkings()})
             v.insert(v.end(), family.begin(), family.end());
         // The problems build their figures again through every family's solvers.
         useFigureSolvers(findWorking);

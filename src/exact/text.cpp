@@ -557,21 +557,26 @@ bool isNumber(const ex& value) {
     }
 }
 
-std::string decimal(const ex& value) {
+std::optional<double> doubleOf(const ex& value) {
     try {
         double d = 0;
         if (is_a<numeric>(value) && ex_to<numeric>(value).is_real()) {
             d = ex_to<numeric>(value).to_double();
         } else {
             const ex v = evalf(value);
-            if (!is_a<numeric>(v) || !ex_to<numeric>(v).is_real()) return {};
+            if (!is_a<numeric>(v) || !ex_to<numeric>(v).is_real()) return std::nullopt;
             d = ex_to<numeric>(v).to_double();
         }
-        if (!std::isfinite(d)) return {};
-        return cambia(d);
+        if (!std::isfinite(d)) return std::nullopt;
+        return d;
     } catch (const std::exception&) {
-        return {};
+        return std::nullopt;
     }
+}
+
+std::string decimal(const ex& value) {
+    const std::optional<double> d = doubleOf(value);
+    return d ? cambia(*d) : std::string();
 }
 
 } // namespace cg::exact

@@ -7,6 +7,7 @@
 #include <ginac/ginac.h>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,9 @@ Text equals(std::string_view name, const ex& value);
 // The two values p ± q over one denominator when they share it, as a quadratic's roots are
 // written: "(−8 ± √43)/7".
 Text plusMinus(const ex& p, const ex& q);
+
+// The double nearest the value; nothing when it has no finite real double.
+std::optional<double> doubleOf(const ex& value);
 
 // The value as the results table writes it: its double formatted by cg::cambia, "1,41" for
 // √2. Empty when it has no finite real double.

@@ -116,13 +116,16 @@ void Working::step(const Text& line) {
     add(calculationTitle, line);
 }
 
-ex Working::result(const Text& name, const ex& v, std::string_view label) {
+ex Working::result(const Text& name, const ex& v, std::string_view label, TableNumber written) {
     const ex s = value(inDecimals() ? v : simplest(v));
     const std::string d = decimal(s);
     if (d.empty() && isNumber(s))
         refuse(name.plain + " = " + layout(s).plain + std::string(beyondDoubles));
     add(resultTitle, name + Text(" = ") + layout(s) + decimalAfter(s, d));
-    sol_.results.push_back({name, {s}, {d}, tableText(label, d)});
+    // The decimal as that table line writes it (cambia's, or a Str-style text).
+    const std::optional<double> asDouble = doubleOf(s);
+    const std::string shown = asDouble ? written(*asDouble) : std::string();
+    sol_.results.push_back({name, {s}, {shown}, tableText(label, shown)});
     return s;
 }
 

@@ -5,6 +5,7 @@
 #include "exact/document.h"
 #include "exact/text.h"
 #include "frame/figure.h"
+#include "frame/numbers.h"
 
 #include <ginac/ginac.h>
 
@@ -45,6 +46,9 @@ struct Solution : Document {
     std::vector<ExactFigure> figures;
 };
 
+// How a table line writes a number: cambia for most, strText or the bare pattern for a few.
+using TableNumber = std::string (*)(double);
+
 // What a working may spend before it goes on in decimals.
 struct Budget {
     std::size_t digits = 400; // of any one number's numerator and denominator together
@@ -78,8 +82,10 @@ public:
     ex value(const ex& v);
     // "name = simplest ≈ 1,41" under "Risultato" (with "=" where the decimal is exact), and
     // the result recorded with the table's text for it: `label` then its decimal, as the
-    // table writes the label ("r=", "; b="); no label, no table text.
-    ex result(const Text& name, const ex& v, std::string_view label = {});
+    // table writes the label ("r=", "; b="); no label, no table text. The table's number is
+    // cambia's unless the command writes that line otherwise (strText, pattern): `written`.
+    ex result(const Text& name, const ex& v, std::string_view label = {},
+              TableNumber written = cambia);
     // A point "C(1; −1)", the same; its table text `label` + "x;y)" (label "C(").
     void resultPoint(const Text& name, const ex& x, const ex& y, std::string_view label = {});
     // A line of the result with no value of its own, an equation for instance.

@@ -22,6 +22,8 @@ void verticalLineCmd(Form1& f) {
 
     const std::string prompt = "Scrivi c compreso tra " + strText(L) + " e " + strTextSingle(R);
     const std::string c = chiedi(f, prompt, "Retta: x=c");
+    // The edges c is checked against go with it: the working refuses as the command does.
+    f.gave("lines.vertical", {c, exactText(L), exactText(R)});
     if (c.empty()) {
         avvisoerrore(f);
         return;
@@ -53,6 +55,7 @@ void slopeInterceptCmd(Form1& f) {
     const auto [a, b] = askAll(
         f, {{lines::firstCoefficient, title}, {lines::secondCoefficient, title, Empty::Back}});
     f.colorefig = color(f);
+    f.gave("lines.slopeIntercept", {a, b});
     entry(f, {") y=", a, "x+", b});
     retta(f, a, b, f.colorefig);
 }
@@ -63,6 +66,7 @@ void generalEquationCmd(Form1& f) {
     const auto [a, b, c] =
         askAll(f, {{"a=", title}, {"b=", title, Empty::Back}, {"c=", title, Empty::Back}},
                [](std::size_t k, const std::string& answer) { return k == 1 && num(answer) == 0; });
+    f.gave("lines.generalEquation", {a, b, c});
     entry(f, {") ", a, "x+", b, "y+", c, "=0"});
     const Num m = -num(a) / num(b);
     const Num q = -num(c) / num(b);
@@ -75,7 +79,7 @@ namespace {
 
 // The parallel and the perpendicular through a point differ only in these.
 struct ThroughPoint {
-    std::string_view pointTitle, slopeTitle, question, beforeSlope;
+    std::string_view solver, pointTitle, slopeTitle, question, beforeSlope;
     Num (*slope)(Num m);
     std::string (*number)(double v); // the numbers of the second line
 };
@@ -86,6 +90,7 @@ void lineThroughPoint(Form1& f, const ThroughPoint& kind) {
                    {lines::pointY, kind.pointTitle, Empty::Back},
                    {"Scrivi il coefficiente angolare m", kind.slopeTitle, Empty::Back}});
     f.colorefig = color(f);
+    f.gave(std::string(kind.solver), {x0, y0, m});
     if (domanda(f, kind.question)) {
         punti(f, x0, y0, f.colorefig);
         retta(f, m, 0.0, f.colorefig); // the given line, through the origin
@@ -101,7 +106,8 @@ void lineThroughPoint(Form1& f, const ThroughPoint& kind) {
 
 void parallelThroughPointCmd(Form1& f) {
     // "||" reads as "parallel".
-    static const ThroughPoint parallel{.pointTitle = "retta per P(x0,y0) e || a y=mx",
+    static const ThroughPoint parallel{.solver = "lines.parallel",
+                                       .pointTitle = "retta per P(x0,y0) e || a y=mx",
                                        .slopeTitle = "retta per P(x0,y0) || a y=mx",
                                        .question =
                                            "Vuoi disegnare anche il punto e la retta dati ?",
@@ -114,7 +120,8 @@ void parallelThroughPointCmd(Form1& f) {
 void perpendicularThroughPointCmd(Form1& f) {
     static constexpr std::string_view title = "retta per P(x0,y0) e perp. a y=mx";
     // The second line shows the bare pattern, without cambia's corrections (",5", "3,").
-    static const ThroughPoint perpendicular{.pointTitle = title,
+    static const ThroughPoint perpendicular{.solver = "lines.perpendicular",
+                                            .pointTitle = title,
                                             .slopeTitle = title,
                                             .question =
                                                 "Vuoi disegnare anche il punto e la retta dati?",
@@ -132,11 +139,13 @@ void twoPointsLineCmd(Form1& f) {
     const std::string xb = chiedi(f, lines::secondX, title);
     // Compared as typed: 1 and 1,0 pass here and fail at the division below.
     if (xa == xb) {
+        f.gave("lines.twoPoints", {xa, ya, xb}); // the fourth is never asked
         avvisoerrore(f);
         return;
     }
     const std::string yb = chiedi(f, lines::secondY, title);
     f.colorefig = color(f);
+    f.gave("lines.twoPoints", {xa, ya, xb, yb});
     if (domanda(f, lines::markBothPoints)) {
         punti(f, xa, ya, f.colorefig);
         punti(f, xb, yb, f.colorefig);

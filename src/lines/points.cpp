@@ -22,6 +22,7 @@ void pointCmd(Form1& f) {
     const std::string x = chiedi(f, lines::pointX, "ascissa");
     const std::string y = chiedi(f, lines::pointY, "ordinata");
     f.colorefig = color(f);
+    f.gave("lines.point", {x, y});
     entry(f, {") punto P(", x, ";", y, ")"});
     punti(f, x, y, f.colorefig);
 }
@@ -32,6 +33,7 @@ void segmentCmd(Form1& f) {
     const std::string x2 = chiedi(f, lines::secondX, "Secondo punto");
     const std::string y2 = chiedi(f, lines::secondY, "Secondo punto");
     f.colorefig = color(f);
+    f.gave("lines.segment", {x1, y1, x2, y2});
     entry(f, {") segmento A(", x1, ";", y1, ") ; (", x2, ";", y2, ")"});
     if (domanda(f, lines::markBothPoints)) {
         punti(f, x1, y1, f.colorefig);

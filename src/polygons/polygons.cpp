@@ -22,24 +22,36 @@ int typedCount(const Form1& f) {
     return checkedCount(f.polygon.nvertici);
 }
 
-std::vector<double> askNumbers(Form1& f, std::span<const Prompt> prompts, std::span<const As> as) {
+std::vector<double> askNumbers(Form1& f, std::span<const Prompt> prompts, std::span<const As> as,
+                               std::vector<std::string>* typed) {
     std::vector<double> values(prompts.size());
-    askAll(f, prompts, [&](std::size_t k, const std::string& answer) {
-        const double v = num(answer).v();
-        switch (as[k]) {
-        case As::Double:
-            values[k] = v;
-            break;
-        case As::Single:
-            values[k] = toSingle(v);
-            break;
-        case As::Integer16:
-            values[k] = toInteger16(v);
-            break;
-        }
-        return false;
-    });
+    std::vector<std::string> answers =
+        askAll(f, prompts, [&](std::size_t k, const std::string& answer) {
+            const double v = num(answer).v();
+            switch (as[k]) {
+            case As::Double:
+                values[k] = v;
+                break;
+            case As::Single:
+                values[k] = toSingle(v);
+                break;
+            case As::Integer16:
+                values[k] = toInteger16(v);
+                break;
+            }
+            return false;
+        });
+    if (typed) *typed = std::move(answers);
     return values;
+}
+
+void gaveWithVertices(Form1& f, std::string solver, std::vector<std::string> answers, int n) {
+    const Polygon& p = f.polygon;
+    for (int k = 0; k < checkedCount(n); ++k) {
+        answers.push_back(exactText(p.xvertice[k]));
+        answers.push_back(exactText(p.yvertice[k]));
+    }
+    f.gave(std::move(solver), std::move(answers));
 }
 
 void translatedHeader(Form1& f, int n, double dx, double dy) {
@@ -141,6 +153,7 @@ namespace {
 
 // The typed polygon and its three mirror images differ only in these.
 struct Mirror {
+    std::string_view solver;
     std::string_view ending; // of the header line
     double sx, sy;           // the signs of the abscissas and ordinates
 };
@@ -148,6 +161,7 @@ struct Mirror {
 void drawMirrored(Form1& f, const Mirror& m) {
     const int n = typedCount(f);
     f.colorefig = color(f);
+    gaveWithVertices(f, std::string(m.solver), {}, n);
     entry(f, {") Disegno poligono di ", cambia(n), m.ending});
     const Polygon& p = f.polygon;
     Vertices x{}, y{};
@@ -164,31 +178,42 @@ void drawMirrored(Form1& f, const Mirror& m) {
 } // namespace
 
 void drawPolygonCmd(Form1& f) {
-    drawMirrored(f, {.ending = " vertici:", .sx = 1, .sy = 1});
+    drawMirrored(f, {.solver = "polygons.draw", .ending = " vertici:", .sx = 1, .sy = 1});
 }
 
 void mirrorXAxisCmd(Form1& f) {
-    drawMirrored(f, {.ending = " vertici, simmetrico ripetto asse x:", .sx = 1, .sy = -1});
+    drawMirrored(f, {.solver = "polygons.mirrorX",
+                     .ending = " vertici, simmetrico ripetto asse x:",
+                     .sx = 1,
+                     .sy = -1});
 }
 
 void mirrorYAxisCmd(Form1& f) {
-    drawMirrored(f, {.ending = " vertici, simmetrico rispetto asse y:", .sx = -1, .sy = 1});
+    drawMirrored(f, {.solver = "polygons.mirrorY",
+                     .ending = " vertici, simmetrico rispetto asse y:",
+                     .sx = -1,
+                     .sy = 1});
 }
 
 void mirrorOriginCmd(Form1& f) {
-    drawMirrored(f, {.ending = " vertici simmetrico rispetto O(0;0):", .sx = -1, .sy = -1});
+    drawMirrored(f, {.solver = "polygons.mirrorOrigin",
+                     .ending = " vertici simmetrico rispetto O(0;0):",
+                     .sx = -1,
+                     .sy = -1});
 }
 
 void translatedCmd(Form1& f) {
     const int n = typedCount(f);
     static constexpr std::string_view title = "traslazione";
     // Held in single precision, for the table as for the drawing.
+    std::vector<std::string> typed;
     const auto [dx, dy] =
         askNumbers(f,
                    {{.prompt = "traslazione orizzontale=", .title = title, .atDefaultPlace = true},
                     {.prompt = "traslazione verticale", .title = title, .atDefaultPlace = true}},
-                   {As::Single, As::Single});
+                   {As::Single, As::Single}, &typed);
     f.colorefig = color(f);
+    gaveWithVertices(f, "polygons.translated", std::move(typed), n);
     translatedHeader(f, n, dx, dy);
     const Polygon& p = f.polygon;
     for (int k = 0; k < n; ++k)

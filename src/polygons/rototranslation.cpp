@@ -3,7 +3,9 @@
 #include "polygons/polygons.h"
 #include "polygons/shared.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace cg {
 
@@ -48,13 +50,15 @@ constexpr std::string_view rotoTitle = "rototraslazione", rotoTitleAfter = "root
 void rototranslatedCmd(Form1& f) {
     const int n = typedCount(f);
     // All three converted before anything is written: a bad one ends the command at its prompt.
+    std::vector<std::string> typed;
     const auto [dx, dy, angle] = askNumbers(
         f,
         {{.prompt = horizontal, .title = rotoTitle, .atDefaultPlace = true},
          {.prompt = "traslazione verticale=", .title = rotoTitleAfter, .atDefaultPlace = true},
          {.prompt = angleOfTurn, .title = rotoTitleAfter, .atDefaultPlace = true}},
-        {As::Double, As::Double, As::Double});
+        {As::Double, As::Double, As::Double}, &typed);
     f.colorefig = color(f);
+    gaveWithVertices(f, "polygons.rototranslated", std::move(typed), n);
     translatedHeader(f, n, dx, dy);
     entryLine(f, {"    e ruotato di angolo ", cambia(angle)});
     const Image image = rototranslated(f, n, radians(angle), dx, dy);
@@ -67,13 +71,15 @@ void rototranslatedCmd(Form1& f) {
 void multipleTranslationCmd(Form1& f) {
     const int n = typedCount(f);
     static constexpr std::string_view title = "traslazione";
+    std::vector<std::string> typed;
     const auto [copies, dx, dy] =
         askNumbers(f,
                    {{.prompt = figureCount, .title = multipleTitle, .atDefaultPlace = true},
                     {.prompt = horizontal, .title = title, .atDefaultPlace = true},
                     {.prompt = "traslazione verticale", .title = title, .atDefaultPlace = true}},
-                   {As::Integer16, As::Single, As::Single});
+                   {As::Integer16, As::Single, As::Single}, &typed);
     f.colorefig = color(f);
+    gaveWithVertices(f, "polygons.multipleTranslation", std::move(typed), n);
     entry(f, {") disegna traslazione multipla"});
     for (int j = 1; j <= copies; ++j)
         translatedOutline(f, n, j * dx, j * dy, f.colorefig);
@@ -81,14 +87,16 @@ void multipleTranslationCmd(Form1& f) {
 
 void multipleRototranslationCmd(Form1& f) {
     const int n = typedCount(f);
+    std::vector<std::string> typed;
     const auto [copies, dx, dy, angle] = askNumbers(
         f,
         {{.prompt = figureCount, .title = multipleTitle, .atDefaultPlace = true},
          {.prompt = horizontal, .title = rotoTitle, .atDefaultPlace = true},
          {.prompt = "traslazione verticale=", .title = rotoTitleAfter, .atDefaultPlace = true},
          {.prompt = angleOfTurn, .title = rotoTitleAfter, .atDefaultPlace = true}},
-        {As::Integer16, As::Single, As::Single, As::Single});
+        {As::Integer16, As::Single, As::Single, As::Single}, &typed);
     f.colorefig = color(f);
+    gaveWithVertices(f, "polygons.multipleRototranslation", std::move(typed), n);
     entry(f, {") disegna poligono rototraslazione multipla"});
     // Each copy from the typed polygon, with j times the angle and j times the translation.
     for (int j = 1; j <= copies; ++j) {

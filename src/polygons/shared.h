@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace cg::polygons {
@@ -24,17 +25,24 @@ int typedCount(const Form1& f);
 enum class As { Double, Single, Integer16 };
 
 // Asks the prompts in order, each converted as soon as it is answered: an empty answer, one
-// that is no number, or one out of range for its type ends the command at its prompt.
-std::vector<double> askNumbers(Form1& f, std::span<const Prompt> prompts, std::span<const As> as);
+// that is no number, or one out of range for its type ends the command at its prompt. The
+// answers as typed go to `typed`, when given.
+std::vector<double> askNumbers(Form1& f, std::span<const Prompt> prompts, std::span<const As> as,
+                               std::vector<std::string>* typed = nullptr);
 
 template <std::size_t N>
-std::array<double, N> askNumbers(Form1& f, const Prompt (&prompts)[N], const As (&as)[N]) {
-    const std::vector<double> v = askNumbers(f, std::span<const Prompt>(prompts, N), as);
+std::array<double, N> askNumbers(Form1& f, const Prompt (&prompts)[N], const As (&as)[N],
+                                 std::vector<std::string>* typed = nullptr) {
+    const std::vector<double> v = askNumbers(f, std::span<const Prompt>(prompts, N), as, typed);
     std::array<double, N> out{};
     for (std::size_t k = 0; k < N; ++k)
         out[k] = v[k];
     return out;
 }
+
+// Records what the command works from: its answers as typed, then the n stored vertices,
+// whose typed texts are gone, each as the shortest text of its double.
+void gaveWithVertices(Form1& f, std::string solver, std::vector<std::string> answers, int n);
 
 // The first line of a translated copy's entry.
 void translatedHeader(Form1& f, int n, double dx, double dy);

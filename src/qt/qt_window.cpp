@@ -185,6 +185,7 @@ QWidget& QtWindow::widget(WindowId window) {
 }
 
 void QtWindow::updateSurfaces() {
+    settleTable();
     if (main_) main_->canvas().updateDirty();
     start_->updateDirty();
     if (help_) help_->updateDirty();
@@ -302,9 +303,11 @@ void QtWindow::setTableText(std::string_view t) {
         tableText_ = widgetText(t);
         return;
     }
+    settleTable();
     QPlainTextEdit& table = main_->table();
     table.setPlainText(widgetText(t));
-    showTableEnd();
+    table.moveCursor(QTextCursor::End);
+    table.ensureCursorVisible();
 }
 
 void QtWindow::appendTable(std::string_view t) {
@@ -315,19 +318,36 @@ void QtWindow::appendTable(std::string_view t) {
         tableText_ += widgetText(t);
         return;
     }
-    QTextDocument& document = *main_->table().document();
+    QPlainTextEdit& table = main_->table();
+    QTextDocument& document = *table.document();
+    // A command writes many entries in a row. Told of each, the table would lay out its
+    // scroll bars, repaint and scroll to the newest line every time, at several times the
+    // cost of the writing; the entries of a burst are one edit instead, which the table takes
+    // in once, and scrolls to the end once: when the command ends, before a box opens or at
+    // the latest before the table is painted again (a paint waits for an update posted at a
+    // lower priority than this call). The text itself is whole at every entry.
+    if (!tableBurst_) {
+        tableBurst_ = true;
+        document.setUndoRedoEnabled(false);
+        QTextCursor(&document).beginEditBlock();
+        QMetaObject::invokeMethod(
+            &table, [this] { settleTable(); }, Qt::QueuedConnection);
+    }
     QTextCursor end(&document);
     end.movePosition(QTextCursor::End);
-    document.setUndoRedoEnabled(false);
     end.insertText(widgetText(t));
-    document.setUndoRedoEnabled(true);
-    showTableEnd();
+    // The user's cursor goes to the end too; one standing there, with nothing selected, has
+    // moved along with the text already.
+    const QTextCursor cursor = table.textCursor();
+    if (!cursor.atEnd() || cursor.hasSelection()) table.moveCursor(QTextCursor::End);
 }
 
-void QtWindow::showTableEnd() {
-    // Keep the newest entry in view.
+void QtWindow::settleTable() {
+    if (!main_ || !std::exchange(tableBurst_, false)) return;
     QPlainTextEdit& table = main_->table();
-    table.moveCursor(QTextCursor::End);
+    QTextCursor(table.document()).endEditBlock();
+    table.document()->setUndoRedoEnabled(true);
+    // Keep the newest entry in view.
     table.ensureCursorVisible();
 }
 
@@ -405,6 +425,7 @@ bool QtWindow::exportDrawing(const ExportTarget& target) {
 }
 
 bool QtWindow::printClientArea(QPrinter& printer) {
+    settleTable();
     // Everything lying on the drawing, in the order it is stacked.
     const QList<QWidget*> over =
         mainWindow().canvas().findChildren<QWidget*>(Qt::FindDirectChildrenOnly);

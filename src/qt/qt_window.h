@@ -114,7 +114,9 @@ private:
     // Brings every surface up to date on screen; done before a modal box opens so that the
     // user sees what has been drawn so far.
     void updateSurfaces();
-    void showTableEnd();
+    // Ends a burst of entries written to the table: the table takes them in and shows the
+    // newest.
+    void settleTable();
     struct MessageButton {
         const char* text;
         QMessageBox::ButtonRole role;
@@ -133,6 +135,7 @@ private:
     QString tableText_;
     cg::Form1* form_ = nullptr;
     bool quitting_ = false;
+    bool tableBurst_ = false;
     std::function<void(const MenuItem&)> clicked_;
     std::function<bool()> mayQuit_;
     std::function<void()> typed_;

@@ -218,6 +218,11 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
         r &= drawing;
         if (r.isEmpty()) continue;
         const QRectF source(r.x() * k, r.y() * k, r.width() * k, r.height() * k);
+        // Clipped to the one rectangle, the copy is a plain blit; under the clip of the whole
+        // region, which has a hole where a table lies over the drawing, Qt's raster engine
+        // hands the copy to its thread pool in slices, and waking the threads costs more
+        // than the copy.
+        p.setClipRect(r);
         p.drawImage(QRectF(r), image, source);
     }
     // A window grown past its drawing shows its background there.

@@ -4,6 +4,7 @@
 // family's commands are checked as soon as they record their Givens and their solvers are in
 // the table of workings; nothing here names them.
 #include "commands/working.h"
+#include "frame/numbers.h"
 #include "support/exercise.h"
 #include "support/started_form.h"
 
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <random>
 #include <set>
@@ -48,9 +50,15 @@ private:
 // Where the table's double and the exact value may be written differently, for a reason:
 // an exact value on a rounding boundary (a third decimal of exactly 5), which the command's
 // doubles may reach from either side; an exact zero, which they may leave as a tiny negative
-// ("-0").
+// ("-0"); a Str-style number (decimal point), whose fifteen digits show the doubles' rounding
+// of the typed decimals ("8,1" is no double: −7/−8,1 is written .864197530864198, the exact
+// 70/81 .864197530864197), or an exact zero left as a tiny number (1.11022302462516E-16).
 bool roundsEitherWay(const GiNaC::ex& value, const std::string& exact, const std::string& table) {
     if (exact == "0" && table == "-0") return true;
+    if (table.find('.') != std::string::npos || table.find('E') != std::string::npos) {
+        const std::optional<double> e = parseNumber(exact), t = parseNumber(table);
+        return e && t && std::fabs(*e - *t) <= 1e-13 + 1e-14 * std::fabs(*e);
+    }
     if (!GiNaC::is_a<GiNaC::numeric>(value)) return false;
     const GiNaC::numeric v = GiNaC::ex_to<GiNaC::numeric>(value);
     if (!v.is_rational() || !(v * 1000).is_integer() || (v * 100).is_integer()) return false;
@@ -64,9 +72,10 @@ bool roundsEitherWay(const GiNaC::ex& value, const std::string& exact, const std
 // table joins coordinates.
 std::vector<std::string> valuesAfter(const std::string& entry, const std::string& label,
                                      std::size_t count) {
+    // A Str-style number starts with a blank when it is not negative and has a decimal point.
     const auto numberChar = [](char c) {
         return std::isdigit(static_cast<unsigned char>(c)) || c == ',' || c == '-' || c == 'E' ||
-               c == '+';
+               c == '+' || c == '.';
     };
     std::vector<std::string> out;
     for (std::size_t at = entry.find(label); at != std::string::npos;
@@ -77,6 +86,7 @@ std::vector<std::string> valuesAfter(const std::string& entry, const std::string
                 if (end >= entry.size() || entry[end] != ';') break;
                 ++end;
             }
+            if (end < entry.size() && entry[end] == ' ') ++end;
             while (end < entry.size() && numberChar(entry[end]))
                 ++end;
         }

@@ -18,7 +18,8 @@ TEST(LessonGivens, EachStepKeepsItsGivensThroughUndoRedoDeleteCorrectAndRedraw) 
     ASSERT_TRUE(s.run("mnupunto", {"1", "1", "2"}));
     ASSERT_TRUE(s.run("mnucirconferenza1", {"0,5", "0", "3", "5"}, {true}));
     ASSERT_TRUE(s.run("mnucirconferenza1", {"1", "2", " 2,50", "3"}, {false}));
-    EXPECT_TRUE(givens(s, 0).empty()); // a point records none (yet)
+    const Given point{"lines.point", {"1", "1"}, 0, 0};
+    EXPECT_EQ(givens(s, 0), std::vector<Given>{point});
     const Given first = circle({"0,5", "0", "3"}, 1, 1);
     const Given second = circle({"1", "2", " 2,50"}, 3, 2); // as typed, blanks and all
     EXPECT_EQ(givens(s, 1), std::vector<Given>{first});
@@ -26,7 +27,7 @@ TEST(LessonGivens, EachStepKeepsItsGivensThroughUndoRedoDeleteCorrectAndRedraw) 
 
     // Undone they go, done again they come back the same.
     ASSERT_TRUE(s.lesson.undo());
-    EXPECT_EQ(s.form.givens, std::vector<Given>{first});
+    EXPECT_EQ(s.form.givens, (std::vector<Given>{point, first}));
     EXPECT_TRUE(givens(s, 2).empty());
     ASSERT_TRUE(s.lesson.redo());
     EXPECT_EQ(givens(s, 2), std::vector<Given>{second});
@@ -49,9 +50,9 @@ TEST(LessonGivens, EachStepKeepsItsGivensThroughUndoRedoDeleteCorrectAndRedraw) 
     // Deleted, its Givens go with its figures; the others stay.
     ASSERT_EQ(s.lesson.deleteFigure(1), std::nullopt);
     EXPECT_TRUE(givens(s, 1).empty());
-    EXPECT_EQ(s.form.givens, (std::vector<Given>{circle({"1", "2", " 2,50"}, 1, 2)}));
+    EXPECT_EQ(s.form.givens, (std::vector<Given>{point, circle({"1", "2", " 2,50"}, 1, 2)}));
     ASSERT_TRUE(s.lesson.undo());
-    EXPECT_EQ(s.form.givens, (std::vector<Given>{first, second}));
+    EXPECT_EQ(s.form.givens, (std::vector<Given>{point, first, second}));
 }
 
 TEST(LessonGivens, ARefusedCommandThatMadeNoStepKeepsItsGivensAside) {

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -209,6 +210,44 @@ private slots:
         QCOMPARE(canvas.grab().toImage().pixel(under), red);
     }
 
+    // What a figure's repaint leaves on the screen around the table is what painting the
+    // whole drawing anew shows, at any pixel ratio of the drawing.
+    void aRepaintAroundTheTableShowsTheDrawing_data() {
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("ratio 1") << 1.0;
+        QTest::newRow("ratio 1,5") << 1.5;
+        QTest::newRow("ratio 2") << 2.0;
+    }
+    void aRepaintAroundTheTableShowsTheDrawing() {
+        QFETCH(double, ratio);
+        cg::qt::Program p{ratio};
+        p.window.show(WindowId::Main);
+        cg::qt::MainWindow& main = p.window.mainWindow();
+        cg::qt::SurfaceView& canvas = main.canvas();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QApplication::processEvents();
+        p.window.setLineWidth(3);
+        p.window.line(300, 3000, 11500, 5000, 0x0000FF);
+        p.window.setLineWidth(1);
+        p.window.line(500, 7000, 11000, 600, 0xFF0000);
+        canvas.updateDirty();
+        QApplication::processEvents();
+        const QPoint at = canvas.mapTo(&main, QPoint());
+        const QImage shown =
+            main.screen()
+                ->grabWindow(main.winId(), at.x(), at.y(), canvas.width(), canvas.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        const QImage whole = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), whole.size());
+        const QRect table = main.table().geometry();
+        int differ = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                differ += !table.contains(x, y) && shown.pixel(x, y) != whole.pixel(x, y);
+        QCOMPARE(differ, 0);
+    }
+
     void inizioByKeyboard() {
         Program p;
         QVERIFY(QTest::qWaitForWindowActive(&p.window.startWindow()));
@@ -304,6 +343,56 @@ private slots:
         // The program's writing is not undone by the user's undo.
         table.undo();
         QCOMPARE(p.window.tableText(), before + "\r\n 1) y=0,5x+1\r\nm=0,5");
+    }
+
+    // A command's entries come into view together: when it ends, before a box it opens, or,
+    // written outside a command, once the event loop has run. The user's typing after them is
+    // the user's to undo, and undoing it leaves the entries.
+    void theNewestEntryIsInView_data() {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("a command ends") << "command";
+        QTest::newRow("a box opens") << "box";
+        QTest::newRow("outside a command") << "loop";
+    }
+    void theNewestEntryIsInView() {
+        QFETCH(QString, when);
+        Program p;
+        p.start();
+        QPlainTextEdit& table = p.window.mainWindow().table();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.window.mainWindow()));
+        table.moveCursor(QTextCursor::Start);
+        const auto newestInView = [&] {
+            return table.textCursor().atEnd() &&
+                   table.viewport()->rect().contains(table.cursorRect()) &&
+                   table.verticalScrollBar()->value() > 0;
+        };
+        const auto write = [&] {
+            for (int k = 1; k <= 200; ++k)
+                p.window.appendTable("\r\n " + std::to_string(k) + ") y=0,5x+1");
+        };
+        bool inViewUnderTheBox = false;
+        ModalAnswerer answerer([&](QWidget* modal) {
+            inViewUnderTheBox = newestInView();
+            QTest::keyClick(modal, Qt::Key_Return);
+        });
+        if (when == "command")
+            p.window.run(write);
+        else if (when == "box")
+            p.window.run([&] {
+                write();
+                p.window.yesNoBox("Vuoi segnare il centro?", "Avviso di scelta");
+            });
+        else {
+            write();
+            QApplication::processEvents();
+        }
+        QVERIFY(when == "box" ? inViewUnderTheBox : newestInView());
+        const std::string written = p.window.tableText();
+        QVERIFY(written.ends_with("\r\n 200) y=0,5x+1"));
+        QTest::keyClicks(&table, "nota");
+        QCOMPARE(p.window.tableText(), written + "nota");
+        table.undo();
+        QCOMPARE(p.window.tableText(), written);
     }
 
     void menuBarFromTheTable() {
