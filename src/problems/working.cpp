@@ -448,8 +448,21 @@ void tangentsFrom(Working& w, std::span<const std::string> t) {
              exact::words("; la retta è tangente quando la risolvente ha Δ = 0"));
     const ex res = w.value(GiNaC::expand(c.conic.subs(Y() == y0 + m * (X() - x0))));
     const ex p = res.coeff(X(), 2), r = res.coeff(X(), 1), s = res.coeff(X(), 0);
-    const ex delta = w.value(GiNaC::expand(pow(r, 2) - 4 * p * s));
-    w.step(Text("Δ = ") + exact::layout(delta) + Text(" = 0"));
+    ex delta = w.value(GiNaC::expand(pow(r, 2) - 4 * p * s));
+    if (c.kind == Figure::Kind::Circle) {
+        // The textbook's way for a circle: the distance of the centre from the line equals
+        // the radius; squared, an equation in m with the same roots as Δ = 0.
+        const ex xc = w.value(-c.conic.coeff(X(), 1).coeff(Y(), 0) / 2);
+        const ex yc = w.value(-c.conic.coeff(Y(), 1).coeff(X(), 0) / 2);
+        const ex r2 = w.value(pow(xc, 2) + pow(yc, 2) - c.conic.coeff(X(), 0).coeff(Y(), 0));
+        w.method(exact::words("per la circonferenza: la distanza del centro ") +
+                 exact::point(xc, yc) + exact::words(" dalla retta del fascio è uguale al raggio"));
+        w.formula(Text("|m·xC − yC + y0 − m·x0| / √(1 + m²) = r"));
+        delta = w.value(GiNaC::expand(pow(m * (xc - x0) - (yc - y0), 2) - r2 * (1 + pow(m, 2))));
+        w.step(exact::equation(delta, 0));
+    } else {
+        w.step(Text("Δ = ") + exact::layout(delta) + Text(" = 0"));
+    }
     struct Touch {
         ex line, x, y;
     };
