@@ -12,6 +12,7 @@
 #include "lines/lines.h"
 #include "parabolas/parabolas.h"
 #include "polygons/polygons.h"
+#include "problems/problems.h"
 
 #include <algorithm>
 #include <array>
@@ -183,6 +184,17 @@ constexpr MenuItem items[] = {
     {.caption = "&Funzioni", .name = "mnufunzione",
      .procedure = functionGraphCmd, .onFailure = silent},
     {.kind = Menu, .caption = "Pro&blemi", .name = "mnuproblemi"},
+    {.parent = "mnuproblemi", .caption = "&Intersezione di due figure", .name = "mnuintersezione",
+     .procedure = intersectionCmd},
+    {.parent = "mnuproblemi", .caption = "&Posizione retta-conica", .name = "mnuposizione",
+     .procedure = lineConicPositionCmd},
+    {.parent = "mnuproblemi", .caption = "Tangenti &da un punto", .name = "mnutangenti",
+     .procedure = tangentsFromPointCmd},
+    {.parent = "mnuproblemi", .caption = "&Tangente in un punto", .name = "mnutangente",
+     .procedure = tangentAtPointCmd},
+    {.parent = "mnuproblemi", .caption = "Di&stanza punto-retta", .name = "mnudistanza",
+     .procedure = distancePointLineCmd},
+    {.parent = "mnuproblemi", .caption = "&Corda", .name = "mnucorda", .procedure = chordCmd},
     {.kind = Separator, .parent = "mnuproblemi", .caption = "-", .name = "sepconiche"},
     {.parent = "mnuproblemi", .caption = "Conica di equazione &generale", .name = "mnuconica1",
      .procedure = generalConicCmd},

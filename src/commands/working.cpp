@@ -7,6 +7,7 @@
 #include "lines/working.h"
 #include "parabolas/working.h"
 #include "polygons/working.h"
+#include "problems/working.h"
 
 #include <algorithm>
 #include <string>
@@ -18,8 +19,10 @@ std::span<const exact::Solver> allWorkings() {
         std::vector<exact::Solver> v;
         for (const std::span<const exact::Solver> family :
              {linesWorkings(), polygonsWorkings(), circlesWorkings(), ellipsesWorkings(),
-              hyperbolasWorkings(), parabolasWorkings(), conicsWorkings()})
+              hyperbolasWorkings(), parabolasWorkings(), conicsWorkings(), problemsWorkings()})
             v.insert(v.end(), family.begin(), family.end());
+        // The problems build their figures again through every family's solvers.
+        useFigureSolvers(findWorking);
         return v;
     }();
     return all;

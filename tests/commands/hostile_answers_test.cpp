@@ -124,8 +124,11 @@ TEST(Exercise, EachRuleCatchesTheRowThatBreaksIt) {
     EXPECT_EQ(faults(writesInf), std::vector<std::string>{"the table holds \"inf\""});
     EXPECT_EQ(faults(asksNowhere), std::vector<std::string>{"prompt 0 is placed nowhere"});
     ASSERT_EQ(faults(asksForever).size(), 1u);
+    // Cut off on the line that passes twice the bound.
+    const std::size_t twice = 2 * test::Bounds{}.lines;
     EXPECT_EQ(faults(drawsForever),
-              (std::vector<std::string>{"cut off after 400001 lines", "400000 lines drawn"}));
+              (std::vector<std::string>{"cut off after " + std::to_string(twice + 1) + " lines",
+                                        std::to_string(twice) + " lines drawn"}));
     EXPECT_EQ(faults(rewritesTheTable),
               std::vector<std::string>{"what the table held was changed"});
     EXPECT_EQ(faults(erasesTheDrawing), std::vector<std::string>{"the drawing was erased"});

@@ -9,6 +9,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace cg {
 namespace {
@@ -27,6 +29,40 @@ TEST(MenuTable, NamesAreUniqueAndEveryItemHangsFromAMenuOnTheBar) {
                        "mnufile", "mnuriferimento", "mnupunto", "mnusegmento", "mnupoligono",
                        "mnuretta", "mnucirconferenze", "mnuellisse", "mnuiperbole", "mnuparabola",
                        "mnufunzione", "mnuproblemi", "mnulezione", "munhelp"}));
+}
+
+// The access letter of a caption, in lower case.
+char accessLetter(std::string_view caption) {
+    const auto amp = caption.find('&');
+    return amp == std::string_view::npos || amp + 1 >= caption.size()
+               ? '\0'
+               : static_cast<char>(std::tolower(static_cast<unsigned char>(caption[amp + 1])));
+}
+
+// The problems' menu comes after the figures, its letter taken by no other menu on the bar,
+// its commands in the order of a chapter's exercises, each reached by a letter of its own.
+TEST(MenuTable, ProblemsMenuHasALetterOfItsOwnAndItsCommandsInOrder) {
+    const MenuItem* problems = findMenuItem("mnuproblemi");
+    ASSERT_NE(problems, nullptr);
+    EXPECT_EQ(problems->caption, "Pro&blemi");
+    for (const MenuItem& item : menuTable())
+        if (item.parent.empty() && item.name != problems->name) {
+            EXPECT_NE(accessLetter(item.caption), 'b') << item.name;
+        }
+    std::vector<std::string_view> captions;
+    std::set<char> letters;
+    for (const MenuItem& item : menuTable())
+        if (item.parent == problems->name && item.kind == MenuItem::Kind::Command) {
+            captions.push_back(item.caption);
+            EXPECT_NE(item.procedure, nullptr) << item.name;
+            EXPECT_TRUE(letters.insert(accessLetter(item.caption)).second) << item.name;
+        }
+    ASSERT_GE(captions.size(), 6u);
+    const std::vector<std::string_view> first(captions.begin(), captions.begin() + 6);
+    EXPECT_EQ(first,
+              (std::vector<std::string_view>{
+                  "&Intersezione di due figure", "&Posizione retta-conica", "Tangenti &da un punto",
+                  "&Tangente in un punto", "Di&stanza punto-retta", "&Corda"}));
 }
 
 TEST(MenuTable, EveryCaptionHasOneAccessLetter) {
@@ -111,14 +147,6 @@ TEST(MenuTable, EachShortcutIsUniqueAndOnACommandThatRuns) {
                                                             {"Ctrl+0", "mnudimnormale"},
                                                             {"Ctrl+Shift+T", "mnuaccanto"},
                                                             {"Ctrl+Shift+P", "mnuanteprima"}}));
-}
-
-// The letter after the "&", as Alt reads it: any case.
-char accessLetter(std::string_view caption) {
-    const auto amp = caption.find('&');
-    return amp + 1 < caption.size()
-               ? char(std::tolower(static_cast<unsigned char>(caption[amp + 1])))
-               : '\0';
 }
 
 // The rows added to a menu that had its own shared letters ("&Tarato" and "Cancella &tabella")

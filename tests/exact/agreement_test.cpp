@@ -140,6 +140,19 @@ TEST(Agreement, EveryExactResultIsTheTablesTextForItsValue) {
                     if (other->parent == row->parent && other != row && isEnabled(s.win, *other))
                         runMenuItem(s.form, *other);
             if (!isEnabled(s.win, *row)) continue;
+            // A problem works on figures drawn before it: a circle, a line and a parabola (a
+            // curve with a point at every abscissa) with the same ordinary answers, its figure
+            // numbers 1, 2 or 3 each.
+            if (row->parent == "mnuproblemi") {
+                for (const std::string_view figure :
+                     {"mnucirconferenza1", "mnuretta2", "mnuparabola1"})
+                    runMenuItem(s.form, *findMenuItem(figure));
+                s.win.respond = [&](std::size_t, const RecordedPrompt& p) {
+                    if (p.prompt.starts_with("Numero della"))
+                        return std::string(answers.yes() ? "1" : (answers.yes() ? "2" : "3"));
+                    return p.title == "Colore" ? std::string("2") : answers.number();
+                };
+            }
             const std::size_t givensBefore = s.form.givens.size();
             const std::string before = s.win.table;
             const std::size_t warnings = s.win.warnings.size();

@@ -27,6 +27,10 @@ const std::string colours =
     "<p>Il colore si sceglie con il suo numero: 1 nero, 2 rosso, 3 verde, 4 giallo, 5 blu, "
     "6 fucsia, 7 celeste, 8 bianco.</p>";
 
+// The circle x² + y² = 25 and the line y = x + 1, entries 1 and 2 of the problems' examples.
+const std::vector<Step> circleAndLine = {{"mnucirconferenza1", {"0", "0", "5", "2", "No"}},
+                                         {"mnuretta2", {"1", "1", "3"}}};
+
 const std::vector<Step> triangle = {{"mnuinputvertici", {"3", "1", "1", "4", "1", "2", "4"}}};
 
 } // namespace
@@ -227,6 +231,11 @@ const std::vector<Page>& pages() {
          {drawn("mnufunzione", "Disegna il grafico della funzione.", {"x^3/4-2*x", "5"})}},
         {"problemi.html",
          "mnuproblemi",
+         "<p>I problemi sulle figure già disegnate: ogni comando chiede le figure con il "
+         "numero della loro voce nella tabella, poi i suoi valori e il colore, scrive la "
+         "risposta in una voce nuova e segna i punti trovati. Un numero che non indica una "
+         "figura, una figura che il comando non prende o un punto che toglie senso al problema "
+         "ricevono l'avviso, e nulla è scritto né disegnato.</p>"
          "<p>Le coniche date dall'equazione generale ax^2+bxy+cy^2+dx+ey+f=0 o per cinque "
          "punti, anche ruotate o degeneri. La conica si riconosce esattamente, con le frazioni, "
          "dal segno di b^2-4ac e dal determinante della matrice 3×3 dei coefficienti: ellisse "
@@ -236,7 +245,37 @@ const std::vector<Page>& pages() {
          "semiassi, i fuochi, i vertici, le direttrici, gli asintoti, l'eccentricità e "
          "l'equazione canonica nel riferimento ruotato e traslato.</p>" +
              colours,
-         {drawn("mnuconica1", "Dati i sei coefficienti dell'equazione generale.",
+         {drawn("mnuintersezione",
+                "I punti comuni di due figure: due rette, o una retta (anche quella di un "
+                "segmento) e una circonferenza, un'ellisse, un'iperbole (anche y=k/x) o una "
+                "parabola. Scrive la risolvente con il suo Δ (Δ/4 quando il coefficiente di "
+                "mezzo è pari) e i punti, o il punto di tangenza, o che non ci sono punti in "
+                "comune.",
+                {"1", "2", "5"}, circleAndLine),
+          drawn("mnuposizione",
+                "Dice se una retta è secante, tangente o esterna a una conica, dal segno del Δ "
+                "della risolvente, e segna i punti comuni.",
+                {"2", "1", "5"}, circleAndLine),
+          drawn("mnutangenti",
+                "Le tangenti da un punto a una circonferenza, un'ellisse, un'iperbole o una "
+                "parabola: nessuna, una (il punto è sulla curva) o due, anche verticali; "
+                "scrive ogni tangente e segna il suo punto di tangenza.",
+                {"1", "7", "1", "5"}, circleAndLine),
+          drawn("mnutangente",
+                "La tangente in un punto della curva: di una parabola, di y=k/x o del grafico "
+                "di una funzione basta l'ascissa (per una funzione la pendenza è la sua "
+                "derivata); delle altre curve si scrivono le due coordinate, che devono "
+                "essere di un punto della curva.",
+                {"1", "3", "4", "5"}, circleAndLine),
+          drawn("mnudistanza",
+                "La distanza di un punto da una retta, con il piede H della perpendicolare; "
+                "segna il punto, il piede e il segmento che li unisce.",
+                {"2", "4", "-1", "5"}, circleAndLine),
+          drawn("mnucorda",
+                "La corda che una retta taglia su una conica: i suoi estremi e la sua "
+                "lunghezza. Una retta tangente o esterna non ha corda.",
+                {"2", "1", "5"}, circleAndLine),
+          drawn("mnuconica1", "Dati i sei coefficienti dell'equazione generale.",
                 {"5", "-6", "5", "-4", "4", "-4", "5", "Sì", "Sì", "Sì"}),
           drawn("mnuconica2",
                 "Per cinque punti: il sistema lineare dei cinque passaggi, risolto esattamente, "

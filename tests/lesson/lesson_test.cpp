@@ -265,3 +265,42 @@ TEST(LessonSaved, UnsavedStepsAreThoseOnScreenSinceTheLastSaveOrOpen) {
 
 } // namespace
 } // namespace cg::test
+
+namespace cg::test {
+namespace {
+
+// A problem is a step like any figure: undone, redone and saved in a lesson file that opens
+// to the same screen, its Given included; a refused problem is no step at all.
+TEST(LessonProblems, AreStepsUndoneRedoneAndReplayedFromTheirFile) {
+    LessonSession s;
+    std::vector<Screen> screens{screenOf(s)};
+    const auto step = [&](std::string_view command, std::vector<std::string> answers,
+                          std::vector<bool> yesNo = {}) {
+        ASSERT_TRUE(s.run(command, std::move(answers), std::move(yesNo))) << command;
+        screens.push_back(screenOf(s));
+    };
+    step("mnucirconferenza1", {"0", "0", "5", "2"}, {false});
+    step("mnuretta2", {"1", "1", "3"});
+    step("mnuintersezione", {"1", "2", "5"});
+    step("mnutangenti", {"1", "7", "1", "5"});
+    step("mnucorda", {"2", "1", "4"});
+    // An entry naming no figure: the notice, and the lesson has no step more.
+    EXPECT_FALSE(s.run("mnudistanza", {"9", "0", "0"}));
+    EXPECT_TRUE(sameScreen(screenOf(s), screens.back()));
+    const std::size_t n = screens.size() - 1;
+    ASSERT_EQ(s.lesson.done(), n);
+    for (std::size_t k = n; k-- > 0;) {
+        ASSERT_TRUE(s.lesson.undo());
+        EXPECT_TRUE(sameScreen(screenOf(s), screens[k])) << "undo to " << k;
+    }
+    for (std::size_t k = 1; k <= n; ++k) {
+        ASSERT_TRUE(s.lesson.redo());
+        EXPECT_TRUE(sameScreen(screenOf(s), screens[k])) << "redo to " << k;
+    }
+    LessonSession opened;
+    ASSERT_EQ(opened.lesson.open(s.lesson.text()), std::nullopt);
+    EXPECT_TRUE(sameScreen(screenOf(opened), screens.back()));
+}
+
+} // namespace
+} // namespace cg::test

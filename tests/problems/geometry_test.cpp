@@ -1,0 +1,247 @@
+#include "problems/geometry.h"
+
+#include "support/named_cases.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <random>
+#include <vector>
+
+namespace cg::test {
+namespace {
+
+using problems::Conic;
+using problems::Line;
+using problems::Point;
+
+Figure figure(Figure::Kind kind, std::vector<double> values) {
+    return {kind, std::move(values), {}, 0, 1};
+}
+
+struct CrossCase {
+    const char* name;
+    Figure line, curve;
+    std::vector<Point> points; // in increasing order of the resolvent's unknown
+    bool tangent;
+};
+
+using test::PrintTo;
+
+using K = Figure::Kind;
+
+class CrossTest : public ::testing::TestWithParam<CrossCase> {};
+
+TEST_P(CrossTest, FindsEveryCommonPointOfALineAndAConic) {
+    const CrossCase& c = GetParam();
+    const auto crossing = problems::cross(*problems::lineOf(c.line), *problems::conicOf(c.curve));
+    ASSERT_EQ(crossing.points.size(), c.points.size());
+    EXPECT_EQ(crossing.tangent, c.tangent);
+    for (std::size_t k = 0; k < c.points.size(); ++k) {
+        EXPECT_NEAR(crossing.points[k].x, c.points[k].x, 1e-12) << k;
+        EXPECT_NEAR(crossing.points[k].y, c.points[k].y, 1e-12) << k;
+    }
+}
+
+// y = x + 1 is x - y + 1 = 0 as the line commands record it: m, -1, q.
+INSTANTIATE_TEST_SUITE_P(Figures, CrossTest,
+                         ::testing::Values(CrossCase{"CircleSecant",
+                                                     figure(K::Line, {1, -1, 1}),
+                                                     figure(K::Circle, {0, 0, 5}),
+                                                     {{-4, -3}, {3, 4}},
+                                                     false},
+                                           CrossCase{"CircleTangent",
+                                                     figure(K::Line, {0, -1, 5}),
+                                                     figure(K::Circle, {0, 0, 5}),
+                                                     {{0, 5}},
+                                                     true},
+                                           CrossCase{"CircleExternal",
+                                                     figure(K::Line, {0, -1, 6}),
+                                                     figure(K::Circle, {0, 0, 5}),
+                                                     {},
+                                                     false},
+                                           CrossCase{"VerticalOnCircle",
+                                                     figure(K::Line, {1, 0, -3}),
+                                                     figure(K::Circle, {0, 0, 5}),
+                                                     {{3, -4}, {3, 4}},
+                                                     false},
+                                           CrossCase{"VerticalTangentToOffCentreCircle",
+                                                     figure(K::Line, {1, 0, -3}),
+                                                     figure(K::Circle, {1, 1, 2}),
+                                                     {{3, 1}},
+                                                     true},
+                                           CrossCase{"SegmentOnCircle",
+                                                     figure(K::Segment, {-1, 0, 1, 0}),
+                                                     figure(K::Circle, {0, 0, 5}),
+                                                     {{-5, 0}, {5, 0}},
+                                                     false},
+                                           CrossCase{"Ellipse",
+                                                     figure(K::Line, {0, -1, 0}),
+                                                     figure(K::Ellipse, {1, 0, 3, 2}),
+                                                     {{-2, 0}, {4, 0}},
+                                                     false},
+                                           CrossCase{"EllipseTangentAtTheTop",
+                                                     figure(K::Line, {0, -1, 2}),
+                                                     figure(K::Ellipse, {0, 0, 3, 2}),
+                                                     {{0, 2}},
+                                                     true},
+                                           CrossCase{"Hyperbola",
+                                                     figure(K::Line, {1, 0, -5}),
+                                                     figure(K::Hyperbola, {0, 0, 3, 4}),
+                                                     {{5, -16.0 / 3}, {5, 16.0 / 3}},
+                                                     false},
+                                           CrossCase{"HyperbolaYOnTheYAxis",
+                                                     figure(K::Line, {1, 0, 0}),
+                                                     figure(K::HyperbolaY, {0, 1, 2, 3}),
+                                                     {{0, -1}, {0, 3}},
+                                                     false},
+                                           CrossCase{"ParallelToAnAsymptoteCrossesOnce",
+                                                     figure(K::Line, {4.0 / 3, -1, 1}),
+                                                     figure(K::Hyperbola, {0, 0, 3, 4}),
+                                                     {{-6.375, -7.5}},
+                                                     false},
+                                           CrossCase{"EquilateralHyperbola",
+                                                     figure(K::Line, {1, -1, 0}),
+                                                     figure(K::EquilateralHyperbola, {4}),
+                                                     {{-2, -2}, {2, 2}},
+                                                     false},
+                                           CrossCase{"EquilateralHyperbolaTangent",
+                                                     figure(K::Line, {-1, -1, 4}),
+                                                     figure(K::EquilateralHyperbola, {4}),
+                                                     {{2, 2}},
+                                                     true},
+                                           CrossCase{"AsymptoteOfEquilateralHyperbola",
+                                                     figure(K::Line, {0, -1, 0}),
+                                                     figure(K::EquilateralHyperbola, {4}),
+                                                     {},
+                                                     false},
+                                           CrossCase{"Parabola",
+                                                     figure(K::Line, {0, -1, 4}),
+                                                     figure(K::Parabola, {1, 0, 0}),
+                                                     {{-2, 4}, {2, 4}},
+                                                     false},
+                                           CrossCase{"ParabolaTangent",
+                                                     figure(K::Line, {2, -1, -1}),
+                                                     figure(K::Parabola, {1, 0, 0}),
+                                                     {{1, 1}},
+                                                     true},
+                                           CrossCase{"AxisOfParabolaCrossesOnce",
+                                                     figure(K::Line, {1, 0, -3}),
+                                                     figure(K::Parabola, {1, -2, 1}),
+                                                     {{3, 4}},
+                                                     false}),
+                         byName);
+
+TEST(Lines, CrossAtOnePointOrNoneWhenParallel) {
+    bool same = true;
+    const auto p = problems::cross(Line{1, -1, 1}, Line{1, 1, -3}, &same);
+    ASSERT_TRUE(p);
+    EXPECT_DOUBLE_EQ(p->x, 1);
+    EXPECT_DOUBLE_EQ(p->y, 2);
+    EXPECT_FALSE(same);
+    EXPECT_FALSE(problems::cross(Line{2, -1, 1}, Line{2, -1, 5}, &same));
+    EXPECT_FALSE(same);
+    // The same line recorded by two commands in two ways: y = 2x + 1 and 4x - 2y + 2 = 0.
+    EXPECT_FALSE(problems::cross(Line{2, -1, 1}, Line{-4, 2, -2}, &same));
+    EXPECT_TRUE(same);
+    // Slopes of 0,1 typed as decimals: parallel even though 0,1·3 is not 0,3 in doubles.
+    EXPECT_FALSE(problems::cross(Line{0.1 * 3, -3, 1}, Line{0.3, -3, 2}, &same));
+}
+
+TEST(Resolvent, HalfDiscriminantOnlyForAnEvenMiddleCoefficient) {
+    // x² + y² = 25 and y = x + 1: 2x² + 2x - 24 = 0, Δ/4 = 1 + 48.
+    const auto r =
+        problems::resolventOf(Line{1, -1, 1}, *problems::conicOf(figure(K::Circle, {0, 0, 5})));
+    EXPECT_DOUBLE_EQ(r.p, 2);
+    EXPECT_DOUBLE_EQ(r.r, 2);
+    EXPECT_DOUBLE_EQ(r.s, -24);
+    EXPECT_TRUE(r.halfEven());
+    EXPECT_DOUBLE_EQ(r.delta(), 196);
+    EXPECT_FALSE((problems::Resolvent{false, 1, 3, 1}.halfEven()));
+    EXPECT_FALSE((problems::Resolvent{false, 1, 2.5, 1}.halfEven()));
+}
+
+TEST(Resolvent, ATangencyOfDecimalDataIsATangency) {
+    // y = 0,1x + q tangent to x² + y² = r²: q² = r²(1 + m²); with r = 1 the doubles leave Δ a
+    // few units in the last place from 0.
+    const double m = 0.1, q = std::sqrt(1 + m * m);
+    const auto c =
+        problems::cross(Line{m, -1, q}, *problems::conicOf(figure(K::Circle, {0, 0, 1})));
+    ASSERT_EQ(c.points.size(), 1u);
+    EXPECT_TRUE(c.tangent);
+}
+
+TEST(Tangents, PolarOfAnOutsidePointMeetsTheCurveAtThePointsOfTangency) {
+    // From P(5;0) to x² + y² = 9: the polar x = 9/5, the points (9/5; ±12/5).
+    const Conic circle = *problems::conicOf(figure(K::Circle, {0, 0, 3}));
+    const auto polar = problems::polarOf(circle, {5, 0});
+    ASSERT_TRUE(polar);
+    EXPECT_TRUE(polar->vertical());
+    const auto c = problems::cross(*polar, circle);
+    ASSERT_EQ(c.points.size(), 2u);
+    EXPECT_NEAR(c.points[0].x, 1.8, 1e-12);
+    EXPECT_NEAR(c.points[0].y, -2.4, 1e-12);
+    // The centre of a circle has no polar in the plane.
+    EXPECT_FALSE(problems::polarOf(circle, {0, 0}));
+}
+
+TEST(Tangents, TangentAtAPointOfTheCurveIsPerpendicularToTheRadius) {
+    const Conic circle = *problems::conicOf(figure(K::Circle, {1, 2, 5}));
+    ASSERT_TRUE(circle.through(4, 6));
+    const auto t = problems::tangentAt(circle, {4, 6});
+    ASSERT_TRUE(t);
+    // The radius (3; 4) is the normal.
+    EXPECT_NEAR(t->a * 4 - t->b * 3, 0, 1e-12);
+    EXPECT_NEAR(t->a * 4 + t->b * 6 + t->c, 0, 1e-12);
+    EXPECT_FALSE(circle.through(4, 6.001));
+}
+
+TEST(Distance, OfAPointFromALineAndItsFoot) {
+    const Line l{3, 4, -10};
+    EXPECT_DOUBLE_EQ(problems::distance({0, 0}, l), 2);
+    const Point h = problems::foot({0, 0}, l);
+    EXPECT_DOUBLE_EQ(h.x, 1.2);
+    EXPECT_DOUBLE_EQ(h.y, 1.6);
+}
+
+TEST(Figures, OnlyLinesAndConicsAreTaken) {
+    EXPECT_FALSE(problems::lineOf(figure(K::Circle, {0, 0, 1})));
+    EXPECT_FALSE(problems::lineOf(figure(K::Segment, {1, 1, 1, 1})));
+    EXPECT_FALSE(problems::conicOf(figure(K::Line, {1, 1, 1})));
+    EXPECT_FALSE(problems::conicOf(figure(K::Point, {1, 1})));
+    EXPECT_FALSE(problems::conicOf(figure(K::Polygon, {0, 0, 1, 0, 0, 1})));
+    EXPECT_FALSE(problems::conicOf(figure(K::FunctionGraph, {})));
+    EXPECT_FALSE(problems::conicOf(figure(K::Circle, {0, 0})));
+}
+
+// Every crossing the resolvent finds lies on both figures, and a line through two points of
+// a circle cuts it at those two points, over random figures.
+TEST(Property, CrossingsLieOnBothFiguresAndAreAllThere) {
+    std::mt19937 random(20);
+    std::uniform_real_distribution<double> value(-10, 10), size(0.5, 8);
+    for (int k = 0; k < 2000; ++k) {
+        const double xc = value(random), yc = value(random), r = size(random);
+        const Conic circle = *problems::conicOf(figure(K::Circle, {xc, yc, r}));
+        const double t1 = value(random), t2 = value(random);
+        const Point a{xc + r * std::cos(t1), yc + r * std::sin(t1)};
+        const Point b{xc + r * std::cos(t2), yc + r * std::sin(t2)};
+        const auto line = problems::through(a, b);
+        ASSERT_TRUE(line);
+        const auto c = problems::cross(*line, circle);
+        SCOPED_TRACE(k);
+        if (std::hypot(a.x - b.x, a.y - b.y) < 1e-3 * r) continue; // all but a tangent
+        ASSERT_EQ(c.points.size(), 2u);
+        for (const Point& p : c.points) {
+            EXPECT_NEAR(std::hypot(p.x - xc, p.y - yc), r, 1e-9 * (1 + r));
+            EXPECT_NEAR(line->a * p.x + line->b * p.y + line->c, 0,
+                        1e-9 * (std::fabs(line->a) + std::fabs(line->b)) * 20);
+        }
+        const bool aFound = std::hypot(c.points[0].x - a.x, c.points[0].y - a.y) < 1e-7 ||
+                            std::hypot(c.points[1].x - a.x, c.points[1].y - a.y) < 1e-7;
+        EXPECT_TRUE(aFound);
+    }
+}
+
+} // namespace
+} // namespace cg::test

@@ -1,0 +1,167 @@
+#include "support/named_cases.h"
+#include "support/working_cases.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace cg::test {
+namespace {
+
+using test::PrintTo;
+
+// A problem's working: its results and their table texts; what it builds is the problem's
+// marks, checked by the command's own tests.
+struct ProblemCase {
+    const char* name;
+    const char* key;
+    std::vector<std::string> texts;
+    std::vector<std::string> result, table;
+};
+
+// The figures as the problem commands embed them: the Given of the command that drew each,
+// where it records one, then its doubles.
+const std::vector<std::string> circle25 = {"circles.centreRadius", "3", "0", "0", "5",
+                                           "figure.circle",        "3", "0", "0", "5"};
+const std::vector<std::string> yxPlus1 = {"figure.line", "3", "1", "-1", "1"};
+
+std::vector<std::string> texts(std::vector<std::string> own,
+                               const std::vector<std::vector<std::string>>& figures) {
+    for (const auto& f : figures)
+        own.insert(own.end(), f.begin(), f.end());
+    return own;
+}
+
+class ProblemWorkingTest : public ::testing::TestWithParam<ProblemCase> {};
+
+TEST_P(ProblemWorkingTest, SolvesExactly) {
+    const ProblemCase& c = GetParam();
+    expectResults(workingOf({c.key, c.texts}), c.result, c.table);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Problems, ProblemWorkingTest,
+    ::testing::Values(
+        ProblemCase{"CircleAndLine",
+                    "problems.intersection",
+                    texts({"1", "2"}, {circle25, yxPlus1}),
+                    {"P1(−4; −3)", "P2(3; 4)"},
+                    {"P1(-4;-3)", "P2(3;4)"}},
+        ProblemCase{"IrrationalPoints",
+                    "problems.intersection",
+                    texts({"1", "2"}, {circle25, {"figure.line", "3", "1", "-1", "0"}}),
+                    {"P1(−5√2/2; −5√2/2) ≈ (−3,54; −3,54)", "P2(5√2/2; 5√2/2) ≈ (3,54; 3,54)"},
+                    {"P1(-3,54;-3,54)", "P2(3,54;3,54)"}},
+        ProblemCase{"TangentToAParabola",
+                    "problems.intersection",
+                    texts({"1", "2"}, {{"parabolas.coefficients", "3", "1", "0", "0",
+                                        "figure.parabola", "3", "1", "0", "0"},
+                                       {"figure.line", "3", "2", "-1", "-1"}}),
+                    {"punto di tangenza T(1; 1)"},
+                    {"T(1;1)"}},
+        ProblemCase{"NoCommonPoint",
+                    "problems.intersection",
+                    texts({"1", "2"}, {circle25, {"figure.line", "3", "0", "-1", "6"}}),
+                    {"nessun punto in comune"},
+                    {}},
+        ProblemCase{"CommandWithoutAWorkingIsTakenByItsDoubles",
+                    "problems.intersection",
+                    texts({"1", "2"}, {circle25,
+                                       {"lines.slopeIntercept", "2", "1", "1", "figure.line", "3",
+                                        "1", "-1", "1"}}),
+                    {"P1(−4; −3)", "P2(3; 4)"},
+                    {"P1(-4;-3)", "P2(3;4)"}},
+        ProblemCase{"TwoLines",
+                    "problems.intersection",
+                    texts({"1", "2"}, {yxPlus1, {"figure.line", "3", "-1", "-1", "3"}}),
+                    {"P(1; 2)"},
+                    {"P(1;2)"}},
+        ProblemCase{"Position",
+                    "problems.position",
+                    texts({"2", "1"}, {yxPlus1, circle25}),
+                    {"la retta è secante"},
+                    {}},
+        ProblemCase{"Chord",
+                    "problems.chord",
+                    texts({"1", "2"}, {circle25, yxPlus1}),
+                    {"A(−4; −3)", "B(3; 4)", "AB = 7√2 ≈ 9,9"},
+                    {"A(-4;-3)", "B(3;4)", "AB=9,9"}},
+        ProblemCase{"Distance",
+                    "problems.distance",
+                    texts({"1", "0", "0"}, {{"figure.line", "3", "-0,75", "-1", "2,5"}}),
+                    {"d = 2", "piede H(6/5; 8/5) = (1,2; 1,6)"},
+                    {"d=2", "H(1,2;1,6)"}},
+        ProblemCase{"TangentAtAPointOfACircle",
+                    "problems.tangentAt",
+                    texts({"1", "3", "4"}, {circle25}),
+                    {"P(3; 4)", "t: y = −(3/4)x + 25/4"},
+                    {"P(3;4)"}},
+        ProblemCase{"TangentToAParabolaByTheAbscissa",
+                    "problems.tangentAt",
+                    texts({"1", "1", ""}, {{"figure.parabola", "3", "1", "0", "0"}}),
+                    {"P(1; 1)", "t: y = 2x − 1"},
+                    {"P(1;1)"}},
+        ProblemCase{"TwoTangentsFromOutside",
+                    "problems.tangentsFrom",
+                    texts({"1", "5", "0"}, {{"figure.circle", "3", "0", "0", "3"}}),
+                    {"T1(9/5; −12/5) = (1,8; −2,4)", "t1: y = (3/4)x − 15/4",
+                     "T2(9/5; 12/5) = (1,8; 2,4)", "t2: y = −(3/4)x + 15/4"},
+                    {"T1(1,8;-2,4)", "T2(1,8;2,4)"}},
+        ProblemCase{"AVerticalTangentTheSlopesMiss",
+                    "problems.tangentsFrom",
+                    texts({"1", "1", "1"}, {{"figure.circle", "3", "0", "0", "1"}}),
+                    {"T1(0; 1)", "t1: y = 1", "T2(1; 0)", "t2: x = 1"},
+                    {"T1(0;1)", "T2(1;0)"}},
+        ProblemCase{"OneTangentFromAPointOnTheCurve",
+                    "problems.tangentsFrom",
+                    texts({"1", "3", "4"}, {circle25}),
+                    {"T1(3; 4)", "t1: y = −(3/4)x + 25/4"},
+                    {"T1(3;4)"}},
+        ProblemCase{"NoTangentFromInside",
+                    "problems.tangentsFrom",
+                    texts({"1", "1", "1"}, {circle25}),
+                    {"nessuna tangente da P"},
+                    {}}),
+    byName);
+
+class ProblemRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(ProblemRefusalTest, RefusesCleanly) {
+    expectRefusal(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Problems, ProblemRefusalTest,
+    ::testing::Values(
+        RefusalCase{"TwoConics", "problems.intersection", texts({"1", "2"}, {circle25, circle25}),
+                    "il problema vuole una retta e una conica"},
+        RefusalCase{"ChordOfAnExternalLine", "problems.chord",
+                    texts({"1", "2"}, {circle25, {"figure.line", "3", "0", "-1", "6"}}),
+                    "la retta non taglia una corda sulla conica"},
+        RefusalCase{"FigureCutShort",
+                    "problems.intersection",
+                    {"1", "2", "circles.centreRadius", "3", "0", "0", "5", "figure.line", "9"},
+                    "mancano i dati di una figura"},
+        RefusalCase{"CountThatIsNoNumber", "problems.intersection",
+                    texts({"1", "2"}, {circle25, {"figure.line", "tre", "1", "1", "1"}}),
+                    "i dati di una figura non si leggono"},
+        RefusalCase{"FigureOfAnotherKind", "problems.intersection",
+                    texts({"1", "2"}, {circle25, {"figure.polygon", "2", "1", "1"}}),
+                    "questa figura non è presa dal problema"},
+        RefusalCase{"TangentAtAPointOffTheCurve", "problems.tangentAt",
+                    texts({"1", "3", "4,1"}, {circle25}), "il punto non è sulla curva"},
+        RefusalCase{"TangentToAFunctionGraph", "problems.tangentAt",
+                    texts({"1", "1", ""}, {{"parabolas.function", "3", "x^3", "-9", "9",
+                                            "figure.function", "1", "x^3"}}),
+                    "la tangente al grafico di una funzione si calcola con la sua derivata, in "
+                    "decimali: questo svolgimento non la scrive"},
+        RefusalCase{"CircleOfRadiusNought", "problems.tangentsFrom",
+                    texts({"1", "5", "0"}, {{"figure.circle", "3", "0", "0", "0"}}),
+                    "questa figura non è una curva del suo tipo"},
+        RefusalCase{"DistanceFromACircle", "problems.distance", texts({"1", "0", "0"}, {circle25}),
+                    "il problema vuole una retta"}),
+    byName);
+
+} // namespace
+} // namespace cg::test
