@@ -99,6 +99,15 @@ inline Screen screenOf(LessonSession& s) {
             s.form.figures};
 }
 
+inline std::ostream& operator<<(std::ostream& os, const RecordedLine& l) {
+    os << "(" << l.x1 << ";" << l.y1 << ")-(" << l.x2 << ";" << l.y2 << ") colour ";
+    if (l.colour)
+        os << *l.colour;
+    else
+        os << "of the pen";
+    return os << " width " << l.width << " style " << int(l.style);
+}
+
 inline bool sameLine(const RecordedLine& a, const RecordedLine& b) {
     return std::memcmp(&a.x1, &b.x1, sizeof a.x1) == 0 &&
            std::memcmp(&a.y1, &b.y1, sizeof a.y1) == 0 &&
@@ -118,7 +127,8 @@ inline ::testing::AssertionResult sameScreen(const Screen& a, const Screen& b) {
                << "drawings of " << a.drawing.size() << " and " << b.drawing.size() << " lines";
     for (std::size_t k = 0; k < a.drawing.size(); ++k)
         if (!sameLine(a.drawing[k], b.drawing[k]))
-            return ::testing::AssertionFailure() << "line " << k << " differs";
+            return ::testing::AssertionFailure()
+                   << "line " << k << " differs: " << a.drawing[k] << " and " << b.drawing[k];
     if (!(a.form == b.form)) return ::testing::AssertionFailure() << "form states differ";
     if (!(a.watched == b.watched)) return ::testing::AssertionFailure() << "watched states differ";
     if (a.enabled != b.enabled) return ::testing::AssertionFailure() << "enabled items differ";
