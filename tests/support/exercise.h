@@ -31,7 +31,8 @@ std::vector<const MenuItem*> commandRows();
 std::string sensibleAnswer(std::size_t index, const RecordedPrompt& prompt);
 
 struct Bounds {
-    std::size_t lines = 200'000;            // drawn by one command
+    // Drawn by one command, and beyond them each side of every polygon it builds.
+    std::size_t lines = 200'000;
     std::chrono::milliseconds time{10'000}; // taken by one command
     std::size_t boxes = 200;                // asked before the rest are cancelled
 };

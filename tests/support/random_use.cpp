@@ -121,8 +121,11 @@ std::vector<Step> RandomUse::sequence() {
 std::optional<SequenceFault> replay(const std::vector<Step>& steps, const Playground& where,
                                     std::size_t* commandsRun) {
     const std::unique_ptr<ScriptedWindow> own =
-        where.window ? where.window() : std::make_unique<ScriptedWindow>();
+        where.window ? where.window(where.seed) : std::make_unique<ScriptedWindow>();
     ScriptedWindow& win = *own;
+    // Every check looks at each line as it is drawn; keeping them all would cost more than
+    // drawing them.
+    win.keepLines = false;
     Form1 form{win};
     form1Load(form);
     win.forgetRecords();
@@ -204,12 +207,14 @@ int randomUseMain(int argc, char** argv, const char* name, const Playground& whe
     run.run(
         [&](std::uint64_t own) {
             const std::vector<Step> steps = RandomUse(own).sequence();
+            Playground here = where;
+            here.seed = own;
             std::optional<SequenceFault> fault;
             {
                 const Watchdog watchdog(secondsASequence,
                                         "this sequence never ended: seed " + std::to_string(own));
                 std::size_t ran = 0;
-                fault = replay(steps, where, &ran);
+                fault = replay(steps, here, &ran);
                 commands += ran;
             }
             if (!fault) return false;
@@ -218,7 +223,7 @@ int randomUseMain(int argc, char** argv, const char* name, const Playground& whe
                         describe(steps[fault->step]).c_str());
             for (const std::string& f : fault->faults)
                 std::printf("  %s\n", f.c_str());
-            const std::vector<Step> shortest = shrink(steps, where);
+            const std::vector<Step> shortest = shrink(steps, here);
             std::printf("  shortest sequence that still fails (%zu commands):\n", shortest.size());
             for (const Step& s : shortest)
                 std::printf("    %s\n", describe(s).c_str());
