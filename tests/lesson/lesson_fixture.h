@@ -6,11 +6,14 @@
 #include "commands/startup.h"
 #include "lesson/lesson.h"
 #include "lesson/lesson_file.h"
+#include "support/random_use.h"
 #include "support/scripted_window.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +64,22 @@ struct LessonSession {
         return lesson.run(command);
     }
 };
+
+// A random session as a user makes it: commands from the menu with answers good and bad, and
+// now and then some typing in the table between them.
+inline void useRandomly(LessonSession& s, std::uint64_t seed) {
+    std::mt19937_64 random(seed);
+    for (const test::Step& step : RandomUse(seed).sequence()) {
+        if (random() % 6 == 0) s.win.table += "\r\nnota " + std::to_string(random() % 100) + " sì";
+        s.win.answers.assign(step.answers.begin(), step.answers.end());
+        s.win.yesNo.assign(step.yesNo.begin(), step.yesNo.end());
+        // The same files are there when the lesson is opened again.
+        s.win.saveSucceeds = step.saveSucceeds;
+        s.lesson.run(step.row->name);
+    }
+    if (random() % 2 == 0) s.win.table += "\r\nfine";
+    s.lesson.noteTableTyping();
+}
 
 // Everything a user sees and the commands go on from.
 struct Screen {
