@@ -151,6 +151,10 @@ private:
             saved_ = l.text();
             l.markSaved();
             break;
+        default:
+            // An action the window layer does without the lesson (a view of the window) has
+            // nothing here to check; one that changes the lesson is to be added above.
+            break;
         }
     }
 
