@@ -34,6 +34,8 @@ const std::vector<HostileAnswer>& hostileAnswers() {
         {"FarLeft", "-123456789012"},
         {"FarOut", "1E300"},
         {"TenThousandCharacters", std::string(10'000, '7')},
+        {"BracketsNestedDeep", std::string(5'000, '(') + "x" + std::string(5'000, ')')},
+        {"FastOscillation", "sin(1E6*x)/(x-1)"},
         {"NotUtf8", "\xff\xfe\xc3\x28\x80"},
     };
     return answers;

@@ -35,6 +35,9 @@ public:
 private:
     std::string answer();
     std::string plausible();
+    // A function of x as a teacher or a careless user types it.
+    std::string expression();
+    std::string term(int depth);
     std::mt19937_64 random_;
     std::vector<const MenuItem*> rows_;
 };
