@@ -1,5 +1,5 @@
 // Mutated lesson files opened from a seed, for as long as asked:
-//   lesson_file_fuzz --seed N [--seconds S] [--sequences K]
+//   lesson_file_fuzz [--most-ms MS] --seed N [--seconds S] [--sequences K]
 // Each file starts from a random lesson as a session writes it and gets a few mutations: bytes
 // flipped and cut, lines repeated and swapped, absurd counts, huge answers, unknown commands,
 // other versions, bytes that are no UTF-8; now and then it is an empty file, a folder or no
@@ -27,6 +27,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -40,7 +41,8 @@ constexpr int slower = 10, larger = 3;
 #else
 constexpr int slower = 1, larger = 1;
 #endif
-constexpr std::chrono::milliseconds mostTime{1000 * slower};
+// What a file may take in an optimised build unless `--most-ms` says otherwise.
+constexpr long mostMilliseconds = 1000;
 // Over the program's own, the memory an open may take: a refused file keeps nothing.
 constexpr long mostGrowthKilobytes = 300L * 1024 * larger;
 
@@ -216,6 +218,14 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     cg::test::FuzzRun run;
+    // `--most-ms MS` before the others: the processor time a file may take.
+    std::chrono::milliseconds mostTime{mostMilliseconds * slower};
+    if (argc > 2 && !std::strcmp(argv[1], "--most-ms")) {
+        mostTime = std::chrono::milliseconds(std::strtol(argv[2], nullptr, 10) * slower);
+        argv[2] = argv[0];
+        argc -= 2;
+        argv += 2;
+    }
     if (!run.parse(argc, argv, "--sequences")) return 2;
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("lezione.conigrafo");
