@@ -105,6 +105,11 @@ public:
     // The drawing the lesson starts from: the reference form1Load drew.
     void drawStart(const WindowState& pens) {
         window_.clear();
+        // The axes as form1Load drew them, with the pens of a window just opened, not with
+        // those the last step left.
+        const WindowState opened = startState();
+        window_.setLineWidth(opened.lineWidth);
+        window_.setLineStyle(opened.lineStyle);
         soloassi(form_);
         taratura(form_);
         window_.setLineWidth(pens.lineWidth);

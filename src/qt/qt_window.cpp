@@ -27,6 +27,13 @@ namespace cg::qt {
 
 namespace {
 
+// The table's raw text, or a stretch of it, as the commands read it: the raw text keeps what
+// the user typed (no-break spaces included); only the block separators become line breaks.
+std::string commandText(QString s) {
+    s.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+    return s.replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdString();
+}
+
 qreal primaryScreenRatio() {
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->devicePixelRatio() : 1;
@@ -95,6 +102,10 @@ MainWindow& QtWindow::mainWindow() {
         table.setPlainText(tableText_);
         table.moveCursor(QTextCursor::End);
         tableText_.clear();
+        tableRead_.reset();
+        // Whatever changes the text, the user's typing included, makes it to be read again.
+        QObject::connect(table.document(), &QTextDocument::contentsChanged, &table,
+                         [this] { tableRead_.reset(); });
         table.installEventFilter(new LessonKeys(table, main_->menus()));
         // The program's own writing empties the table's undo: the user's typing starts it.
         QObject::connect(&table, &QPlainTextEdit::undoAvailable, &table, [this](bool typing) {
@@ -346,14 +357,13 @@ void QtWindow::beep() {
 }
 
 std::string QtWindow::tableText() {
-    // The raw text keeps what the user typed (no-break spaces included); only the block
-    // separators become line breaks.
-    QString s = main_ ? main_->table().document()->toRawText() : tableText_;
-    s.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
-    return s.replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdString();
+    if (!tableRead_)
+        tableRead_ = commandText(main_ ? main_->table().document()->toRawText() : tableText_);
+    return *tableRead_;
 }
 
 void QtWindow::setTableText(std::string_view t) {
+    tableRead_.reset();
     if (!main_) {
         tableText_ = widgetText(t);
         return;
@@ -369,8 +379,15 @@ void QtWindow::appendTable(std::string_view t) {
     // Inserted at the end rather than the whole text set again, so that an entry costs the
     // same at the thousandth as at the first. As with a text set anew, the program's writing
     // is not for the user to undo: switching undo off and on empties its stack.
+    // The text read so far stays, with the stretch appended read as the widget holds it.
+    std::optional<std::string> read = std::move(tableRead_);
+    const QString added = widgetText(t);
     if (!main_) {
-        tableText_ += widgetText(t);
+        tableText_ += added;
+        if (read) {
+            *read += commandText(added);
+            tableRead_ = std::move(read);
+        }
         return;
     }
     QPlainTextEdit& table = main_->table();
@@ -390,7 +407,13 @@ void QtWindow::appendTable(std::string_view t) {
     }
     QTextCursor end(&document);
     end.movePosition(QTextCursor::End);
-    end.insertText(widgetText(t));
+    const int from = end.position();
+    end.insertText(added);
+    if (read) {
+        end.setPosition(from, QTextCursor::KeepAnchor);
+        *read += commandText(end.selectedText());
+        tableRead_ = std::move(read);
+    }
     // The user's cursor goes to the end too; one standing there, with nothing selected, has
     // moved along with the text already.
     const QTextCursor cursor = table.textCursor();

@@ -18,6 +18,8 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -150,6 +152,10 @@ private:
     // The main window's drawing and table text while it is not built.
     std::unique_ptr<Surface> surfaceBeforeWindow_;
     QString tableText_;
+    // The table's text as the commands read it, kept while nothing but the program's own
+    // appending changes it: read back from the widget at every step, a long lesson's opening
+    // would take a time growing with the square of its steps.
+    std::optional<std::string> tableRead_;
     cg::Form1* form_ = nullptr;
     bool quitting_ = false;
     bool tableBurst_ = false;

@@ -135,6 +135,29 @@ TEST(Exercise, EachRuleCatchesTheRowThatBreaksIt) {
     EXPECT_TRUE(faults(echoesTheAnswer, "nan").empty()); // the answer as typed is no fault
 }
 
+// 32,767 copies of a polygon of nine vertices draw 294,903 lines, far past what one curve
+// may: the bound is what the copies may draw, and a copy too many is still caught.
+TEST(Exercise, TheBoundOnLinesGrowsWithThePolygonsTheCommandBuilds) {
+    StartedForm s;
+    s.win.answer({"9", "0", "0", "1", "0", "2", "1", "2", "2", "1", "3", "0", "2", "-1", "2", "-1",
+                  "1", "-1", "0"});
+    ASSERT_EQ(runChecked(s.form, s.win, *findMenuItem("mnuinputvertici")),
+              std::vector<std::string>{});
+    s.win.answer({"32767", "-10", "7,18", "5"});
+    const std::size_t before = s.win.linesDrawn;
+    EXPECT_EQ(runChecked(s.form, s.win, *findMenuItem("mnumultiplatra")),
+              std::vector<std::string>{});
+    EXPECT_EQ(s.win.linesDrawn - before, 9u * 32767u);
+
+    const MenuItem extraSide{.caption = "&Prova", .name = "prova", .procedure = [](Form1& f) {
+                                 f.built(Figure::Kind::Copy, {0.0, 0.0, 1.0, 1.0}, red);
+                                 for (std::size_t k = 0; k < test::Bounds{}.lines + 2 + 1; ++k)
+                                     f.win.line(1, 2, 3, 4, std::nullopt);
+                             }};
+    EXPECT_EQ(runChecked(s.form, s.win, extraSide),
+              std::vector<std::string>{std::to_string(test::Bounds{}.lines + 3) + " lines drawn"});
+}
+
 TEST(Exercise, StateWatchSeesBrokenMenuStatesAndNumbering) {
     StartedForm s;
     test::StateWatch watch;

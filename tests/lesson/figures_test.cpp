@@ -212,6 +212,21 @@ TEST(Redraw, InOtherBoundsTheHeadingChangesTheEntriesStayAndBackIsTheStart) {
     EXPECT_FALSE(s.lesson.redrawIn({-9, 9, -6.5, 6.5})); // the bounds on screen
 }
 
+// The grid leaves a dotted pen; the axes a redraw starts with are drawn as at start-up all the
+// same, and so are those of a figure hidden, deleted or corrected after it.
+TEST(Redraw, StartsWithTheAxesOfStartUpWhateverPenTheLastStepLeft) {
+    LessonSession s;
+    ASSERT_TRUE(s.run("mnupunto", {"1", "1", "2"}));
+    ASSERT_TRUE(s.run("mnuriferimentorigato"));
+    const Screen before = screenOf(s);
+    ASSERT_TRUE(s.lesson.redrawIn({-2, 2, -1, 3}));
+    ASSERT_TRUE(s.lesson.initialReference());
+    EXPECT_TRUE(sameScreen(screenOf(s), before));
+    ASSERT_TRUE(s.lesson.setHidden(0, true));
+    ASSERT_TRUE(s.lesson.setHidden(0, false));
+    EXPECT_TRUE(sameScreen(screenOf(s), before));
+}
+
 TEST(Redraw, DrawsEveryVisibleFigureInTheNewBounds) {
     LessonSession s;
     threeFigures(s);

@@ -6,11 +6,14 @@
 #include "commands/startup.h"
 #include "lesson/lesson.h"
 #include "lesson/lesson_file.h"
+#include "support/random_use.h"
 #include "support/scripted_window.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,6 +65,22 @@ struct LessonSession {
     }
 };
 
+// A random session as a user makes it: commands from the menu with answers good and bad, and
+// now and then some typing in the table between them.
+inline void useRandomly(LessonSession& s, std::uint64_t seed) {
+    std::mt19937_64 random(seed);
+    for (const test::Step& step : RandomUse(seed).sequence()) {
+        if (random() % 6 == 0) s.win.table += "\r\nnota " + std::to_string(random() % 100) + " sì";
+        s.win.answers.assign(step.answers.begin(), step.answers.end());
+        s.win.yesNo.assign(step.yesNo.begin(), step.yesNo.end());
+        // The same files are there when the lesson is opened again.
+        s.win.saveSucceeds = step.saveSucceeds;
+        s.lesson.run(step.row->name);
+    }
+    if (random() % 2 == 0) s.win.table += "\r\nfine";
+    s.lesson.noteTableTyping();
+}
+
 // Everything a user sees and the commands go on from.
 struct Screen {
     std::string table;
@@ -101,6 +120,15 @@ inline Screen screenOf(LessonSession& s) {
             s.form.givens};
 }
 
+inline std::ostream& operator<<(std::ostream& os, const RecordedLine& l) {
+    os << "(" << l.x1 << ";" << l.y1 << ")-(" << l.x2 << ";" << l.y2 << ") colour ";
+    if (l.colour)
+        os << *l.colour;
+    else
+        os << "of the pen";
+    return os << " width " << l.width << " style " << int(l.style);
+}
+
 inline bool sameLine(const RecordedLine& a, const RecordedLine& b) {
     return std::memcmp(&a.x1, &b.x1, sizeof a.x1) == 0 &&
            std::memcmp(&a.y1, &b.y1, sizeof a.y1) == 0 &&
@@ -120,7 +148,8 @@ inline ::testing::AssertionResult sameScreen(const Screen& a, const Screen& b) {
                << "drawings of " << a.drawing.size() << " and " << b.drawing.size() << " lines";
     for (std::size_t k = 0; k < a.drawing.size(); ++k)
         if (!sameLine(a.drawing[k], b.drawing[k]))
-            return ::testing::AssertionFailure() << "line " << k << " differs";
+            return ::testing::AssertionFailure()
+                   << "line " << k << " differs: " << a.drawing[k] << " and " << b.drawing[k];
     if (!(a.form == b.form)) return ::testing::AssertionFailure() << "form states differ";
     if (!(a.watched == b.watched)) return ::testing::AssertionFailure() << "watched states differ";
     if (a.enabled != b.enabled) return ::testing::AssertionFailure() << "enabled items differ";

@@ -16,22 +16,6 @@ using lesson::LessonError;
 using lesson::Step;
 using lesson::writeLesson;
 
-// A random session as a user makes it: commands from the menu with answers good and bad, and
-// now and then some typing in the table between them.
-void useRandomly(LessonSession& s, std::uint64_t seed) {
-    std::mt19937_64 random(seed);
-    for (const test::Step& step : RandomUse(seed).sequence()) {
-        if (random() % 6 == 0) s.win.table += "\r\nnota " + std::to_string(random() % 100) + " sì";
-        s.win.answers.assign(step.answers.begin(), step.answers.end());
-        s.win.yesNo.assign(step.yesNo.begin(), step.yesNo.end());
-        // The same files are there when the lesson is opened again.
-        s.win.saveSucceeds = step.saveSucceeds;
-        s.lesson.run(step.row->name);
-    }
-    if (random() % 2 == 0) s.win.table += "\r\nfine";
-    s.lesson.noteTableTyping();
-}
-
 std::vector<Step> firstSteps(const LessonSession& s, std::size_t n) {
     return {s.lesson.steps().begin(), s.lesson.steps().begin() + std::ptrdiff_t(n)};
 }

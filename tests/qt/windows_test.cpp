@@ -327,6 +327,44 @@ private slots:
         QCOMPARE(QString::fromStdString(p.window.tableText()), QString::fromStdString(joined));
     }
 
+    // The table is read back once and then kept while only entries are appended: what is
+    // kept must be what the widget, read afresh, holds, whatever odd characters came in.
+    void appendedTextReadsAsTheWidgetHoldsIt_data() {
+        QTest::addColumn<QByteArray>("added");
+        QTest::newRow("entry") << QByteArray("\r\n 1) punto P(1;2)");
+        QTest::newRow("no-break space") << QByteArray("\r\nx\xC2\xA0=1");
+        QTest::newRow("lone carriage return") << QByteArray("a\rb");
+        QTest::newRow("lone line feed") << QByteArray("a\nb");
+        QTest::newRow("tab and form feed") << QByteArray("a\tb\fc");
+        QTest::newRow("line and paragraph separators") << QByteArray("a\xE2\x80\xA8"
+                                                                     "b\xE2\x80\xA9"
+                                                                     "c");
+        QTest::newRow("not UTF-8") << QByteArray("\xFF\xFE\xC3\x28");
+        QTest::newRow("outside the first plane") << QByteArray("\xF0\x9D\x84\x9E");
+        QTest::newRow("nul") << QByteArray("a\0b", 3);
+        QTest::newRow("nothing") << QByteArray();
+    }
+    void appendedTextReadsAsTheWidgetHoldsIt() {
+        QFETCH(QByteArray, added);
+        const std::string piece(added.constData(), std::size_t(added.size()));
+        Program p, afresh;
+        p.window.mainWindow();
+        afresh.window.mainWindow();
+        const std::string before = p.window.tableText();
+        for (int k = 0; k < 3; ++k)
+            p.window.appendTable(piece);
+        afresh.window.setTableText(before + piece + piece + piece);
+        QCOMPARE(QString::fromStdString(p.window.tableText()),
+                 QString::fromStdString(afresh.window.tableText()));
+        // The user's typing is read too; it comes through the event loop, after the table has
+        // taken in the program's writing.
+        QCoreApplication::processEvents();
+        QPlainTextEdit& table = p.window.mainWindow().table();
+        table.moveCursor(QTextCursor::End);
+        QTest::keyClicks(&table, "nota");
+        QVERIFY(p.window.tableText().ends_with("nota"));
+    }
+
     // An entry goes at the very end, after whatever the user typed and wherever the user's
     // cursor stands, and the text reads back exactly as the two put together.
     void anEntryIsAppendedAfterTheUsersEdits() {

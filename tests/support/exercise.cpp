@@ -34,6 +34,8 @@ const std::vector<HostileAnswer>& hostileAnswers() {
         {"FarLeft", "-123456789012"},
         {"FarOut", "1E300"},
         {"TenThousandCharacters", std::string(10'000, '7')},
+        {"BracketsNestedDeep", std::string(5'000, '(') + "x" + std::string(5'000, ')')},
+        {"FastOscillation", "sin(1E6*x)/(x-1)"},
         {"NotUtf8", "\xff\xfe\xc3\x28\x80"},
     };
     return answers;
@@ -85,6 +87,12 @@ bool erasesTheDrawing(std::string_view name) {
     return false;
 }
 
+// The lines a figure may draw beyond those any command may: a polygon's sides.
+std::size_t sidesOf(const Figure& figure) {
+    const bool polygon = figure.kind == Figure::Kind::Polygon || figure.kind == Figure::Kind::Copy;
+    return polygon ? figure.values.size() / 2 : 0;
+}
+
 // Thrown from the window to cut off a command drawing far past its bounds, which might never
 // end; no handler of the program's catches it.
 struct Runaway {
@@ -95,22 +103,40 @@ struct Runaway {
 std::vector<std::string> runChecked(Form1& f, ScriptedWindow& win, const MenuItem& row,
                                     const Bounds& bounds) {
     std::vector<std::string> faults;
-    const std::size_t linesBefore = win.lines.size(), answeredBefore = win.answered.size();
+    const std::size_t answeredBefore = win.answered.size();
     const std::string tableBefore = win.table;
     const int clearsBefore = win.clears;
     const std::size_t promptsBefore = win.prompts.size(), outlinesBefore = win.boxOutlines.size();
     win.boxLimit = win.boxesAsked() + bounds.boxes;
     const auto start = std::chrono::steady_clock::now();
-    std::size_t seen = 0;
-    win.onLine = [&](const RecordedLine&) {
-        if (++seen > 2 * bounds.lines)
-            throw Runaway{"cut off after " + std::to_string(seen) + " lines"};
-        if (seen % 4096 == 0 && std::chrono::steady_clock::now() - start > 2 * bounds.time)
+    const std::size_t linesBefore = win.linesDrawn;
+    win.firstNotFinite = SIZE_MAX;
+    // The bound grows with the polygons the command builds, each of them its sides: a
+    // multiple copy may make tens of thousands.
+    std::size_t mostLines = bounds.lines, figuresCounted = f.figures.size();
+    const auto allowed = [&] {
+        for (; figuresCounted < f.figures.size(); ++figuresCounted)
+            mostLines += sidesOf(f.figures[figuresCounted]);
+        return mostLines;
+    };
+    // A long drawing is looked at every few thousand lines, not at each, and at the line
+    // that would take it past twice its bound.
+    constexpr std::size_t every = 4096;
+    const auto nextMark = [&](std::size_t drawn) {
+        return linesBefore + std::min(drawn + every, 2 * allowed());
+    };
+    win.lineMark = nextMark(0);
+    win.atLineMark = [&] {
+        const std::size_t drawn = win.linesDrawn - linesBefore;
+        if (drawn + 1 > 2 * allowed())
+            throw Runaway{"cut off after " + std::to_string(drawn + 1) + " lines"};
+        if (std::chrono::steady_clock::now() - start > 2 * bounds.time)
             throw Runaway{"cut off after drawing for " +
                           std::to_string(
                               std::chrono::duration_cast<std::chrono::milliseconds>(2 * bounds.time)
                                   .count()) +
                           " ms"};
+        win.lineMark = nextMark(drawn);
     };
     try {
         runMenuItem(f, row);
@@ -123,14 +149,13 @@ std::vector<std::string> runChecked(Form1& f, ScriptedWindow& win, const MenuIte
     }
     const auto took = std::chrono::steady_clock::now() - start;
     win.boxLimit = SIZE_MAX;
-    win.onLine = nullptr;
+    win.lineMark = SIZE_MAX;
+    win.atLineMark = nullptr;
 
-    const std::size_t drawn = win.lines.size() - linesBefore;
-    for (std::size_t k = linesBefore; k < win.lines.size(); ++k)
-        if (!finite(win.lines[k])) {
-            faults.push_back("line " + std::to_string(k - linesBefore) + " is not finite");
-            break;
-        }
+    const std::size_t drawn = win.linesDrawn - linesBefore;
+    if (win.firstNotFinite != SIZE_MAX)
+        faults.push_back("line " + std::to_string(win.firstNotFinite - linesBefore) +
+                         " is not finite");
     for (std::size_t k = promptsBefore; k < win.prompts.size(); ++k)
         if (const auto& at = win.prompts[k].position;
             at && !(std::isfinite(at->x) && std::isfinite(at->y))) {
@@ -142,7 +167,7 @@ std::vector<std::string> runChecked(Form1& f, ScriptedWindow& win, const MenuIte
             faults.emplace_back("a box outline is not finite");
             break;
         }
-    if (drawn > bounds.lines) faults.push_back(std::to_string(drawn) + " lines drawn");
+    if (drawn > allowed()) faults.push_back(std::to_string(drawn) + " lines drawn");
     if (took > bounds.time)
         faults.push_back(
             std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()) +

@@ -32,7 +32,8 @@ std::string sensibleAnswer(std::size_t index, const RecordedPrompt& prompt);
 
 struct Bounds {
     // Drawn by one command: beyond the most any command draws (a hyperbola in any orientation,
-    // two runs of a hundred thousand points each).
+    // two runs of a hundred thousand points each), and beyond them each side of every polygon
+    // it builds.
     std::size_t lines = 250'000;
     std::chrono::milliseconds time{10'000}; // taken by one command
     std::size_t boxes = 200;                // asked before the rest are cancelled

@@ -80,7 +80,9 @@ public:
             if (elapsed() >= nextReport) {
                 progress(elapsed());
                 std::fflush(stdout);
-                nextReport += 10;
+                // One line after an item that took long, not one for each ten seconds it took.
+                while (nextReport <= elapsed())
+                    nextReport += 10;
             }
         }
     }

@@ -62,9 +62,77 @@ RandomUse::RandomUse(std::uint64_t seed)
     : random_(seed)
     , rows_(commandRows()) {}
 
+std::string RandomUse::term(int depth) {
+    const auto pick = [&](std::size_t n) { return std::size_t(random_() % n); };
+    static const std::array<const char*, 31> names{
+        "sin",    "sen",  "cos",    "tan",   "tg",    "cot",   "cotg", "asin",
+        "arcsen", "acos", "arccos", "atan",  "arctg", "atn",   "sqrt", "cbrt",
+        "abs",    "log",  "ln",     "log10", "exp",   "floor", "int",  "ceil",
+        "round",  "sign", "sinh",   "cosh",  "tanh",  "Sin",   "SQRT"};
+    static const std::array<const char*, 8> leaves{"x", "X", "pi", "e", "2,5", "0", "1E300", "x"};
+    if (depth <= 0 || pick(4) == 0) return pick(3) == 0 ? plausible() : leaves[pick(leaves.size())];
+    switch (pick(10)) {
+    case 0:
+    case 1:
+        return std::string(names[pick(names.size())]) + "(" + term(depth - 1) + ")";
+    case 2: {
+        static const std::array<const char*, 6> op{"+", "-", "*", "/", "", " "};
+        return term(depth - 1) + op[pick(op.size())] + term(depth - 1);
+    }
+    case 3: {
+        // Powers and roots, odd and even, of anything.
+        static const std::array<const char*, 7> power{"2",     "(1/3)", "(2/3)", "(-1/3)",
+                                                      "(1/2)", "9",     "x"};
+        return "(" + term(depth - 1) + ")^" + power[pick(power.size())];
+    }
+    case 4:
+        return "1/(" + term(depth - 1) + "-" + plausible() + ")"; // a pole
+    case 5: {
+        static const std::array<const char*, 4> fast{"sin(1000*x)", "sin(1/x)", "tan(100x)",
+                                                     "x*sin(1E6*x)"};
+        return fast[pick(fast.size())];
+    }
+    case 6:
+        return "|" + term(depth - 1) + "|";
+    case 7: {
+        static const std::array<const char*, 3> two{"mod", "min", "max"};
+        return std::string(two[pick(two.size())]) + "(" + term(depth - 1) + ";" + term(depth - 1) +
+               ")";
+    }
+    case 8:
+        return "(" + term(depth - 1) + ")(" + term(depth - 1) + ")";
+    default:
+        return plausible() + term(depth - 1); // a product without its sign
+    }
+}
+
+std::string RandomUse::expression() {
+    const auto pick = [&](std::size_t n) { return std::size_t(random_() % n); };
+    switch (pick(12)) {
+    case 0: {
+        // Ten thousand characters, as a sum or as brackets nested deep.
+        if (pick(2) == 0) {
+            std::string sum;
+            while (sum.size() < 10'000)
+                sum += "x^2+";
+            return sum + "1";
+        }
+        return std::string(5'000, '(') + "x" + std::string(5'000, ')');
+    }
+    case 1:
+        return "y=" + term(4);
+    case 2:
+        return "f(x)=" + term(4);
+    default:
+        return term(1 + int(pick(5)));
+    }
+}
+
 std::string RandomUse::answer() {
     const auto pick = [&](std::size_t n) { return std::size_t(random_() % n); };
-    switch (pick(10)) {
+    switch (pick(11)) {
+    case 10:
+        return expression();
     case 0:
     case 1:
     case 2: {
@@ -121,8 +189,11 @@ std::vector<Step> RandomUse::sequence() {
 std::optional<SequenceFault> replay(const std::vector<Step>& steps, const Playground& where,
                                     std::size_t* commandsRun) {
     const std::unique_ptr<ScriptedWindow> own =
-        where.window ? where.window() : std::make_unique<ScriptedWindow>();
+        where.window ? where.window(where.seed) : std::make_unique<ScriptedWindow>();
     ScriptedWindow& win = *own;
+    // Every check looks at each line as it is drawn; keeping them all would cost more than
+    // drawing them.
+    win.keepLines = false;
     Form1 form{win};
     form1Load(form);
     win.forgetRecords();
@@ -204,12 +275,14 @@ int randomUseMain(int argc, char** argv, const char* name, const Playground& whe
     run.run(
         [&](std::uint64_t own) {
             const std::vector<Step> steps = RandomUse(own).sequence();
+            Playground here = where;
+            here.seed = own;
             std::optional<SequenceFault> fault;
             {
                 const Watchdog watchdog(secondsASequence,
                                         "this sequence never ended: seed " + std::to_string(own));
                 std::size_t ran = 0;
-                fault = replay(steps, where, &ran);
+                fault = replay(steps, here, &ran);
                 commands += ran;
             }
             if (!fault) return false;
@@ -218,7 +291,7 @@ int randomUseMain(int argc, char** argv, const char* name, const Playground& whe
                         describe(steps[fault->step]).c_str());
             for (const std::string& f : fault->faults)
                 std::printf("  %s\n", f.c_str());
-            const std::vector<Step> shortest = shrink(steps, where);
+            const std::vector<Step> shortest = shrink(steps, here);
             std::printf("  shortest sequence that still fails (%zu commands):\n", shortest.size());
             for (const Step& s : shortest)
                 std::printf("    %s\n", describe(s).c_str());

@@ -35,6 +35,9 @@ public:
 private:
     std::string answer();
     std::string plausible();
+    // A function of x as a teacher or a careless user types it.
+    std::string expression();
+    std::string term(int depth);
     std::mt19937_64 random_;
     std::vector<const MenuItem*> rows_;
 };
@@ -45,10 +48,11 @@ struct SequenceFault {
 };
 
 // Where a sequence runs and how tightly: the window each run starts on (a scripted one unless
-// told) and the bounds of every command.
+// told), made for the sequence of that seed, and the bounds of every command.
 struct Playground {
-    std::function<std::unique_ptr<ScriptedWindow>()> window;
+    std::function<std::unique_ptr<ScriptedWindow>(std::uint64_t seed)> window;
     Bounds bounds;
+    std::uint64_t seed = 0; // of the sequence run
 };
 
 // Runs the steps on a freshly started window, checking each; a step whose menu item is

@@ -25,6 +25,10 @@ void throwIfAskingForever(const ScriptedWindow& w) {
 void ScriptedWindow::line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) {
     const RecordedLine l{x1, y1, x2, y2, colour, lineWidth, lineStyle};
     if (onLine) onLine(l);
+    if (linesDrawn >= lineMark && atLineMark) atLineMark();
+    if (firstNotFinite == SIZE_MAX && !finite(l)) firstNotFinite = linesDrawn;
+    ++linesDrawn;
+    if (!keepLines) return;
     lines.push_back(l);
     events.emplace_back("line");
 }

@@ -55,6 +55,15 @@ public:
     std::function<bool(std::size_t index, const RecordedBox&)> decide;
     // Optional: sees every line as it is drawn, before it is recorded.
     std::function<void(const RecordedLine&)> onLine;
+    // False: lines are counted but neither kept in `lines` nor listed in `events`, for long
+    // random runs whose checks need no more than the counts.
+    bool keepLines = true;
+    std::size_t linesDrawn = 0;            // every line ever drawn, kept or not
+    std::size_t firstNotFinite = SIZE_MAX; // the count before the first line not finite
+    // Optional: called before a line is drawn once linesDrawn has reached lineMark, to look
+    // at a long drawing now and then; it moves the mark on, or throws to cut the drawing off.
+    std::size_t lineMark = SIZE_MAX;
+    std::function<void()> atLineMark;
     // Boxes after this many (input boxes and questions together) are cancelled or answered No,
     // so that a command asking again and again is cut off; a command still asking a hundred
     // boxes after that never ends, and the box throws std::logic_error instead of answering.
