@@ -76,6 +76,15 @@ std::optional<Conic> conicOf(const Figure& figure) {
     case K::Parabola:
         if (v.size() != 3 || v[0] == 0) return {};
         return Conic{v[0], 0, 0, v[1], -1, v[2]};
+    case K::ParabolaX: // x = ay² + by + c
+        if (v.size() != 3 || v[0] == 0) return {};
+        return Conic{0, 0, v[0], -1, v[1], v[2]};
+    case K::Homographic: // (cx + d)y = ax + b
+        if (v.size() != 4 || v[2] == 0) return {};
+        return Conic{0, v[2], 0, -v[0], v[3], -v[1]};
+    case K::Conic:
+        if (v.size() != 6) return {};
+        return Conic{v[0], v[1], v[2], v[3], v[4], v[5]};
     default:
         return {};
     }

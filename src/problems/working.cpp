@@ -41,6 +41,9 @@ constexpr KindKey kindKeys[] = {
     {"figure.hyperbolaY", Figure::Kind::HyperbolaY},
     {"figure.equilateralHyperbola", Figure::Kind::EquilateralHyperbola},
     {"figure.parabola", Figure::Kind::Parabola},
+    {"figure.parabolaX", Figure::Kind::ParabolaX},
+    {"figure.homographic", Figure::Kind::Homographic},
+    {"figure.conic", Figure::Kind::Conic},
 };
 
 FindSolver figureSolvers = nullptr;
@@ -72,6 +75,12 @@ std::vector<std::string_view> valueNames(Figure::Kind kind) {
         return {"xC", "yC", "a", "b"};
     case K::EquilateralHyperbola:
         return {"k"};
+    case K::ParabolaX:
+        return {"a", "b", "c"};
+    case K::Homographic:
+        return {"a", "b", "c", "d"};
+    case K::Conic:
+        return {"a", "b", "c", "d", "e", "f"};
     default:
         return {};
     }
@@ -149,7 +158,9 @@ ex equationOf(Working& w, const exact::ExactFigure& f) {
         (f.kind == K::Circle && isZero(w, v[2])) ||
         ((f.kind == K::Ellipse || f.kind == K::Hyperbola || f.kind == K::HyperbolaY) &&
          (isZero(w, v[2]) || isZero(w, v[3]))) ||
-        ((f.kind == K::Parabola || f.kind == K::EquilateralHyperbola) && isZero(w, v[0]));
+        ((f.kind == K::Parabola || f.kind == K::ParabolaX || f.kind == K::EquilateralHyperbola) &&
+         isZero(w, v[0])) ||
+        (f.kind == K::Homographic && isZero(w, v[2]));
     if (degenerate) w.refuse("questa figura non è una curva del suo tipo");
     switch (f.kind) {
     case K::Line:
@@ -171,6 +182,13 @@ ex equationOf(Working& w, const exact::ExactFigure& f) {
         return X() * Y() - v[0];
     case K::Parabola:
         return v[0] * pow(X(), 2) + v[1] * X() + v[2] - Y();
+    case K::ParabolaX:
+        return v[0] * pow(Y(), 2) + v[1] * Y() + v[2] - X();
+    case K::Homographic:
+        return (v[2] * X() + v[3]) * Y() - v[0] * X() - v[1];
+    case K::Conic:
+        return v[0] * pow(X(), 2) + v[1] * X() * Y() + v[2] * pow(Y(), 2) + v[3] * X() +
+               v[4] * Y() + v[5];
     default:
         w.refuse("questa figura non è presa dal problema");
     }
