@@ -7,22 +7,15 @@
 namespace cg {
 
 using exact::ex;
+using exact::S;
 using exact::Text;
 using exact::Working;
+using exact::X;
+using exact::Y;
 using GiNaC::pow;
 using GiNaC::sqrt;
 
 namespace {
-
-ex X() {
-    return exact::xs();
-}
-ex Y() {
-    return exact::ys();
-}
-ex S(std::string_view name) {
-    return exact::sym(name);
-}
 
 // x² + y² + ax + by + c with the values of a, b and c.
 ex circleEquation(const ex& a, const ex& b, const ex& c) {

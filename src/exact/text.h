@@ -26,6 +26,17 @@ inline const GiNaC::symbol& xs() {
 inline const GiNaC::symbol& ys() {
     return sym("y");
 }
+// The same as values of expressions, the workings' shorthand: X() and Y() of the plane, S("a")
+// for any other name.
+inline ex X() {
+    return xs();
+}
+inline ex Y() {
+    return ys();
+}
+inline ex S(std::string_view name) {
+    return sym(name);
+}
 
 // The value in simplest form: square factors out of roots (√172 = 2√43), denominators
 // rationalised (1/√2 = √2/2), sums over a common denominator. The work is bounded: a radicand

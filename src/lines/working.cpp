@@ -14,18 +14,13 @@ namespace cg {
 using exact::ex;
 using exact::Text;
 using exact::Working;
+using exact::X;
+using exact::Y;
 using GiNaC::ex_to;
 using GiNaC::is_a;
 using GiNaC::numeric;
 
 namespace {
-
-ex X() {
-    return exact::xs();
-}
-ex Y() {
-    return exact::ys();
-}
 
 Text words(std::string_view italian) {
     return exact::words(italian);

@@ -16,21 +16,14 @@
 namespace cg {
 
 using exact::ex;
+using exact::S;
 using exact::Text;
 using exact::Working;
+using exact::X;
+using exact::Y;
 using GiNaC::pow;
 
 namespace {
-
-ex X() {
-    return exact::xs();
-}
-ex Y() {
-    return exact::ys();
-}
-ex S(std::string_view name) {
-    return exact::sym(name);
-}
 
 ex parabolaEquation(const ex& a, const ex& b, const ex& c) {
     return a * pow(X(), 2) + b * X() + c;

@@ -15,17 +15,12 @@ namespace cg {
 using exact::ex;
 using exact::Text;
 using exact::Working;
+using exact::X;
+using exact::Y;
 using GiNaC::pow;
 using GiNaC::sqrt;
 
 namespace {
-
-ex X() {
-    return exact::xs();
-}
-ex Y() {
-    return exact::ys();
-}
 
 // The figure kinds recorded by their doubles, as the problem commands name them.
 struct KindKey {

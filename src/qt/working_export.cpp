@@ -30,14 +30,7 @@ bool startsEntry(const QString& line) {
 QString bodyHtml(std::span<const AnswerKeyEntry> entries) {
     QString out;
     for (const AnswerKeyEntry& e : entries) {
-        const QString heading = e.entry.section('\n', 0, 0);
-        const QString rest = e.entry.section('\n', 1);
-        out += workingHtml(heading, e.workings);
-        if (!rest.isEmpty()) {
-            // The entry's other lines, as the table wrote them, before the working.
-            const qsizetype at = out.lastIndexOf("</h3>");
-            out.insert(at + 5, "<pre>" + rest.toHtmlEscaped() + "</pre>");
-        }
+        out += workingHtml(e.entry.section('\n', 0, 0), e.workings, e.entry.section('\n', 1));
     }
     return out;
 }

@@ -24,8 +24,10 @@ QString html(const std::string& text) {
 
 } // namespace
 
-QString workingHtml(const QString& heading, std::span<const exact::Document> workings) {
+QString workingHtml(const QString& heading, std::span<const exact::Document> workings,
+                    const QString& entryLines) {
     QString out = "<h3>" + heading.trimmed().toHtmlEscaped() + "</h3>";
+    if (!entryLines.isEmpty()) out += "<pre>" + entryLines.toHtmlEscaped() + "</pre>";
     for (const exact::Document& s : workings) {
         if (!s.heading.empty()) out += "<p><i>" + html(s.heading) + "</i></p>";
         for (const exact::Section& section : s.sections) {

@@ -17,9 +17,11 @@ class QTextBrowser;
 
 namespace cg::qt {
 
-// The workings of a step under its heading (the first line the step wrote in the table), as
-// the window shows them: rich text with the sections as headings, one equation a line.
-QString workingHtml(const QString& heading, std::span<const exact::Document> workings);
+// The workings of a step under its heading (the first line the step wrote in the table) and
+// the other lines of its entry, if given, as the window shows them: rich text with the
+// sections as headings, one equation a line.
+QString workingHtml(const QString& heading, std::span<const exact::Document> workings,
+                    const QString& entryLines = {});
 // The same as plain text, as "Copia" copies it.
 QString workingPlain(const QString& heading, std::span<const exact::Document> workings);
 
