@@ -2,6 +2,7 @@
 // table's decimal.
 #include "exact/text.h"
 #include "support/named_cases.h"
+#include "support/time_bound.h"
 
 #include <gtest/gtest.h>
 
@@ -111,9 +112,10 @@ TEST(Simplest, KeepsTheValueAndStaysBoundedOnHugeRadicands) {
     const numeric prime = 1000003; // beyond the trial divisions
     for (const numeric& n : {numeric(172), numeric(2) * 2 * 3 * 3 * 5 * 7 * 7, big, big * big * 12,
                              prime * prime, numeric(10).power(601) * 2}) {
-        const auto start = std::chrono::steady_clock::now();
-        const ex s = exact::simplest(sqrt(ex(n)));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(20)) << n;
+        ex s;
+        EXPECT_LT(cpuTimeOf([&] { s = exact::simplest(sqrt(ex(n))); }),
+                  within(std::chrono::milliseconds(20)))
+            << n;
         EXPECT_EQ(GiNaC::expand(pow(s, 2)), ex(n)) << n << " gave " << s;
     }
     EXPECT_EQ(exact::simplest(sqrt(ex(prime * prime))), ex(prime));

@@ -5,6 +5,7 @@
 #include "frame/numbers.h"
 #include "support/exercise.h"
 #include "support/named_cases.h"
+#include "support/time_bound.h"
 
 #include <gtest/gtest.h>
 
@@ -143,9 +144,11 @@ TEST(Working, HostileAnswersEndEveryWorkingCleanlyAndInTime) {
                 std::vector<std::string> texts;
                 for (std::size_t k = 0; k < solver.answers; ++k)
                     texts.push_back(k == at ? hostile.text : std::to_string(k % 3 + 1));
-                const auto start = std::chrono::steady_clock::now();
-                const exact::Solution s = workingOf({std::string(solver.key), texts});
-                EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100))
+                exact::Solution s;
+                const auto took = cpuTimeOf([&] {
+                    s = workingOf({std::string(solver.key), texts});
+                });
+                EXPECT_LT(took, within(std::chrono::milliseconds(100)))
                     << solver.key << " " << hostile.name << " at " << at;
                 EXPECT_FALSE(s.sections.empty()) << solver.key << " " << hostile.name;
                 EXPECT_EQ(s.refused, !s.reason.empty()) << solver.key << " " << hostile.name;
@@ -157,9 +160,8 @@ TEST(Working, HostileAnswersEndEveryWorkingCleanlyAndInTime) {
 TEST(Working, ThreePointsFarApartEndWithinTheBudget) {
     const Given given{"circles.threePoints",
                       {"1E300", "1E-300", "-1E300", "1E-300", "1E-300", "1E150"}};
-    const auto start = std::chrono::steady_clock::now();
-    const exact::Solution s = workingOf(given);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    exact::Solution s;
+    EXPECT_LT(cpuTimeOf([&] { s = workingOf(given); }), within(std::chrono::milliseconds(100)));
     EXPECT_TRUE(s.decimalFrom || s.refused) << exact::plainText(s);
 }
 

@@ -12,6 +12,7 @@
 #include "lesson/lesson_fixture.h"
 #include "qt/program.h"
 #include "support/fuzz_run.h"
+#include "support/time_bound.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,13 +35,13 @@
 
 namespace {
 
-// The sanitizers make a lesson's replay some tenfold slower, and everything some threefold
-// larger.
+// The sanitizers make everything some threefold larger.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int slower = 10, larger = 3;
+constexpr int larger = 3;
 #else
-constexpr int slower = 1, larger = 1;
+constexpr int larger = 1;
 #endif
+constexpr int slower = cg::test::sanitizerSlowdown;
 // What a file may take in an optimised build unless `--most-ms` says otherwise.
 constexpr long mostMilliseconds = 1000;
 // Over the program's own, the memory an open may take: a refused file keeps nothing.

@@ -5,6 +5,7 @@
 
 #include "commands/working.h"
 #include "support/named_cases.h"
+#include "support/time_bound.h"
 
 #include <gtest/gtest.h>
 
@@ -103,9 +104,11 @@ struct FarCase {
 };
 
 inline void expectEndsInDecimals(const FarCase& c) {
-    const auto start = std::chrono::steady_clock::now();
-    const exact::Solution s = workingOf({c.key, c.texts});
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    exact::Solution s;
+    EXPECT_LT(cpuTimeOf([&] {
+                  s = workingOf({c.key, c.texts});
+              }),
+              within(std::chrono::milliseconds(100)));
     if (c.tooLong) {
         EXPECT_TRUE(s.decimalFrom || s.refused) << exact::plainText(s);
     }
