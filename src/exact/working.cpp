@@ -57,7 +57,7 @@ Text decimalAfter(const ex& v, const std::string& d) {
 
 Working::Working(Budget budget)
     : budget_(budget)
-    , start_(std::chrono::steady_clock::now()) {}
+    , start_(threadProcessorTime()) {}
 
 void Working::heading(std::string_view text) {
     sol_.heading = text;
@@ -79,7 +79,7 @@ void Working::toDecimals() {
 
 ex Working::value(const ex& v) {
     if (!inDecimals() &&
-        (digitsOf(v) > budget_.digits || std::chrono::steady_clock::now() - start_ > budget_.time))
+        (digitsOf(v) > budget_.digits || threadProcessorTime() - start_ > budget_.time))
         toDecimals();
     return inDecimals() ? evalf(v) : v;
 }

@@ -6,6 +6,7 @@
 #include "exact/text.h"
 #include "frame/figure.h"
 #include "frame/numbers.h"
+#include "frame/processor_time.h"
 
 #include <ginac/ginac.h>
 
@@ -49,10 +50,12 @@ struct Solution : Document {
 // How a table line writes a number: cambia for most, strText or the bare pattern for a few.
 using TableNumber = std::string (*)(double);
 
-// What a working may spend before it goes on in decimals.
+// What a working may spend before it goes on in decimals. The time is its thread's processor
+// time, so that a busy machine writes the same working as an idle one, and the sanitized build
+// the same as the optimised one.
 struct Budget {
     std::size_t digits = 400; // of any one number's numerator and denominator together
-    std::chrono::milliseconds time{50};
+    std::chrono::milliseconds time{50 * sanitizerSlowdown};
 };
 
 // The builder. Every value it takes is checked against the budget: once one grows beyond it
@@ -106,7 +109,7 @@ private:
     void toDecimals();
 
     Budget budget_;
-    std::chrono::steady_clock::time_point start_;
+    std::chrono::nanoseconds start_; // the thread's processor time when the working began
     Solution sol_;
 };
 

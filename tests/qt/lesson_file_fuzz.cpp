@@ -41,7 +41,7 @@ constexpr int larger = 3;
 #else
 constexpr int larger = 1;
 #endif
-constexpr int slower = cg::test::sanitizerSlowdown;
+constexpr int slower = cg::sanitizerSlowdown;
 // What a file may take in an optimised build unless `--most-ms` says otherwise.
 constexpr long mostMilliseconds = 1000;
 // Over the program's own, the memory an open may take: a refused file keeps nothing.
