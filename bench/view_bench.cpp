@@ -76,6 +76,32 @@ BENCHMARK_CAPTURE(BM_ViewToggle, numbers, cg::ViewAction::AxisNumbers)
 BENCHMARK_CAPTURE(BM_ViewToggle, labels, cg::ViewAction::Labels)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ViewToggle, units, cg::ViewAction::EqualUnits)->Unit(benchmark::kMillisecond);
 
+// What switching units leaves for later: the first undo after it, which finds no image kept
+// along the lesson and paints the drawing from its start (the switch itself untimed), and the
+// undone figure drawn again.
+void BM_UndoAfterUnits(benchmark::State& state) {
+    ShownLesson shown;
+    if (!shown.opened) {
+        state.SkipWithError("the lesson does not open");
+        return;
+    }
+    const cg::MenuItem& row = *cg::findViewItem(cg::ViewAction::EqualUnits);
+    const cg::MenuItem& undo = *cg::findLessonItem(cg::LessonAction::Undo);
+    const cg::MenuItem& redo = *cg::findLessonItem(cg::LessonAction::Redo);
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown.p.click(row);
+        shown.canvas->repaint();
+        state.ResumeTiming();
+        shown.p.click(undo);
+        shown.canvas->repaint();
+        shown.p.click(redo);
+        shown.canvas->repaint();
+    }
+    state.counters["steps"] = double(shown.p.lesson.done());
+}
+BENCHMARK(BM_UndoAfterUnits)->Unit(benchmark::kMillisecond);
+
 // The projector size stepped from 1 to 2 and back, alternately, on the same shown window: at 2
 // the whole drawing is painted again from its record with pens and marks twice their size; at
 // 1 the surface's own image is shown again. The figure is the mean of the two.
