@@ -56,14 +56,16 @@ struct ShownLesson {
         canvas->repaint();
         QApplication::processEvents();
     }
+    // Whether the benchmark is skipped, as it is when the lesson does not open.
+    bool skips(benchmark::State& state) const {
+        if (!opened) state.SkipWithError("the lesson does not open");
+        return !opened;
+    }
 };
 
 void BM_ViewToggle(benchmark::State& state, cg::ViewAction action) {
     ShownLesson shown;
-    if (!shown.opened) {
-        state.SkipWithError("the lesson does not open");
-        return;
-    }
+    if (shown.skips(state)) return;
     const cg::MenuItem& row = *cg::findViewItem(action);
     for (auto _ : state) {
         shown.p.click(row);
@@ -81,10 +83,7 @@ BENCHMARK_CAPTURE(BM_ViewToggle, units, cg::ViewAction::EqualUnits)->Unit(benchm
 // undone figure drawn again.
 void BM_UndoAfterUnits(benchmark::State& state) {
     ShownLesson shown;
-    if (!shown.opened) {
-        state.SkipWithError("the lesson does not open");
-        return;
-    }
+    if (shown.skips(state)) return;
     const cg::MenuItem& row = *cg::findViewItem(cg::ViewAction::EqualUnits);
     const cg::MenuItem& undo = *cg::findLessonItem(cg::LessonAction::Undo);
     const cg::MenuItem& redo = *cg::findLessonItem(cg::LessonAction::Redo);
@@ -107,10 +106,7 @@ BENCHMARK(BM_UndoAfterUnits)->Unit(benchmark::kMillisecond);
 // 1 the surface's own image is shown again. The figure is the mean of the two.
 void BM_ProjectorSize(benchmark::State& state) {
     ShownLesson shown;
-    if (!shown.opened) {
-        state.SkipWithError("the lesson does not open");
-        return;
-    }
+    if (shown.skips(state)) return;
     const cg::MenuItem& larger = *cg::findViewItem(cg::ViewAction::Larger);
     const cg::MenuItem& normal = *cg::findViewItem(cg::ViewAction::NormalSize);
     bool large = false;
