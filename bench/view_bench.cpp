@@ -2,7 +2,7 @@
 // at pixel ratio 2: the menu row clicked as a user clicks it, then the window painted whole.
 // Each round switches the setting, so the figure is the mean of switching on and off. Numbers
 // and labels are laid out again and painted over the drawing; equal units draw the whole
-// lesson again in the widened bounds.
+// lesson again in the widened bounds, its undo history keeping no images on the way.
 #include "commands/menu.h"
 #include "qt/program.h"
 
@@ -42,30 +42,82 @@ std::string hundredFigures() {
     return text;
 }
 
-void BM_ViewToggle(benchmark::State& state, cg::ViewAction action) {
+// The lesson open on the main window, shown and painted whole at pixel ratio 2.
+struct ShownLesson {
     cg::qt::Program p{2.0};
-    cg::qt::QtWindow& window = p.window;
-    window.run(cg::startButton, cg::OnFailure::Silent);
-    if (p.lesson.open(hundredFigures())) {
-        state.SkipWithError("the lesson does not open");
-        return;
+    bool opened = false;
+    cg::qt::SurfaceView* canvas = nullptr;
+    ShownLesson() {
+        p.window.run(cg::startButton, cg::OnFailure::Silent);
+        opened = !p.lesson.open(hundredFigures());
+        p.window.show(cg::WindowId::Main);
+        canvas = &p.window.mainWindow().canvas();
+        canvas->updateDirty();
+        canvas->repaint();
+        QApplication::processEvents();
     }
-    window.show(cg::WindowId::Main);
-    cg::qt::SurfaceView& canvas = window.mainWindow().canvas();
+    // Whether the benchmark is skipped, as it is when the lesson does not open.
+    bool skips(benchmark::State& state) const {
+        if (!opened) state.SkipWithError("the lesson does not open");
+        return !opened;
+    }
+};
+
+void BM_ViewToggle(benchmark::State& state, cg::ViewAction action) {
+    ShownLesson shown;
+    if (shown.skips(state)) return;
     const cg::MenuItem& row = *cg::findViewItem(action);
-    canvas.updateDirty();
-    canvas.repaint();
-    QApplication::processEvents();
     for (auto _ : state) {
-        p.click(row);
-        canvas.repaint();
+        shown.p.click(row);
+        shown.canvas->repaint();
     }
-    state.counters["steps"] = double(p.lesson.done());
+    state.counters["steps"] = double(shown.p.lesson.done());
 }
 BENCHMARK_CAPTURE(BM_ViewToggle, numbers, cg::ViewAction::AxisNumbers)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ViewToggle, labels, cg::ViewAction::Labels)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ViewToggle, units, cg::ViewAction::EqualUnits)->Unit(benchmark::kMillisecond);
+
+// What switching units leaves for later: the first undo after it, which finds no image kept
+// along the lesson and paints the drawing from its start (the switch itself untimed), and the
+// undone figure drawn again.
+void BM_UndoAfterUnits(benchmark::State& state) {
+    ShownLesson shown;
+    if (shown.skips(state)) return;
+    const cg::MenuItem& row = *cg::findViewItem(cg::ViewAction::EqualUnits);
+    const cg::MenuItem& undo = *cg::findLessonItem(cg::LessonAction::Undo);
+    const cg::MenuItem& redo = *cg::findLessonItem(cg::LessonAction::Redo);
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown.p.click(row);
+        shown.canvas->repaint();
+        state.ResumeTiming();
+        shown.p.click(undo);
+        shown.canvas->repaint();
+        shown.p.click(redo);
+        shown.canvas->repaint();
+    }
+    state.counters["steps"] = double(shown.p.lesson.done());
+}
+BENCHMARK(BM_UndoAfterUnits)->Unit(benchmark::kMillisecond);
+
+// The projector size stepped from 1 to 2 and back, alternately, on the same shown window: at 2
+// the whole drawing is painted again from its record with pens and marks twice their size; at
+// 1 the surface's own image is shown again. The figure is the mean of the two.
+void BM_ProjectorSize(benchmark::State& state) {
+    ShownLesson shown;
+    if (shown.skips(state)) return;
+    const cg::MenuItem& larger = *cg::findViewItem(cg::ViewAction::Larger);
+    const cg::MenuItem& normal = *cg::findViewItem(cg::ViewAction::NormalSize);
+    bool large = false;
+    for (auto _ : state) {
+        large = !large;
+        shown.p.click(large ? larger : normal);
+        shown.canvas->repaint();
+    }
+    state.counters["steps"] = double(shown.p.lesson.done());
+}
+BENCHMARK(BM_ProjectorSize)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

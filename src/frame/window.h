@@ -35,6 +35,10 @@ inline constexpr std::string_view all[] = {startTitle, startAuthor, helpText};
 
 enum class LineStyle { Solid = 0, Dash = 1, Dot = 2 };
 
+// A marked point is a cross of two lines one pixel wide, the horizontal one first, each
+// reaching this many twips from the point either way; a window may show it larger.
+inline constexpr float markReach = 50;
+
 struct TwipBox {
     float left = 0, top = 0, right = 0, bottom = 0;
     bool operator==(const TwipBox&) const = default;

@@ -11,8 +11,8 @@ void punti(Form1& f, const Value& xa, const Value& ya, Colour colore, std::strin
     const double X = f.xschermo(xa);
     const double Y = f.yschermo(ya);
     f.win.setLineWidth(1);
-    f.line(X - 50, Y, X + 50, Y, colore);
-    f.line(X, Y - 50, X, Y + 50, colore);
+    f.line(X - markReach, Y, X + markReach, Y, colore);
+    f.line(X, Y - markReach, X, Y + markReach, colore);
     f.nameAt(X, Y, name, colore);
     f.built(Figure::Kind::Point, {xa, ya}, colore);
 }

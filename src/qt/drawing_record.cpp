@@ -168,19 +168,45 @@ bool DrawingRecord::full() const {
     return std::size_t(bytes_.size()) > std::numeric_limits<std::uint32_t>::max() - 1024;
 }
 
+namespace {
+
+// Equal but for the rounding of a point's twips to single precision.
+bool near(double a, double b) {
+    return std::fabs(a - b) <= 1.0 / 64 + 1e-6 * std::fabs(a);
+}
+
+} // namespace
+
+bool DrawingRecord::crossesLast(const PiecePen& pen, float x1, float y1, float x2, float y2) const {
+    if (!linesOpen_ || pen.width != 1 || pieces_.back().count != 2 ||
+        !(pens_[pieces_.back().pen] == pen))
+        return false;
+    const cg::TwipPoint a = lastCalledFrom_, b = lastCalled_;
+    const double reach = 2.0 * cg::markReach;
+    return a.y == b.y && near(double(b.x) - a.x, reach) && x1 == x2 &&
+           near(double(y2) - y1, reach) && near(x1, (double(a.x) + b.x) / 2) &&
+           near((double(y1) + y2) / 2, a.y);
+}
+
 void DrawingRecord::line(float x1, float y1, float x2, float y2, std::optional<cg::Colour> colour,
                          int width, cg::LineStyle style) {
     if (full()) return;
     const PiecePen pen{colour, width, style};
     if (linesOpen_ && pens_[pieces_.back().pen] == pen && same(lastCalled_, x1, y1)) {
+        // A cross's line that goes on is no cross's: neither it nor the one it crossed.
+        if (pieces_.back().mark) pieces_.back().mark = pieces_[pieces_.size() - 2].mark = false;
         put({x2, y2});
+        lastCalledFrom_ = lastCalled_;
         lastCalled_ = {x2, y2};
         return;
     }
+    const bool cross = crossesLast(pen, x1, y1, x2, y2);
     begin(Kind::Lines, pen);
     put({x1, y1});
     put({x2, y2});
+    if (cross) pieces_.back().mark = pieces_[pieces_.size() - 2].mark = true;
     linesOpen_ = true;
+    lastCalledFrom_ = {x1, y1};
     lastCalled_ = {x2, y2};
 }
 
@@ -305,7 +331,13 @@ void DrawingRecord::replay(Rasteriser& target, std::size_t from, std::size_t to)
         const PiecePen& pen = pens_[piece.pen];
         target.setLineWidth(pen.width);
         target.setLineStyle(pen.style);
-        const std::vector<cg::TwipPoint> p = decode(piece);
+        std::vector<cg::TwipPoint> p = decode(piece);
+        if (piece.mark && target.magnification() > 1) {
+            const float m = float(target.magnification());
+            const cg::TwipPoint c{(p[0].x + p[1].x) / 2, (p[0].y + p[1].y) / 2};
+            for (cg::TwipPoint& q : p)
+                q = {c.x + (q.x - c.x) * m, c.y + (q.y - c.y) * m};
+        }
         if (piece.kind == Kind::Polyline) {
             target.polyline(p, pen.colour);
             continue;

@@ -57,7 +57,8 @@ public:
     void truncate(std::size_t pieces);
 
     // Makes the same calls on the target, in the order they were made here: all of them, or
-    // those of the pieces from `from` up to `to`.
+    // those of the pieces from `from` up to `to`. On a target that magnifies its pens, each
+    // marked point's cross (cg::markReach) reaches as much farther from its point.
     void replay(Rasteriser& target) const { replay(target, 0, pieces()); }
     void replay(Rasteriser& target, std::size_t from, std::size_t to) const;
 
@@ -84,6 +85,7 @@ private:
         std::uint16_t pen;    // into pens_
         Kind kind;
         bool afterRun = false; // the surface had painted its run before this piece began
+        bool mark = false;     // one line of a marked point's cross, alone in its piece
     };
 
     bool full() const;
@@ -106,6 +108,10 @@ private:
     cg::TwipPoint last_{};
     bool linesOpen_ = false;
     cg::TwipPoint lastCalled_{};
+    cg::TwipPoint lastCalledFrom_{}; // where that line began
+    // Whether the line from (x1, y1) to (x2, y2) with that pen, starting a piece, crosses the
+    // one before it as the two lines of a marked point's cross do.
+    bool crossesLast(const PiecePen& pen, float x1, float y1, float x2, float y2) const;
     bool runEnded_ = false; // since the last piece began
     // Each with how many pieces there were when it came.
     std::vector<std::pair<std::size_t, cg::Label>> labels_;

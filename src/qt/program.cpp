@@ -91,7 +91,10 @@ void Program::changeView(const ViewSettings& view) {
     form.view = view;
     window.setView(view);
     // Equal units change the bounds, and so everything drawn.
-    if (units) lesson.reshow();
+    if (units) {
+        SurfaceHistory::Burst burst(history);
+        lesson.reshow();
+    }
 }
 
 void Program::updateUndoItems() {

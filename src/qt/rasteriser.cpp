@@ -1,5 +1,7 @@
 #include "qt/rasteriser.h"
 
+#include "frame/view.h"
+
 #include <QPen>
 
 #include <algorithm>
@@ -283,8 +285,18 @@ void Rasteriser::setPatternScale(qreal scale) {
     updateSnap();
 }
 
+void Rasteriser::setMagnification(int times) {
+    paintPending();
+    magnification_ = std::clamp(times, cg::ViewSettings::smallest, cg::ViewSettings::largest);
+    deviceWidth_ = deviceWidth(width_);
+    updateSnap();
+    // What was painted or stroked at the old width is no guide to the new one.
+    lastPainted_.clear();
+    strip_ = QImage();
+}
+
 int Rasteriser::deviceWidth(int width) const {
-    return std::max(1, int(std::lround(width * scale_)));
+    return std::max(1, int(std::lround(width * magnification_ * scale_)));
 }
 
 // Points are snapped so that a pen of the current width covers whole device pixels: a width-1

@@ -139,6 +139,11 @@ public:
     // than on the rasteriser's own: their dashes fall along a curve where they fall at that
     // scale, while solid lines follow the finer grid. 0 for the rasteriser's own.
     void setPatternScale(qreal scale);
+    // Every pen `times` as wide as its width says (1 to 4), its dashes and dots as long, for
+    // a drawing shown to a room: a line's style still follows the width asked, so a dashed
+    // line of width 1 stays dashed. The drawing's record draws its marks as much larger.
+    void setMagnification(int times);
+    int magnification() const { return magnification_; }
     int lineWidth() const { return width_; }
     cg::LineStyle lineStyle() const { return style_; }
     // Erases to the background, forgetting any run not yet painted.
@@ -203,6 +208,7 @@ private:
     int width_ = 1;
     int deviceWidth_ = 1; // of width_, kept for the point snapping of every line
     qreal patternScale_ = 0;
+    int magnification_ = 1;
     DeviceSnap snap_{1, 1};
     cg::LineStyle style_ = cg::LineStyle::Solid;
 

@@ -11,19 +11,22 @@ void ScaledDrawing::drop() {
     of_ = nullptr;
 }
 
-QRectF ScaledDrawing::update(const Surface& surface, qreal scale) {
+QRectF ScaledDrawing::update(const Surface& surface, qreal scale, int magnification) {
     const DrawingRecord& record = surface.drawing();
     const bool anew = !target_ || of_ != &surface || scale_ != scale ||
-                      revision_ != surface.revision() || record.pieces() < pieces_;
+                      magnification_ != magnification || revision_ != surface.revision() ||
+                      record.pieces() < pieces_;
     std::size_t from = 0;
     if (anew) {
         rasteriser_.reset();
         target_ = std::make_unique<Target>(surface.logicalSize(), scale, surface.background());
         rasteriser_ = std::make_unique<Rasteriser>(*target_, surface.logicalSize(), scale,
                                                    surface.background(), surface.foreground());
+        rasteriser_->setMagnification(magnification);
         target_->dirty = QRectF(QPointF(0, 0), QSizeF(target_->image().size()));
         of_ = &surface;
         scale_ = scale;
+        magnification_ = magnification;
         revision_ = surface.revision();
     } else {
         if (record.pieces() == pieces_ && record.points() == points_) return {};

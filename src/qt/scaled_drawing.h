@@ -19,8 +19,9 @@ namespace cg::qt {
 class ScaledDrawing {
 public:
     // Brings the image up to date with the surface at `scale` device pixels to each of the
-    // surface's logical pixels; the area that changed, in those device pixels.
-    QRectF update(const Surface& surface, qreal scale);
+    // surface's logical pixels, its pens and marks `magnification` times their size
+    // (Rasteriser::setMagnification); the area that changed, in those device pixels.
+    QRectF update(const Surface& surface, qreal scale, int magnification = 1);
     // Null until the first update.
     const QImage& image() const { return target_ ? target_->image() : empty_; }
     // Gives up the image's memory; the next update paints it all again.
@@ -38,6 +39,7 @@ private:
     std::unique_ptr<Rasteriser> rasteriser_;
     const Surface* of_ = nullptr;
     qreal scale_ = 0;
+    int magnification_ = 1;
     std::uint64_t revision_ = 0;
     std::size_t pieces_ = 0, points_ = 0;
     QImage empty_;

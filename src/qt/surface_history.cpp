@@ -76,8 +76,17 @@ SurfaceHistory::Mark SurfaceHistory::mark() {
         marks_.back().place.pieces == at.pieces)
         return marks_.back().id;
     marks_.push_back({next_++, at});
-    keepImages(at);
+    if (bursts_ == 0) keepImages(at);
     return marks_.back().id;
+}
+
+SurfaceHistory::Burst::Burst(SurfaceHistory& history)
+    : history_(history) {
+    ++history_.bursts_;
+}
+
+SurfaceHistory::Burst::~Burst() {
+    --history_.bursts_;
 }
 
 namespace {

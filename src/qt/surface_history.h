@@ -44,6 +44,22 @@ public:
     // screen.
     void prepareUndo();
 
+    // While one lasts, marks keep no images: a lesson drawn again whole at once (in other
+    // bounds) is not held up copying and packing images of places its undo may never go
+    // back to. The first mark after it keeps them as any mark does; an undo to a mark of the
+    // burst paints from the nearest image kept before it, the drawing's start at worst, and
+    // keeps one on the way.
+    class Burst {
+    public:
+        explicit Burst(SurfaceHistory& history);
+        ~Burst();
+        Burst(const Burst&) = delete;
+        Burst& operator=(const Burst&) = delete;
+
+    private:
+        SurfaceHistory& history_;
+    };
+
     // The memory held beyond the surface's own record, in bytes.
     std::size_t bytes() const;
     // How many images are kept, packed or not.
@@ -90,6 +106,7 @@ private:
     Mark next_ = 1;
     std::uint64_t clears_ = 0;
     std::vector<DrawingRecord> wiped_; // each drawing before the current one, by number
+    int bursts_ = 0;                   // lasting now
     std::optional<Kept> near_;
     std::vector<Kept> far_; // packed, in the order of their places
 };

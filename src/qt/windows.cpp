@@ -206,11 +206,19 @@ SurfaceView::SurfaceView(std::unique_ptr<Surface> surface, QWidget* parent)
     setFixedSize(surface_->logicalSize());
 }
 
+bool SurfaceView::replayed() const {
+    return zoom_ != 1 || magnification() != 1;
+}
+
+int SurfaceView::magnification() const {
+    return std::clamp(surface_->view().size, ViewSettings::smallest, ViewSettings::largest);
+}
+
 void SurfaceView::setZoom(qreal zoom) {
     zoom = zoom > 0 ? zoom : 1;
     if (zoom != zoom_) {
         zoom_ = zoom;
-        if (zoom_ == 1) scaled_.drop();
+        if (!replayed()) scaled_.drop();
         update();
     }
     const QSize logical = surface_->logicalSize();
@@ -220,9 +228,12 @@ void SurfaceView::setZoom(qreal zoom) {
 
 QRect SurfaceView::takeDirty() {
     const QRect own = surface_->takeDirtyRect();
-    if (zoom_ == 1) return own;
+    if (!replayed()) {
+        scaled_.drop();
+        return own;
+    }
     const qreal k = surface_->devicePixelRatio();
-    const QRectF changed = scaled_.update(*surface_, zoom_ * k);
+    const QRectF changed = scaled_.update(*surface_, zoom_ * k, magnification());
     return QRectF(changed.topLeft() / k, changed.bottomRight() / k)
         .toAlignedRect()
         .intersected(rect());
@@ -262,10 +273,14 @@ void SurfaceView::updateDirty() {
 void SurfaceView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const qreal k = surface_->devicePixelRatio();
-    if (zoom_ != 1) scaled_.update(*surface_, zoom_ * k);
-    const QImage& image = zoom_ == 1 ? surface_->image() : scaled_.image();
+    const bool replay = replayed();
+    if (replay)
+        scaled_.update(*surface_, zoom_ * k, magnification());
+    else
+        scaled_.drop();
+    const QImage& image = replay ? scaled_.image() : surface_->image();
     const QRect drawing(QPoint(0, 0),
-                        zoom_ == 1 ? surface_->logicalSize() : (QSizeF(image.size()) / k).toSize());
+                        replay ? (QSizeF(image.size()) / k).toSize() : surface_->logicalSize());
     for (QRect r : event->region()) {
         r &= drawing;
         if (r.isEmpty()) continue;
@@ -344,6 +359,7 @@ MainWindow::MainWindow(std::unique_ptr<Surface> surface, QWidget* parent)
     menus_->setObjectName("Form1.menuBar");
     describe(*menus_, "Barra dei menu", "Tutti i comandi, ognuno con la sua lettera di accesso");
     setMenuBar(menus_);
+    menuFont_ = menus_->font();
 
     // Picture1 first, so that the table lies over it: the table stays readable and editable
     // while a picture is shown, and hiding the table uncovers the picture.
@@ -389,6 +405,25 @@ QSize MainWindow::fittedSize() const {
     const QRect area = s->availableGeometry();
     const QMargins frame = frameMargins(*this);
     return size.boundedTo(area.size().shrunkBy(frame)).expandedTo(minimumSizeHint());
+}
+
+void MainWindow::fitMenus() {
+    menus_->setFont(menuFont_);
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    const int room =
+        s->availableGeometry().width() - frameMargins(*this).left() - frameMargins(*this).right();
+    // The bar's entries keep their size in proportion to the font's: a step of a tenth of a
+    // point at a time finds the largest that fits. Below two thirds of its size a text is
+    // no longer read across a room, and the arrow is the lesser evil.
+    const qreal size = menuFont_.pointSizeF();
+    if (size <= 0 || menus_->sizeHint().width() <= room) return;
+    QFont smaller = menuFont_;
+    for (qreal at = size - 0.1; at >= size * 2 / 3; at -= 0.1) {
+        smaller.setPointSizeF(at);
+        menus_->setFont(smaller);
+        if (menus_->sizeHint().width() <= room) return;
+    }
 }
 
 void MainWindow::arrange() {
@@ -443,6 +478,7 @@ void MainWindow::showTable(bool shown) {
 void MainWindow::showFirstCentred() {
     QPoint place = pos();
     if (!placed_) {
+        fitMenus();
         resize(fittedSize());
         if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
             QRect r(QPoint(0, 0), size().grownBy(frameMargins(*this)));
@@ -453,6 +489,7 @@ void MainWindow::showFirstCentred() {
     const bool first = !placed_;
     showPlaced(*this, place, placed_);
     // The frame, known once shown, may leave less room than was guessed.
+    if (first) fitMenus();
     if (first && size() != fittedSize()) {
         resize(fittedSize());
         placeWithin(*this, pos());

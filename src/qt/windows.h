@@ -54,7 +54,8 @@ public:
     // Paints what changed on the surface since the last call, in one update.
     void updateDirty();
     // Shows the drawing `zoom` times its logical size, painted again from its vectors at that
-    // size, the view as large; 1 shows the surface's own image.
+    // size, the view as large; 1 shows the surface's own image, unless the surface's view
+    // asks for its lines and marks larger (cg::ViewSettings::size): that is painted again too.
     void setZoom(qreal zoom);
     qreal zoom() const { return zoom_; }
 
@@ -64,6 +65,9 @@ protected:
 private:
     // The logical-pixel area of the view that changed since the last call.
     QRect takeDirty();
+    // Whether what is shown is painted again from the record rather than the surface's image.
+    bool replayed() const;
+    int magnification() const;
 
     std::unique_ptr<Surface> surface_;
     std::uint64_t annotationsShown_ = 0;
@@ -109,6 +113,10 @@ private:
     void arrange();
     // The window's size for its client area, brought within the screen's available area.
     QSize fittedSize() const;
+    // The menu bar's own font where its entries fit the screen's width, else the largest
+    // smaller one at which they do: on a small screen every top menu stays in sight, not
+    // behind the bar's extension arrow.
+    void fitMenus();
 
     std::function<bool()> closed_;
     QWidget* area_;
@@ -116,6 +124,7 @@ private:
     MenuBar* menus_;
     QPlainTextEdit* table_;
     QLabel* picture_;
+    QFont menuFont_;
     bool placed_ = false;
     bool beside_ = false;
 };

@@ -98,11 +98,14 @@ const std::vector<Page>& pages() {
                     "ogni figura il suo numero, nel colore della figura, dentro il quadro e, dove "
                     "c'è posto, senza coprire un altro nome."),
           described("mnuingrandisci",
-                    "Per il proiettore: scritte del disegno e testo della tabella più grandi, "
-                    "fino a quattro volte (anche Ctrl+=)."),
-          described("mnuriduci", "Scritte e tabella di nuovo più piccole."),
+                    "Per il proiettore: linee, croci dei punti, scritte del disegno e testo "
+                    "della tabella più grandi, fino a quattro volte (anche Ctrl+=). Le linee "
+                    "tratteggiate e punteggiate restano tali, con trattini e punti più lunghi; "
+                    "il disegno salvato con Salva disegno resta alla grandezza normale."),
+          described("mnuriduci", "Linee, croci, scritte e tabella di nuovo più piccole."),
           described("mnudimnormale",
-                    "Scritte e tabella alla grandezza normale. Numeri, unità, etichette e "
+                    "Linee, croci, scritte e tabella alla grandezza normale. Numeri, unità, "
+                    "etichette e "
                     "grandezza si salvano con la lezione.")}},
         {"punto.html",
          "mnupunto",

@@ -5,8 +5,10 @@
 #include <QPainter>
 #include <QTest>
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using cg::qt::Surface;
 using cg::qt::test::drawScene;
@@ -16,6 +18,8 @@ using cg::qt::test::plainPixels;
 namespace {
 
 const QSize windowSize(792, 501);
+
+using Lines = std::vector<std::array<float, 4>>;
 
 QImage live(qreal scale, void (*draw)(Surface&)) {
     Surface s(windowSize, scale, Qt::white, Qt::black);
@@ -28,6 +32,8 @@ void scene(Surface& s) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Lines)
 
 class DrawingRecordTest : public QObject {
     Q_OBJECT
@@ -182,6 +188,49 @@ private slots:
             s.line(zigzag[i - 1].x + 3000, zigzag[i - 1].y, zigzag[i].x + 3000, zigzag[i].y,
                    0xFF0000);
         QCOMPARE(pixelsApart(s.image(), s.imageAt(scale), 0, 0), 0);
+    }
+
+    // Replayed on a rasteriser that magnifies its pens, a marked point's cross reaches as
+    // much farther from its point; lines that only look like one stay as they were drawn.
+    void magnifiedReplayEnlargesMarks_data() {
+        QTest::addColumn<Lines>("drawn");
+        QTest::addColumn<Lines>("shown");
+        const float r = cg::markReach;
+        const Lines cross{{1000 - r, 900, 1000 + r, 900}, {1000, 900 - r, 1000, 900 + r}};
+        const Lines twice{{1000 - 2 * r, 900, 1000 + 2 * r, 900},
+                          {1000, 900 - 2 * r, 1000, 900 + 2 * r}};
+        QTest::newRow("a marked point") << cross << twice;
+        Lines on = cross;
+        on.push_back({1000, 900 + r, 3000, 900 + r});
+        QTest::newRow("its second line going on") << on << on;
+        const Lines shorter{{1000 - r, 900, 1000 + r, 900}, {1000, 900 - 40, 1000, 900 + 40}};
+        QTest::newRow("a shorter second line") << shorter << shorter;
+        const Lines aside{{1000 - r, 900, 1000 + r, 900}, {1015, 900 - r, 1015, 900 + r}};
+        QTest::newRow("lines crossing off their middles") << aside << aside;
+        const Lines upright{{1000, 900 - r, 1000, 900 + r}, {1000 - r, 900, 1000 + r, 900}};
+        QTest::newRow("the upright line first") << upright << upright;
+    }
+    void magnifiedReplayEnlargesMarks() {
+        QFETCH(Lines, drawn);
+        QFETCH(Lines, shown);
+        const auto magnified = [](auto draw) {
+            cg::qt::ImageTarget target(windowSize, 2, Qt::white);
+            cg::qt::Rasteriser r(target, windowSize, 2, Qt::white, Qt::black);
+            r.setMagnification(2);
+            draw(r);
+            r.flush();
+            target.close();
+            return plainPixels(target.image());
+        };
+        Surface s(windowSize, 1, Qt::white, Qt::black);
+        for (const auto& l : drawn)
+            s.line(l[0], l[1], l[2], l[3], 0xFF);
+        const QImage replayed = magnified([&](cg::qt::Rasteriser& r) { s.drawing().replay(r); });
+        const QImage expected = magnified([&](cg::qt::Rasteriser& r) {
+            for (const auto& l : shown)
+                r.line(l[0], l[1], l[2], l[3], 0xFF);
+        });
+        QCOMPARE(pixelsApart(expected, replayed, 0, 0), 0);
     }
 
     // Memory follows what is drawn: a curve swept twip by twip costs two bytes a point, and a

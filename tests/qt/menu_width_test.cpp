@@ -2,29 +2,17 @@
 // needs, never wider than the drawing needs for anything else, and no entry is left to the
 // bar's extension arrow; nor would one be with one more menu on the bar. Run on a classroom
 // screen at ratio 1 and on a laptop's at ratio 2.
+#include "support/menu_sight.h"
 #include "support/program.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
-#include <QToolButton>
 
 using cg::qt::test::Program;
-
-namespace {
-
-// Whether each entry of the bar lies whole on it and the extension arrow is hidden.
-QString unseen(cg::qt::MenuBar& bar) {
-    QStringList out;
-    for (QAction* a : bar.actions())
-        if (a->isVisible() && !bar.rect().contains(bar.actionGeometry(a))) out << a->text();
-    for (auto* b : bar.findChildren<QToolButton*>())
-        if (b->objectName() == "qt_menubar_ext_button" && b->isVisible()) out << "»";
-    return out.join(", ");
-}
-
-} // namespace
+using cg::qt::test::unopenedByLetter;
+using cg::qt::test::unseenEntries;
 
 class MenuWidthTest : public QObject {
     Q_OBJECT
@@ -52,26 +40,16 @@ private slots:
         p.window.startWindow().startButton().click();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QApplication::processEvents();
-        QCOMPARE(unseen(main.menus()), QString());
+        QCOMPARE(unseenEntries(main.menus()), QString());
+        // At the bar's own font: only a screen too narrow for it takes a smaller one.
+        QCOMPARE(main.menus().font(), cg::qt::MenuBar().font());
         // The drawing and the table as they are described, whatever the window's width.
         QCOMPARE(main.canvas().zoom(), 1);
         QCOMPARE(main.canvas().size(), QSize(792, 501));
         QCOMPARE(main.table().geometry(), QRect(416, 20, 371, 467));
         QVERIFY(main.width() >= 792);
         QVERIFY(main.width() <= std::max(792, main.menus().sizeHint().width()));
-        // Each top menu opens by its letter.
-        for (QAction* a : main.menus().actions()) {
-            if (!a->menu() || !a->isVisible()) continue;
-            const QKeySequence key = QKeySequence::mnemonic(a->text());
-            if (key.isEmpty() || key == QKeySequence("Alt+F")) continue; // shared with Funzioni
-            QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : &main;
-            QTest::keyClick(to, key[0].key(), Qt::AltModifier);
-            QTRY_VERIFY2(a->menu()->isVisible(), qPrintable(a->text()));
-            // Escape twice: the menu closes, then the bar lets the keys go.
-            QTest::keyClick(a->menu(), Qt::Key_Escape);
-            if (QWidget* f = QApplication::focusWidget()) QTest::keyClick(f, Qt::Key_Escape);
-            QTRY_VERIFY(!a->menu()->isVisible());
-        }
+        QCOMPARE(unopenedByLetter(main, main.menus()), QString());
     }
 };
 

@@ -2,8 +2,10 @@
 // 1366 × 768 laptop at 200 %) every window opens where its caption, menus and buttons can
 // be reached.
 #include "support/dialogs.h"
+#include "support/menu_sight.h"
 #include "support/program.h"
 
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -70,6 +72,24 @@ private slots:
             red = QColor(shown.pixel(corner + QPoint(d, 40))).red() > 200 &&
                   QColor(shown.pixel(corner + QPoint(d, 40))).green() < 60;
         QVERIFY(red);
+    }
+
+    // The bar's entries take a smaller font, so that every top menu lies on the bar, none
+    // behind the extension arrow, and opens by its letter; the menus themselves keep theirs.
+    void everyTopMenuInSight() {
+        Program p(2);
+        cg::qt::MainWindow& main = p.window.mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QApplication::processEvents();
+        cg::qt::MenuBar& bar = main.menus();
+        QCOMPARE(cg::qt::test::unseenEntries(bar), QString());
+        const QFont normal = cg::qt::MenuBar().font();
+        QVERIFY(bar.font().pointSizeF() < normal.pointSizeF());
+        QVERIFY(bar.font().pointSizeF() >= normal.pointSizeF() * 2 / 3);
+        QCOMPARE(bar.action("mnufile")->menu()->font(), normal);
+        QVERIFY2(available().contains(main.frameGeometry()),
+                 qPrintable(text(main.frameGeometry())));
+        QCOMPARE(cg::qt::test::unopenedByLetter(main, bar), QString());
     }
 
     // The start screen and the help window do not fit at their described sizes: each opens
