@@ -6,7 +6,10 @@
 
 #include <cmath>
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace cg::test {
@@ -148,6 +151,195 @@ INSTANTIATE_TEST_SUITE_P(Figures, CrossTest,
                                                      {{3, 4}},
                                                      false}),
                          byName);
+
+// Two conics meet at every real common point of theirs, listed by x then y, each touching or
+// crossing.
+struct TwoConicsCase {
+    const char* name;
+    Figure first, second;
+    std::vector<Point> points;
+    std::vector<bool> touching;
+    bool infinite = false;
+};
+
+class TwoConicsTest : public ::testing::TestWithParam<TwoConicsCase> {};
+
+TEST_P(TwoConicsTest, FindsEveryCommonPoint) {
+    const TwoConicsCase& c = GetParam();
+    const Conic a = *problems::conicOf(c.first), b = *problems::conicOf(c.second);
+    // Either way round the same points.
+    for (const auto& crossing : {problems::cross(a, b), problems::cross(b, a)}) {
+        EXPECT_EQ(crossing.infinite, c.infinite);
+        ASSERT_EQ(crossing.points.size(), c.points.size());
+        EXPECT_EQ(crossing.touching, c.touching);
+        for (std::size_t k = 0; k < c.points.size(); ++k) {
+            EXPECT_NEAR(crossing.points[k].x, c.points[k].x, 1e-12) << k;
+            EXPECT_NEAR(crossing.points[k].y, c.points[k].y, 1e-12) << k;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, TwoConicsTest,
+    ::testing::Values(
+        // The two points share their abscissa: the resultant's double root is no tangency.
+        TwoConicsCase{"CirclesCrossingAboveAndBelow",
+                      figure(K::Circle, {0, 0, 5}),
+                      figure(K::Circle, {6, 0, 5}),
+                      {{3, -4}, {3, 4}},
+                      {false, false}},
+        TwoConicsCase{"CirclesTouchingOutside",
+                      figure(K::Circle, {0, 0, 5}),
+                      figure(K::Circle, {10, 0, 5}),
+                      {{5, 0}},
+                      {true}},
+        TwoConicsCase{
+            "CirclesApart", figure(K::Circle, {0, 0, 1}), figure(K::Circle, {5, 0, 1}), {}, {}},
+        TwoConicsCase{"EllipseTouchingACircleTwice",
+                      figure(K::Ellipse, {0, 0, 3, 2}),
+                      figure(K::Circle, {0, 0, 2}),
+                      {{0, -2}, {0, 2}},
+                      {true, true}},
+        TwoConicsCase{"HyperbolaTouchingACircleAtItsVertices",
+                      figure(K::Hyperbola, {0, 0, 2, 1}),
+                      figure(K::Circle, {0, 0, 2}),
+                      {{-2, 0}, {2, 0}},
+                      {true, true}},
+        TwoConicsCase{"ParabolaThroughACircleAndTouchingIt",
+                      figure(K::Parabola, {1, 0, 0}),
+                      figure(K::Circle, {0, 1, 1}),
+                      {{-1, 1}, {0, 0}, {1, 1}},
+                      {false, true, false}},
+        TwoConicsCase{"FourPointsOfYEqualsKOverXOnACircle",
+                      figure(K::EquilateralHyperbola, {4}),
+                      figure(K::Circle, {0, 0, std::sqrt(17.0)}),
+                      {{-4, -1}, {-1, -4}, {1, 4}, {4, 1}},
+                      {false, false, false, false}},
+        TwoConicsCase{"ParabolasOfEitherAxis",
+                      figure(K::Parabola, {1, 0, 0}),
+                      figure(K::ParabolaX, {1, 0, 0}),
+                      {{0, 0}, {1, 1}},
+                      {false, false}},
+        TwoConicsCase{"HomographicAndParabola",
+                      figure(K::Homographic, {2, 0, 1, 1}),
+                      figure(K::Parabola, {1, 0, 0}),
+                      {{-2, 4}, {0, 0}, {1, 1}},
+                      {false, false, false}},
+        // x² = 9: a pair of vertical lines, which elimination of y alone would miss.
+        TwoConicsCase{"PairOfVerticalLinesOnACircle",
+                      figure(K::Conic, {1, 0, 0, 0, 0, -9}),
+                      figure(K::Circle, {0, 0, 5}),
+                      {{-3, -4}, {-3, 4}, {3, -4}, {3, 4}},
+                      {false, false, false, false}},
+        TwoConicsCase{"TwoPairsOfVerticalLines",
+                      figure(K::Conic, {1, 0, 0, 0, 0, -9}),
+                      figure(K::Conic, {1, 0, 0, 0, 0, -4}),
+                      {},
+                      {}},
+        TwoConicsCase{"OneCircleTwice",
+                      figure(K::Circle, {1, 2, 3}),
+                      figure(K::Circle, {1, 2, 3}),
+                      {},
+                      {},
+                      true}),
+    byName);
+
+struct RootsCase {
+    const char* name;
+    std::vector<double> coefficients; // c[0] + c[1]·t + ...
+    std::vector<double> roots;
+};
+
+class RootsTest : public ::testing::TestWithParam<RootsCase> {};
+
+TEST_P(RootsTest, FindsEachRealRootOnce) {
+    const RootsCase& c = GetParam();
+    const std::vector<double> roots = problems::realRoots(c.coefficients);
+    ASSERT_EQ(roots.size(), c.roots.size());
+    for (std::size_t k = 0; k < roots.size(); ++k)
+        EXPECT_NEAR(roots[k], c.roots[k], 1e-9) << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Polynomials, RootsTest,
+    ::testing::Values(RootsCase{"FourSimple", {24, -50, 35, -10, 1}, {1, 2, 3, 4}},
+                      RootsCase{"DoubleAndSimple", {2, -3, 0, 1}, {-2, 1}},
+                      RootsCase{"NoneReal", {1, 0, 1}, {}},
+                      RootsCase{"Quadruple", {0, 0, 0, 0, 3}, {0}},
+                      RootsCase{"TwoDoubles", {4, 0, -4, 0, 1}, {-std::sqrt(2.0), std::sqrt(2.0)}},
+                      RootsCase{"LeadingNought", {-2, 1, 0, 0, 1e-300}, {2}},
+                      RootsCase{"Constant", {5}, {}}),
+    byName);
+
+// A function's graph met by a line, a conic or another graph inside the frame.
+struct GraphCase {
+    const char* name;
+    std::string expression;
+    std::function<problems::CommonPoints(const Function&, const problems::Frame&)> other;
+    std::vector<Point> points;
+    std::vector<bool> touching;
+    bool infinite = false;
+};
+
+class GraphTest : public ::testing::TestWithParam<GraphCase> {};
+
+const problems::Frame frame20{-10, 10, -10, 10, 2000};
+
+TEST_P(GraphTest, FindsEveryCrossingInTheFrame) {
+    const GraphCase& c = GetParam();
+    const std::optional<Function> f = Function::read(c.expression);
+    ASSERT_TRUE(f);
+    const problems::CommonPoints found = c.other(*f, frame20);
+    EXPECT_EQ(found.infinite, c.infinite);
+    ASSERT_EQ(found.points.size(), c.points.size());
+    EXPECT_EQ(found.touching, c.touching);
+    for (std::size_t k = 0; k < c.points.size(); ++k) {
+        EXPECT_NEAR(found.points[k].x, c.points[k].x, 1e-7) << k;
+        EXPECT_NEAR(found.points[k].y, c.points[k].y, 1e-7) << k;
+    }
+}
+
+auto withLine(Line l) {
+    return [l](const Function& f, const problems::Frame& fr) { return problems::cross(f, l, fr); };
+}
+auto withConic(Figure k) {
+    return [k](const Function& f, const problems::Frame& fr) {
+        return problems::cross(f, *problems::conicOf(k), fr);
+    };
+}
+auto withGraph(std::string e) {
+    return [e](const Function& f, const problems::Frame& fr) {
+        return problems::cross(f, *Function::read(e), fr);
+    };
+}
+
+const double pi = 3.141592653589793;
+
+INSTANTIATE_TEST_SUITE_P(
+    Graphs, GraphTest,
+    ::testing::Values(
+        GraphCase{"CubicThroughALine",
+                  "x^3",
+                  withLine({1, -1, 0}),
+                  {{-1, -1}, {0, 0}, {1, 1}},
+                  {false, false, false}},
+        GraphCase{"TangentLineTouches", "x^2", withLine({2, -1, -1}), {{1, 1}}, {true}},
+        GraphCase{"SineOnTheXAxis",
+                  "sin(x)",
+                  withLine({0, 1, 0}),
+                  {{-3 * pi, 0}, {-2 * pi, 0}, {-pi, 0}, {0, 0}, {pi, 0}, {2 * pi, 0}, {3 * pi, 0}},
+                  {false, false, false, false, false, false, false}},
+        GraphCase{"APoleIsNoCrossing", "1/x", withLine({0, 1, 0}), {}, {}},
+        GraphCase{"VerticalLine", "x^2", withLine({1, 0, -2}), {{2, 4}}, {false}},
+        GraphCase{"CrossingsOutsideTheFrameLeftOut", "x^2", withLine({0, 1, -20}), {}, {}},
+        GraphCase{"CircleCrossedAndTouched",
+                  "x^2",
+                  withConic(figure(K::Circle, {0, 1, 1})),
+                  {{-1, 1}, {0, 0}, {1, 1}},
+                  {false, true, false}},
+        GraphCase{"TwoGraphs", "x^2", withGraph("2-x^2"), {{-1, 1}, {1, 1}}, {false, false}},
+        GraphCase{"OneGraphTwice", "x^2", withGraph("x*x"), {}, {}, true}),
+    byName);
 
 TEST(Lines, CrossAtOnePointOrNoneWhenParallel) {
     bool same = true;

@@ -147,8 +147,12 @@ TEST_P(ProblemRefusalTest, RefusesCleanly) {
 INSTANTIATE_TEST_SUITE_P(
     Problems, ProblemRefusalTest,
     ::testing::Values(
-        RefusalCase{"TwoConics", "problems.intersection", texts({"1", "2"}, {circle25, circle25}),
+        RefusalCase{"PositionOfTwoConics", "problems.position",
+                    texts({"1", "2"}, {circle25, circle25}),
                     "il problema vuole una retta e una conica"},
+        RefusalCase{"OneCircleTwice", "problems.intersection",
+                    texts({"1", "2"}, {circle25, circle25}),
+                    "le due curve hanno infiniti punti in comune"},
         RefusalCase{"ChordOfAnExternalLine", "problems.chord",
                     texts({"1", "2"}, {circle25, {"figure.line", "3", "0", "-1", "6"}}),
                     "la retta non taglia una corda sulla conica"},
