@@ -377,6 +377,16 @@ std::optional<std::vector<ex>> factoredRoots(Working& w, const ex& r, const ex& 
         roots.push_back(w.value(exact::simplest((-c1 - sqrt(d)) / (2 * c2))));
         roots.push_back(w.value(exact::simplest((-c1 + sqrt(d)) / (2 * c2))));
     }
+    std::sort(roots.begin(), roots.end(),
+              [](const ex& a, const ex& b) { return numeric(a) < numeric(b); });
+    if (roots.empty()) {
+        w.step(exact::words("nessuna soluzione reale"));
+        return roots;
+    }
+    Text line;
+    for (std::size_t k = 0; k < roots.size(); ++k)
+        line += Text(k ? ";  " : "") + exact::equation(v, roots[k]);
+    w.step(line);
     return roots;
 }
 
@@ -397,15 +407,14 @@ void conicConic(Working& w, const ex& k1, const ex& k2) {
     w.method(exact::words("si elimina y: il risultante delle due equazioni rispetto a y è nullo "
                           "esattamente alle ascisse dei punti comuni; allo stesso modo, "
                           "eliminando x, alle loro ordinate"));
+    // Each resultant with its factors and roots, while they factor.
+    std::optional<std::vector<ex>> xs, ys;
     const ex rx = resultantIn(w, k1, k2, Y(), X());
+    if (!rx.is_zero() && !w.inDecimals()) xs = factoredRoots(w, rx, X());
     const ex ry = resultantIn(w, k1, k2, X(), Y());
+    if (xs && !ry.is_zero() && !w.inDecimals()) ys = factoredRoots(w, ry, Y());
     if (rx.is_zero() && ry.is_zero()) w.refuse("le due curve hanno infiniti punti in comune");
     const problems::Conic c1 = conicFrom(k1), c2 = conicFrom(k2);
-    std::optional<std::vector<ex>> xs, ys;
-    if (!rx.is_zero() && !ry.is_zero() && !w.inDecimals()) {
-        xs = factoredRoots(w, rx, X());
-        if (xs) ys = factoredRoots(w, ry, Y());
-    }
     if (!xs || !ys) {
         w.method(exact::words("un risultante non si scompone in fattori di grado al più 2: i "
                               "punti comuni sono calcolati numericamente, a meno di 10^(−9): le "
