@@ -296,15 +296,15 @@ bool allNought(const Poly& p) {
     return std::all_of(p.begin(), p.end(), [](double c) { return c == 0; });
 }
 
-// The roots y of a quadratic a·y² + b·y + c (or of b·y + c), a Δ nought against its terms
-// a double root.
-std::vector<double> quadraticRoots(double a, double b, double c) {
+// The roots y of a quadratic a·y² + b·y + c (or of b·y + c), b and c computed from terms of
+// the sizes given: a Δ nought against them is a double root.
+std::vector<double> quadraticRoots(double a, double b, double c, double bSize, double cSize) {
     if (a == 0) {
         if (b == 0) return {};
         return {-c / b};
     }
     double d = b * b - 4 * a * c;
-    if (vanishes(d, std::max(b * b, std::fabs(4 * a * c)))) d = 0;
+    if (vanishes(d, std::max(bSize * bSize, std::fabs(4 * a) * cSize))) d = 0;
     if (d < 0) return {};
     if (d == 0) return {-b / (2 * a)};
     const double big = -(b + std::copysign(std::sqrt(d), b)) / 2;
@@ -343,10 +343,67 @@ Point polished(const Conic& k1, const Conic& k2, Point p) {
     return p;
 }
 
+// Where the curves touch, the system of their two equations is singular and the point is
+// known only to about the square root of the rounding. With the touch itself (the gradients'
+// cross product nought) as a third equation it is regular again: Gauss-Newton steps on the
+// three, each measured against its size at the start, kept while they bring the misfit down.
+Point polishedTouch(const Conic& k1, const Conic& k2, Point p) {
+    const Gradient s1 = gradient(k1, p), s2 = gradient(k2, p);
+    const double n1 = std::hypot(s1.x, s1.y), n2 = std::hypot(s2.x, s2.y);
+    if (n1 == 0 || n2 == 0) return p;
+    struct Misfit {
+        double r[3], d[3][2];
+        double squared() const { return r[0] * r[0] + r[1] * r[1] + r[2] * r[2]; }
+    };
+    const auto misfit = [&](Point q) {
+        const Gradient g1 = gradient(k1, q), g2 = gradient(k2, q);
+        Misfit m{};
+        m.r[0] = k1.at(q.x, q.y) / n1;
+        m.r[1] = k2.at(q.x, q.y) / n2;
+        m.r[2] = (g1.x * g2.y - g1.y * g2.x) / (n1 * n2);
+        m.d[0][0] = g1.x / n1, m.d[0][1] = g1.y / n1;
+        m.d[1][0] = g2.x / n2, m.d[1][1] = g2.y / n2;
+        m.d[2][0] = (2 * k1.A * g2.y + g1.x * k2.B - k1.B * g2.x - g1.y * 2 * k2.A) / (n1 * n2);
+        m.d[2][1] = (k1.B * g2.y + g1.x * 2 * k2.C - 2 * k1.C * g2.x - g1.y * k2.B) / (n1 * n2);
+        return m;
+    };
+    Misfit m = misfit(p);
+    for (int step = 0; step < 10 && m.squared() > 0; ++step) {
+        double a = 0, b = 0, c = 0, u = 0, v = 0; // the normal equations [a b; b c]·d = (u, v)
+        for (int i = 0; i < 3; ++i) {
+            a += m.d[i][0] * m.d[i][0];
+            b += m.d[i][0] * m.d[i][1];
+            c += m.d[i][1] * m.d[i][1];
+            u -= m.d[i][0] * m.r[i];
+            v -= m.d[i][1] * m.r[i];
+        }
+        const double det = a * c - b * b;
+        if (!(std::fabs(det) > 0)) break;
+        const Point next{p.x + (u * c - b * v) / det, p.y + (a * v - b * u) / det};
+        if (!std::isfinite(next.x) || !std::isfinite(next.y)) break;
+        const Misfit after = misfit(next);
+        if (!(after.squared() < m.squared())) break;
+        p = next;
+        m = after;
+    }
+    return p;
+}
+
 bool samePoint(Point p, Point q) {
     const double scale =
         1 + std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(q.x), std::fabs(q.y)});
     return std::fabs(p.x - q.x) <= 1e-7 * scale && std::fabs(p.y - q.y) <= 1e-7 * scale;
+}
+
+} // namespace
+
+namespace {
+
+// A root of the derivative where the polynomial is nought is a double root. Tighter than the
+// other decisions: a root of the derivative lies between two close simple roots too, where
+// the polynomial is small but not nought.
+bool doubleRoot(double value, double size) {
+    return std::fabs(value) <= noughtLead * size;
 }
 
 } // namespace
@@ -357,6 +414,17 @@ std::vector<double> realRoots(std::vector<double> c) {
         largest = std::max(largest, std::fabs(v));
     while (!c.empty() && std::fabs(c.back()) <= noughtLead * largest)
         c.pop_back();
+    // A root at 0 exactly (a curve through the origin) is taken out first: a root near 0
+    // found by halving would be judged against terms that all vanish with it.
+    if (c.size() > 1 && c[0] == 0) {
+        std::size_t low = 0;
+        while (low < c.size() && c[low] == 0)
+            ++low;
+        std::vector<double> roots = realRoots(std::vector<double>(c.begin() + low, c.end()));
+        roots.push_back(0);
+        std::sort(roots.begin(), roots.end());
+        return roots;
+    }
     if (c.size() <= 1) return {};
     if (c.size() == 2) return {-c[0] / c[1]};
     // Between the roots of the derivative the polynomial is monotone: one root where it
@@ -372,13 +440,13 @@ std::vector<double> realRoots(std::vector<double> c) {
     std::vector<double> roots;
     for (std::size_t i = 0; i < ends.size(); ++i) {
         const double at = valueAt(c, ends[i]);
-        if (i > 0 && i + 1 < ends.size() && vanishes(at, sizeAt(c, ends[i]))) {
+        if (i > 0 && i + 1 < ends.size() && doubleRoot(at, sizeAt(c, ends[i]))) {
             roots.push_back(ends[i]);
             continue;
         }
         if (i + 1 == ends.size()) break;
         const double next = valueAt(c, ends[i + 1]);
-        const bool nextNought = i + 2 < ends.size() && vanishes(next, sizeAt(c, ends[i + 1]));
+        const bool nextNought = i + 2 < ends.size() && doubleRoot(next, sizeAt(c, ends[i + 1]));
         if (!nextNought && (at < 0) != (next < 0) && at != 0 && next != 0)
             roots.push_back(halved(c, ends[i], ends[i + 1]));
     }
@@ -388,6 +456,12 @@ std::vector<double> realRoots(std::vector<double> c) {
 
 bool touching(const Conic& k1, const Conic& k2, Point p) {
     const Gradient g1 = gradient(k1, p), g2 = gradient(k2, p);
+    // At a double point of a pair of lines a curve has no tangent to share.
+    for (const auto& [k, g] : {std::pair{&k1, g1}, std::pair{&k2, g2}}) {
+        const double size = std::fabs(2 * k->A * p.x) + std::fabs(k->B * p.y) + std::fabs(k->D) +
+                            std::fabs(k->B * p.x) + std::fabs(2 * k->C * p.y) + std::fabs(k->E);
+        if (std::hypot(g.x, g.y) <= 1e-6 * size) return false;
+    }
     return std::fabs(g1.x * g2.y - g1.y * g2.x) <=
            1e-6 * std::hypot(g1.x, g1.y) * std::hypot(g2.x, g2.y);
 }
@@ -424,16 +498,33 @@ CommonPoints cross(const Conic& k1, const Conic& k2) {
     }
     for (const double v : r)
         (void)checked(v);
+    // The other resultant vanishes at the other coordinate of every common point: a root that
+    // is a point at infinity (a line of one curve parallel to an asymptote of the other) gives
+    // a far point whose equations cancel in their last digits, and fails here.
+    const Poly other = resultant(inY(k1, !swap), inY(k2, !swap));
+    const auto onOther = [&](double u) {
+        if (allNought(other)) return true;
+        double size = 0;
+        for (std::size_t i = other.size(); i-- > 0;)
+            size = size * std::fmax(1, std::fabs(u)) + std::fabs(other[i]);
+        return std::fabs(valueAt(other, u)) <= 1e-7 * size;
+    };
     std::vector<Point> found;
     for (const double t : realRoots(r)) {
         // The other coordinate from either curve, kept where it lies on the other too.
         for (const Conic* k : {&k1, &k2}) {
             const InY q = inY(*k, swap);
-            for (const double u : quadraticRoots(q.a, valueAt(q.b, t), valueAt(q.c, t))) {
+            for (const double u : quadraticRoots(q.a, valueAt(q.b, t), valueAt(q.c, t),
+                                                 sizeAt(q.b, t), sizeAt(q.c, t))) {
                 Point p = swap ? Point{u, t} : Point{t, u};
                 if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+                // Only a point already near both curves is polished: from any other, Newton's
+                // steps could walk to a common point found already, or stop short of one.
+                if (residual(k1, p) > 1e-6 || residual(k2, p) > 1e-6) continue;
                 p = polished(k1, k2, p);
+                if (touching(k1, k2, p)) p = polishedTouch(k1, k2, p);
                 if (residual(k1, p) > 1e-7 || residual(k2, p) > 1e-7) continue;
+                if (!onOther(swap ? p.x : p.y)) continue;
                 if (std::none_of(found.begin(), found.end(),
                                  [&](Point q) { return samePoint(p, q); }))
                     found.push_back(p);
