@@ -610,9 +610,7 @@ struct CurveAndPoint {
     Figure::Kind kind;
 };
 
-CurveAndPoint curveAfterPoint(Working& w, std::span<const std::string> t) {
-    std::size_t at = 3;
-    const Taken c = figureAt(w, t, at);
+CurveAndPoint curveFrom(Working& w, std::span<const std::string> t, const Taken& c) {
     if (c.figure.kind == Figure::Kind::FunctionGraph) w.refuse(functionTangent);
     if (isLine(c.figure.kind)) w.refuse("il problema vuole una conica");
     const ex conic = w.value(GiNaC::expand(equationOf(w, c.figure)));
@@ -620,6 +618,11 @@ CurveAndPoint curveAfterPoint(Working& w, std::span<const std::string> t) {
     if (c.decimals)
         w.method(exact::words("i valori della figura sono i decimali che essa ha registrato"));
     return {conic, c.figure.kind};
+}
+
+CurveAndPoint curveAfterPoint(Working& w, std::span<const std::string> t) {
+    std::size_t at = 3;
+    return curveFrom(w, t, figureAt(w, t, at));
 }
 
 // The tangent at a point of the curve by the "sdoppiamento" of its equation: x² becomes
@@ -647,10 +650,57 @@ void lineResult(Working& w, const Text& name, const ex& line) {
                  exact::equation(Y(), w.value(exact::simplest(-(a * X() + c) / b))));
 }
 
+// The tangent to a function's graph at x0 by its derivative: exact where GiNaC reads the
+// expression and its values at x0 are numbers, else in decimals from the graph's own function
+// as the command finds it.
+void graphTangent(Working& w, const ex& x0, const std::string& number, const Taken& g) {
+    w.givenText(exact::words("figura " + number + ": ") + Text("y = ") +
+                Text(g.expression, "\\text{" + exact::latexEscaped(g.expression) + "}"));
+    const std::optional<Function> f = Function::read(g.expression);
+    if (!f) w.refuse("la funzione non si può leggere");
+    const double at = numeric(x0);
+    if (!std::isfinite((*f)(at))) w.refuse("la funzione non ha valore in x0");
+    w.formula(Text("t: y − f(x0) = f′(x0)·(x − x0)"));
+    const ex x = X();
+    std::optional<ex> y0, m;
+    if (const std::optional<ex> e = exactExpression(g.expression)) try {
+            const ex d = w.value(GiNaC::diff(*e, exact::xs()));
+            const ex fy = w.value(exact::simplest(GiNaC::eval(e->subs(x == x0))));
+            const ex fm = w.value(exact::simplest(GiNaC::eval(d.subs(x == x0))));
+            if (exact::isNumber(fy) && exact::isNumber(fm)) {
+                w.method(exact::words("la derivata della funzione"));
+                w.step(Text("f′(x) = ") + exact::layout(d));
+                w.step(Text("f(x0) = ") + exact::layout(fy) + Text(";  f′(x0) = ") +
+                       exact::layout(fm));
+                y0 = fy, m = fm;
+            }
+        } catch (...) {
+        }
+    if (!y0) {
+        w.method(exact::words("la derivata non si calcola in forma esatta: f(x0) e f′(x0) sono "
+                              "calcolati in decimali, f′(x0) con il rapporto incrementale "
+                              "simmetrico"));
+        y0 = w.value(GiNaC::numeric((*f)(at)));
+        m = w.value(GiNaC::numeric(problems::slopeAt([&](double v) { return (*f)(v); }, at)));
+        w.step(Text("f(x0) ≈ ") + Text(cambia(numeric(*y0))) + Text(";  f′(x0) ≈ ") +
+               Text(cambia(numeric(*m))));
+    }
+    const ex tangent = w.value(GiNaC::expand(Y() - *y0 - *m * (X() - x0)));
+    w.step(exact::equation(Y() - *y0, *m * (X() - x0)));
+    w.resultPoint(Text("P"), x0, *y0, "P(");
+    lineResult(w, Text("t"), tangent);
+}
+
 void tangentAt(Working& w, std::span<const std::string> t) {
     w.heading("Tangente in un punto");
     const ex x0 = w.given(exact::name("x0"), t[1]);
-    const CurveAndPoint c = curveAfterPoint(w, t);
+    std::size_t at = 3;
+    const Taken figure = figureAt(w, t, at);
+    if (figure.figure.kind == Figure::Kind::FunctionGraph) {
+        graphTangent(w, x0, t[0], figure);
+        return;
+    }
+    const CurveAndPoint c = curveFrom(w, t, figure);
     ex y0;
     const bool graph =
         c.kind == Figure::Kind::Parabola || c.kind == Figure::Kind::EquilateralHyperbola;
