@@ -266,7 +266,7 @@ const std::vector<Page>& pages() {
                    {"1", "2", "5"},
                    {{"mnucirconferenza1", {"0", "0", "5", "2", "No"}},
                     {"mnuparabola1", {"1", "0", "-5", "3", "No"}}}},
-           "mnuintersezione-coniche"},
+           "mnuintersezione2"},
           drawn("mnuposizione",
                 "Dice se una retta è secante, tangente o esterna a una conica, dal segno del Δ "
                 "della risolvente, e segna i punti comuni.",
