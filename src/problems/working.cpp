@@ -444,6 +444,16 @@ void conicConic(Working& w, const ex& k1, const ex& k2) {
     commonResults(w, points);
 }
 
+// A function's graph under "Dati" as typed, and its function; a text the parser refuses
+// refuses the working.
+Function graphGiven(Working& w, const std::string& number, const std::string& expression) {
+    w.givenText(exact::words("figura " + number + ": ") + Text("y = ") +
+                Text(expression, "\\text{" + exact::latexEscaped(expression) + "}"));
+    std::optional<Function> function = Function::read(expression);
+    if (!function) w.refuse("la funzione non si può leggere");
+    return std::move(*function);
+}
+
 double frameNumber(Working& w, const std::string& text) {
     const std::optional<GiNaC::numeric> v = exact::typedNumber(text);
     if (!v) w.refuse("il riferimento non si legge");
@@ -465,11 +475,7 @@ void withGraph(Working& w, std::span<const std::string> t, std::size_t at, const
     const Taken& g = firstIsGraph ? a : b;
     const Taken& other = firstIsGraph ? b : a;
     const auto read = [&](const Taken& f, const std::string& number) {
-        w.givenText(exact::words("figura " + number + ": ") + Text("y = ") +
-                    Text(f.expression, "\\text{" + exact::latexEscaped(f.expression) + "}"));
-        std::optional<Function> function = Function::read(f.expression);
-        if (!function) w.refuse("la funzione non si può leggere");
-        return std::move(*function);
+        return graphGiven(w, number, f.expression);
     };
     const Function graph = read(g, firstIsGraph ? t[0] : t[1]);
     const std::string& otherNumber = firstIsGraph ? t[1] : t[0];
@@ -654,10 +660,7 @@ void lineResult(Working& w, const Text& name, const ex& line) {
 // expression and its values at x0 are numbers, else in decimals from the graph's own function
 // as the command finds it.
 void graphTangent(Working& w, const ex& x0, const std::string& number, const Taken& g) {
-    w.givenText(exact::words("figura " + number + ": ") + Text("y = ") +
-                Text(g.expression, "\\text{" + exact::latexEscaped(g.expression) + "}"));
-    const std::optional<Function> f = Function::read(g.expression);
-    if (!f) w.refuse("la funzione non si può leggere");
+    const std::optional<Function> f = graphGiven(w, number, g.expression);
     const double at = numeric(x0);
     if (!std::isfinite((*f)(at))) w.refuse("la funzione non ha valore in x0");
     w.formula(Text("t: y − f(x0) = f′(x0)·(x − x0)"));

@@ -152,6 +152,18 @@ INSTANTIATE_TEST_SUITE_P(Figures, CrossTest,
                                                      false}),
                          byName);
 
+// The common points found are these, each within `near`, touching where told.
+void expectCommonPoints(const problems::CommonPoints& found, const std::vector<Point>& points,
+                        const std::vector<bool>& touching, bool infinite, double near) {
+    EXPECT_EQ(found.infinite, infinite);
+    ASSERT_EQ(found.points.size(), points.size());
+    EXPECT_EQ(found.touching, touching);
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        EXPECT_NEAR(found.points[k].x, points[k].x, near) << k;
+        EXPECT_NEAR(found.points[k].y, points[k].y, near) << k;
+    }
+}
+
 // Two conics meet at every real common point of theirs, listed by x then y, each touching or
 // crossing.
 struct TwoConicsCase {
@@ -169,13 +181,7 @@ TEST_P(TwoConicsTest, FindsEveryCommonPoint) {
     const Conic a = *problems::conicOf(c.first), b = *problems::conicOf(c.second);
     // Either way round the same points.
     for (const auto& crossing : {problems::cross(a, b), problems::cross(b, a)}) {
-        EXPECT_EQ(crossing.infinite, c.infinite);
-        ASSERT_EQ(crossing.points.size(), c.points.size());
-        EXPECT_EQ(crossing.touching, c.touching);
-        for (std::size_t k = 0; k < c.points.size(); ++k) {
-            EXPECT_NEAR(crossing.points[k].x, c.points[k].x, 1e-12) << k;
-            EXPECT_NEAR(crossing.points[k].y, c.points[k].y, 1e-12) << k;
-        }
+        expectCommonPoints(crossing, c.points, c.touching, c.infinite, 1e-12);
     }
 }
 
@@ -290,13 +296,7 @@ TEST_P(GraphTest, FindsEveryCrossingInTheFrame) {
     const std::optional<Function> f = Function::read(c.expression);
     ASSERT_TRUE(f);
     const problems::CommonPoints found = c.other(*f, frame20);
-    EXPECT_EQ(found.infinite, c.infinite);
-    ASSERT_EQ(found.points.size(), c.points.size());
-    EXPECT_EQ(found.touching, c.touching);
-    for (std::size_t k = 0; k < c.points.size(); ++k) {
-        EXPECT_NEAR(found.points[k].x, c.points[k].x, 1e-7) << k;
-        EXPECT_NEAR(found.points[k].y, c.points[k].y, 1e-7) << k;
-    }
+    expectCommonPoints(found, c.points, c.touching, c.infinite, 1e-7);
 }
 
 auto withLine(Line l) {
