@@ -622,9 +622,19 @@ std::vector<double> columnsOf(const Frame& frame) {
     return xs;
 }
 
+// The central difference, its step scaled to x; an infinity or NaN where the function has no
+// value on either side.
+template <class F> double centralSlope(const F& f, double x) {
+    const double h = 1e-6 * std::fmax(1, std::fabs(x));
+    return (f(x + h) - f(x - h)) / (2 * h);
+}
+
 // The crossings of the graph with the curve g(x, f(x)) = 0, those inside the frame.
+// `normal` is the other curve's gradient at a point of it: where it is perpendicular to the
+// graph's own direction a crossing is a tangency too (the x axis on y = x³ at 0).
 CommonPoints alongGraph(const Function& graph, const std::function<double(double)>& g,
-                        const std::function<double(double)>& size, const Frame& frame) {
+                        const std::function<double(double)>& size,
+                        const std::function<Gradient(Point)>& normal, const Frame& frame) {
     CommonPoints out;
     const std::vector<double> xs = columnsOf(frame);
     // One curve along the frame: nought wherever the graph has a value.
@@ -645,8 +655,16 @@ CommonPoints alongGraph(const Function& graph, const std::function<double(double
     for (const GraphCrossing& c : graphRoots(g, size, xs)) {
         const Point p{c.x, graph(c.x)};
         if (!std::isfinite(p.y) || !inside(frame, p)) continue;
+        bool touch = c.touching;
+        if (!touch) {
+            // A slope or gradient with no value (the graph's domain ends there) tells nothing.
+            const double m = centralSlope(graph, p.x);
+            const Gradient n = normal(p);
+            touch = std::isfinite(m) && std::isfinite(n.x) && std::isfinite(n.y) &&
+                    std::fabs(n.x + n.y * m) <= 1e-6 * std::hypot(n.x, n.y) * std::hypot(1, m);
+        }
         out.points.push_back({checked(p.x), checked(p.y)});
-        out.touching.push_back(c.touching);
+        out.touching.push_back(touch);
     }
     return out;
 }
@@ -667,6 +685,9 @@ CommonPoints cross(const Function& graph, const Line& l, const Frame& frame) {
     return alongGraph(
         graph, [&](double x) { return l.a * x + l.b * graph(x) + l.c; },
         [&](double x) { return std::fabs(l.a * x) + std::fabs(l.b * graph(x)) + std::fabs(l.c); },
+        [&](Point) {
+            return Gradient{l.a, l.b};
+        },
         frame);
 }
 
@@ -678,18 +699,21 @@ CommonPoints cross(const Function& graph, const Conic& k, const Frame& frame) {
             return std::fabs(k.A * x * x) + std::fabs(k.B * x * y) + std::fabs(k.C * y * y) +
                    std::fabs(k.D * x) + std::fabs(k.E * y) + std::fabs(k.F);
         },
-        frame);
+        [&](Point p) { return gradient(k, p); }, frame);
 }
 
 CommonPoints cross(const Function& graph, const Function& other, const Frame& frame) {
     return alongGraph(
         graph, [&](double x) { return graph(x) - other(x); },
-        [&](double x) { return std::fabs(graph(x)) + std::fabs(other(x)); }, frame);
+        [&](double x) { return std::fabs(graph(x)) + std::fabs(other(x)); },
+        [&](Point p) {
+            return Gradient{centralSlope(other, p.x), -1};
+        },
+        frame);
 }
 
 double slopeAt(const std::function<double(double)>& f, double x) {
-    const double h = 1e-6 * std::fmax(1, std::fabs(x));
-    return checked((f(x + h) - f(x - h)) / (2 * h));
+    return checked(centralSlope(f, x));
 }
 
 double distance(Point p, const Line& l) {

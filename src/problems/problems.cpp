@@ -401,9 +401,7 @@ void tangentAtPointCmd(Form1& f) {
     Line t{};
     if (function) {
         p.y = checked((*function)(p.x));
-        // The derivative by the central difference, its step scaled to the abscissa.
-        const double h = 1e-6 * std::fmax(1, std::fabs(p.x));
-        const double m = checked(((*function)(p.x + h) - (*function)(p.x - h)) / (2 * h));
+        const double m = problems::slopeAt([&](double x) { return (*function)(x); }, p.x);
         t = {m, -1, checked(p.y - m * p.x)};
     } else {
         if (graph) {

@@ -324,6 +324,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {{-1, -1}, {0, 0}, {1, 1}},
                   {false, false, false}},
         GraphCase{"TangentLineTouches", "x^2", withLine({2, -1, -1}), {{1, 1}}, {true}},
+        // A tangent that crosses: the x axis at the inflection of a cubic.
+        GraphCase{"TangentAtAnInflection", "x^3", withLine({0, 1, 0}), {{0, 0}}, {true}},
+        GraphCase{"CrossingWhereTheGraphBegins", "sqrt(x)", withLine({0, 1, 0}), {{0, 0}}, {false}},
+        GraphCase{"TangentGraphs", "x^2", withGraph("2x-1"), {{1, 1}}, {true}},
         GraphCase{"SineOnTheXAxis",
                   "sin(x)",
                   withLine({0, 1, 0}),
