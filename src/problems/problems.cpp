@@ -305,8 +305,10 @@ void intersectionCmd(Form1& f) {
         }
         return;
     }
+    // Written out before the entry, so that a number the table cannot write fails first.
+    const std::string resText = res ? resolventText(*res) : std::string();
     entry(f, {") intersezione delle figure ", n1, " e ", n2});
-    if (res) entryLine(f, {resolventText(*res)});
+    if (res) entryLine(f, {resText});
     writeCommonPoints(f, *common);
     markCommonPoints(f, *common);
 }
