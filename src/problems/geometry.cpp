@@ -544,68 +544,103 @@ std::vector<GraphCrossing> graphRoots(const std::function<double(double)>& g,
                                       const std::vector<double>& xs) {
     std::vector<GraphCrossing> out;
     const auto nought = [&](double x, double v) { return vanishes(v, size(x)); };
-    const auto add = [&](double x, bool touch) {
-        if (!out.empty() && std::fabs(out.back().x - x) <= 1e-9 * (1 + std::fabs(x))) return;
-        out.push_back({x, touch});
+    // The root between lo and hi, where g has opposite signs, by halving; nothing across a
+    // pole, where the values grow instead of vanishing.
+    const auto halved = [&](double lo, double hi) -> std::optional<double> {
+        const double g1 = g(lo), g2 = g(hi);
+        double glo = g1;
+        for (int step = 0; step < 200; ++step) {
+            const double m = lo + (hi - lo) / 2;
+            if (m == lo || m == hi) break;
+            const double gm = g(m);
+            if (!std::isfinite(gm)) break;
+            if ((gm < 0) == (glo < 0))
+                lo = m, glo = gm;
+            else
+                hi = m;
+        }
+        const double root = lo + (hi - lo) / 2, gr = g(root);
+        if (std::isfinite(gr) &&
+            std::fabs(gr) <= 1e-6 * (size(root) + std::fabs(g1) + std::fabs(g2)))
+            return root;
+        return std::nullopt;
     };
     std::vector<double> gs(xs.size());
     for (std::size_t i = 0; i < xs.size(); ++i)
         gs[i] = g(xs[i]);
-    for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
-        const double a = xs[i], b = xs[i + 1], ga = gs[i], gb = gs[i + 1];
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        const double a = xs[i], ga = gs[i];
         if (!std::isfinite(ga)) continue;
+        // A root on a sample itself; just beside it another root may lie in either column, so
+        // those are searched from a little inside.
+        const double nudge = 1e-6 * (i + 1 < xs.size() ? xs[i + 1] - a : a - xs[i - 1]);
         if (ga == 0) {
-            const bool before = i > 0 && std::isfinite(gs[i - 1]) && gs[i - 1] != 0;
-            const bool after = std::isfinite(gb) && gb != 0;
-            add(a, before && after && (gs[i - 1] < 0) == (gb < 0));
-            continue;
+            const double left = i > 0 ? g(a - nudge) : NAN, right = g(a + nudge);
+            out.push_back({a, std::isfinite(left) && std::isfinite(right) && left != 0 &&
+                                  right != 0 && (left < 0) == (right < 0)});
         }
+        if (i + 1 == xs.size()) break;
+        const double b = xs[i + 1], gb = gs[i + 1];
         if (!std::isfinite(gb)) continue;
-        if (gb != 0 && (ga < 0) != (gb < 0)) {
-            double lo = a, hi = b, glo = ga;
-            for (int step = 0; step < 200; ++step) {
-                const double m = lo + (hi - lo) / 2;
-                if (m == lo || m == hi) break;
-                const double gm = g(m);
-                if (!std::isfinite(gm)) break;
-                if ((gm < 0) == (glo < 0))
-                    lo = m, glo = gm;
-                else
-                    hi = m;
-            }
-            const double root = lo + (hi - lo) / 2, gr = g(root);
-            // Across a pole the values grow instead of vanishing.
-            if (std::isfinite(gr) &&
-                std::fabs(gr) <= 1e-6 * (size(root) + std::fabs(ga) + std::fabs(gb)))
-                add(root, false);
+        const double from = ga == 0 ? a + nudge : a, to = gb == 0 ? b - nudge : b;
+        const double gfrom = ga == 0 ? g(from) : ga, gto = gb == 0 ? g(to) : gb;
+        if (std::isfinite(gfrom) && std::isfinite(gto) && gfrom != 0 && gto != 0 &&
+            (gfrom < 0) != (gto < 0)) {
+            if (const auto root = halved(from, to)) out.push_back({*root, false});
             continue;
         }
-        // No change of sign: a touch where |g| has a low between the samples beside it.
+        if (ga == 0 || gb == 0) continue;
+        // No change of sign at the samples: where |g| is lowest between the samples beside
+        // it, g comes closest to nought. There it touches, or crosses twice within a column.
         if (i == 0 || !std::isfinite(gs[i - 1]) || gs[i - 1] == 0) continue;
         const double before = gs[i - 1];
         if ((before < 0) != (ga < 0) || std::fabs(ga) > std::fabs(before) ||
             std::fabs(ga) > std::fabs(gb))
             continue;
-        // The low of |g| on the two columns about a, by golden sections.
+        // The extreme of g towards nought on the two columns about a, by golden sections.
+        const double side = ga < 0 ? -1 : 1;
+        const auto toward = [&](double x) { return side * g(x); };
         double lo = xs[i - 1], hi = b;
         constexpr double golden = 0.6180339887498949;
         double u = hi - golden * (hi - lo), v = lo + golden * (hi - lo);
-        double gu = std::fabs(g(u)), gv = std::fabs(g(v));
+        double gu = toward(u), gv = toward(v);
         for (int step = 0; step < 200 && hi - lo > 1e-15 * (1 + std::fabs(lo)); ++step) {
             if (!(gu <= gv) && !(gv < gu)) break; // a value missing
             if (gu <= gv) {
                 hi = v, v = u, gv = gu;
-                u = hi - golden * (hi - lo), gu = std::fabs(g(u));
+                u = hi - golden * (hi - lo), gu = toward(u);
             } else {
                 lo = u, u = v, gu = gv;
-                v = lo + golden * (hi - lo), gv = std::fabs(g(v));
+                v = lo + golden * (hi - lo), gv = toward(v);
             }
+            if (gu < 0 || gv < 0) break; // past nought: two crossings
         }
         const double low = gu <= gv ? u : v;
         const double glow = g(low);
-        if (std::isfinite(glow) && (glow == 0 || nought(low, glow))) add(low, true);
+        if (!std::isfinite(glow)) continue;
+        if (side * glow < 0 && !nought(low, glow)) {
+            for (const auto root : {halved(xs[i - 1], low), halved(low, b)})
+                if (root) out.push_back({*root, false});
+        } else if (glow == 0 || nought(low, glow)) {
+            out.push_back({low, true});
+        }
     }
-    return out;
+    std::sort(out.begin(), out.end(),
+              [](const GraphCrossing& p, const GraphCrossing& q) { return p.x < q.x; });
+    // A root met from two sides is one: roots closer than a hundred-thousandth of a column
+    // (a root on a sample, and the one its nudged neighbour halves to) are not told apart.
+    const double apart = xs.size() > 1 ? 1e-5 * std::fabs(xs[1] - xs[0]) : 0;
+    std::vector<GraphCrossing> once;
+    for (const GraphCrossing& c : out)
+        if (once.empty() || std::fabs(once.back().x - c.x) > apart)
+            once.push_back(c);
+        else {
+            // The one nearer nought stands for both.
+            const bool touching = once.back().touching || c.touching;
+            if (std::fabs(g(c.x)) < std::fabs(g(once.back().x))) once.back() = c;
+            once.back().touching = touching;
+        }
+    return once;
 }
 
 namespace {

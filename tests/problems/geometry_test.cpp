@@ -328,6 +328,12 @@ INSTANTIATE_TEST_SUITE_P(
         GraphCase{"TangentAtAnInflection", "x^3", withLine({0, 1, 0}), {{0, 0}}, {true}},
         GraphCase{"CrossingWhereTheGraphBegins", "sqrt(x)", withLine({0, 1, 0}), {{0, 0}}, {false}},
         GraphCase{"TangentGraphs", "x^2", withGraph("2x-1"), {{1, 1}}, {true}},
+        // Both crossings within one column of the frame's 0,01.
+        GraphCase{"TwoCrossingsWithinAColumn",
+                  "(x-0.503)*(x-0.507)",
+                  withLine({0, 1, 0}),
+                  {{0.503, 0}, {0.507, 0}},
+                  {false, false}},
         GraphCase{"SineOnTheXAxis",
                   "sin(x)",
                   withLine({0, 1, 0}),
@@ -453,6 +459,46 @@ TEST(Property, CrossingsLieOnBothFiguresAndAreAllThere) {
                             std::hypot(c.points[1].x - a.x, c.points[1].y - a.y) < 1e-7;
         EXPECT_TRUE(aFound);
     }
+}
+
+// A parabola met by a circle or an ellipse, once as a conic and once as the graph of its
+// function: the graph's crossings along the frame's columns are the conics' common points
+// inside the frame, touching where they touch.
+TEST(Property, CrossingsOfAGraphAreTheCommonPointsOfItsConic) {
+    std::mt19937 random(22);
+    const auto whole = [&](int from, int to) {
+        return double(std::uniform_int_distribution<int>(from, to)(random));
+    };
+    int points = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        double a = 0;
+        while (a == 0)
+            a = whole(-3, 3);
+        const double b = whole(-4, 4), c = whole(-6, 6);
+        const Figure other =
+            trial % 2 ? figure(K::Circle, {whole(-4, 4), whole(-4, 4), whole(1, 6)})
+                      : figure(K::Ellipse, {whole(-4, 4), whole(-4, 4), whole(1, 5), whole(1, 5)});
+        const Conic k = *problems::conicOf(other);
+        const problems::CommonPoints conics =
+            problems::cross(*problems::conicOf(figure(K::Parabola, {a, b, c})), k);
+        const std::string expression = std::to_string(int(a)) + "x^2+(" + std::to_string(int(b)) +
+                                       ")x+(" + std::to_string(int(c)) + ")";
+        const problems::CommonPoints graph =
+            problems::cross(*Function::read(expression), k, frame20);
+        SCOPED_TRACE(testing::Message() << trial << ": y=" << expression);
+        std::vector<Point> inside;
+        std::vector<bool> touching;
+        for (std::size_t n = 0; n < conics.points.size(); ++n) {
+            const Point p = conics.points[n];
+            if (p.x < frame20.xlo || p.x > frame20.xhi || p.y < frame20.ylo || p.y > frame20.yhi)
+                continue;
+            inside.push_back(p);
+            touching.push_back(conics.touching[n]);
+        }
+        points += int(inside.size());
+        expectCommonPoints(graph, inside, touching, false, 1e-7);
+    }
+    EXPECT_GT(points, 100);
 }
 
 } // namespace
