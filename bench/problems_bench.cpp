@@ -34,14 +34,22 @@ struct Case {
     std::vector<std::vector<std::string>> answers; // a few sets, taken in turn
 };
 
-// The figures: 1) x² + y² = 25, 2) y = x + 1, 3) y = x² - 2x - 3, 4) x²/9 + y²/4 = 1.
+// The figures: 1) x² + y² = 25, 2) y = x + 1, 3) y = x² - 2x - 3, 4) x²/9 + y²/4 = 1,
+// 5) y = x³/4 - 2x.
 const Case cases[] = {
     {"Intersection/circleLine", "mnuintersezione", {{"1", "2", "2"}, {"2", "1", "3"}}},
     {"Intersection/parabolaLine", "mnuintersezione", {{"3", "2", "2"}}},
     {"Intersection/ellipseLine", "mnuintersezione", {{"4", "2", "2"}}},
+    {"Intersection/circleParabola", "mnuintersezione", {{"1", "3", "2"}}},
+    {"Intersection/circleEllipse", "mnuintersezione", {{"1", "4", "2"}, {"4", "1", "3"}}},
+    {"Intersection/parabolaEllipse", "mnuintersezione", {{"3", "4", "2"}}},
+    {"Intersection/graphLine", "mnuintersezione", {{"5", "2", "2"}}},
+    {"Intersection/graphCircle", "mnuintersezione", {{"5", "1", "2"}}},
+    {"Intersection/graphParabola", "mnuintersezione", {{"3", "5", "2"}}},
     {"Position", "mnuposizione", {{"2", "1", "2"}, {"2", "4", "2"}}},
     {"TangentsFrom", "mnutangenti", {{"1", "7", "1", "2"}, {"4", "0", "3", "2"}}},
     {"TangentAt", "mnutangente", {{"1", "3", "4", "2"}, {"3", "0,5", "2"}}},
+    {"TangentAt/graph", "mnutangente", {{"5", "1", "2"}, {"5", "0,5", "3"}}},
     {"Distance", "mnudistanza", {{"2", "4", "-1", "2"}, {"2", "0,5", "3", "2"}}},
     {"Chord", "mnucorda", {{"2", "1", "2"}, {"2", "3", "2"}}},
 };
@@ -54,7 +62,8 @@ void problem(benchmark::State& state, const Case& c) {
         {"mnucirconferenza1", "0", "0", "5", "2"},
         {"mnuretta2", "1", "1", "2"},
         {"mnuparabola1", "1", "-2", "-3", "2"},
-        {"mnuellisse1", "0", "0", "3", "2", "2"}};
+        {"mnuellisse1", "0", "0", "3", "2", "2"},
+        {"mnufunzione", "x^3/4-2*x", "2"}};
     for (const auto& f : figures) {
         win.answers.assign(f.begin() + 1, f.end());
         cg::runMenuItem(form, *cg::findMenuItem(f[0]));

@@ -15,6 +15,49 @@
 
 namespace cg {
 
+std::optional<exact::ex> exactExpression(std::string_view typed) {
+    const std::optional<std::string> parsed = parsedExpression(typed, [](std::string_view n) {
+        const std::optional<GiNaC::numeric> v = exact::typedNumber(n);
+        if (!v) return std::string("?");
+        std::ostringstream out;
+        out << '(' << *v << ')';
+        return out.str();
+    });
+    if (!parsed) return std::nullopt;
+    std::string text;
+    for (std::size_t i = 0; i < parsed->size();) {
+        // The parser's names as GiNaC spells them.
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> renamed = {
+            {{"sen", "sin"}, {"tg", "tan"}, {"atn", "atan"}, {"ln", "log"}, {"#", "^"}}};
+        bool done = false;
+        for (const auto& [from, to] : renamed) {
+            const bool word = from != "#";
+            if (parsed->compare(i, from.size(), from) != 0) continue;
+            const std::size_t end = i + from.size();
+            const bool whole =
+                !word || ((i == 0 || !std::isalnum(static_cast<unsigned char>((*parsed)[i - 1]))) &&
+                          (end >= parsed->size() ||
+                           !std::isalnum(static_cast<unsigned char>((*parsed)[end]))));
+            if (!whole) continue;
+            text += to;
+            i = end;
+            done = true;
+            break;
+        }
+        if (!done) text += (*parsed)[i++];
+    }
+    try {
+        GiNaC::symtab names;
+        names["x"] = exact::xs();
+        names["pi"] = GiNaC::Pi;
+        names["e"] = GiNaC::exp(exact::ex(1));
+        GiNaC::parser reader(names, true);
+        return reader(text);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 using exact::ex;
 using exact::S;
 using exact::Text;
@@ -207,52 +250,6 @@ void threePoints(Working& w, std::span<const std::string> t) {
 }
 
 // ---- The function graph: where it meets the axes.
-
-// The typed expression in GiNaC's reading, exactly: numbers as fractions, the names GiNaC
-// knows; nothing for one it does not (mod, floor, a comparison ...): those are worked out in
-// decimals from the graph's own function.
-std::optional<ex> exactExpression(std::string_view typed) {
-    const std::optional<std::string> parsed = parsedExpression(typed, [](std::string_view n) {
-        const std::optional<GiNaC::numeric> v = exact::typedNumber(n);
-        if (!v) return std::string("?");
-        std::ostringstream out;
-        out << '(' << *v << ')';
-        return out.str();
-    });
-    if (!parsed) return std::nullopt;
-    std::string text;
-    for (std::size_t i = 0; i < parsed->size();) {
-        // The parser's names as GiNaC spells them.
-        static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> renamed = {
-            {{"sen", "sin"}, {"tg", "tan"}, {"atn", "atan"}, {"ln", "log"}, {"#", "^"}}};
-        bool done = false;
-        for (const auto& [from, to] : renamed) {
-            const bool word = from != "#";
-            if (parsed->compare(i, from.size(), from) != 0) continue;
-            const std::size_t end = i + from.size();
-            const bool whole =
-                !word || ((i == 0 || !std::isalnum(static_cast<unsigned char>((*parsed)[i - 1]))) &&
-                          (end >= parsed->size() ||
-                           !std::isalnum(static_cast<unsigned char>((*parsed)[end]))));
-            if (!whole) continue;
-            text += to;
-            i = end;
-            done = true;
-            break;
-        }
-        if (!done) text += (*parsed)[i++];
-    }
-    try {
-        GiNaC::symtab names;
-        names["x"] = exact::xs();
-        names["pi"] = GiNaC::Pi;
-        names["e"] = GiNaC::exp(ex(1));
-        GiNaC::parser reader(names, true);
-        return reader(text);
-    } catch (...) {
-        return std::nullopt;
-    }
-}
 
 // Roots of a polynomial of degree at most 2, each step written; nothing for a higher one.
 std::optional<std::vector<ex>> polynomialRoots(Working& w, const ex& poly) {

@@ -3,8 +3,11 @@
 #pragma once
 
 #include "frame/figure.h"
+#include "parabolas/parabolas.h"
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace cg::problems {
@@ -74,6 +77,61 @@ std::optional<Line> tangentAt(const Conic& conic, Point p);
 
 // The line through two distinct points.
 std::optional<Line> through(Point p, Point q);
+
+// The common points of two conics: every real one, each with whether the curves touch there
+// (their tangents the same line). `infinite` when they share a whole curve (the same conic
+// twice, or a line of two degenerate ones): then no point is listed.
+struct CommonPoints {
+    std::vector<Point> points; // in the order of listedBefore
+    std::vector<bool> touching;
+    bool infinite = false;
+};
+CommonPoints cross(const Conic& k1, const Conic& k2);
+
+// The names the problems give common points, in the order they are listed: the crossings P1,
+// P2, ..., a point of tangency T, or T1, T2, ... when there are more.
+std::vector<std::string> commonNames(const std::vector<bool>& touching);
+
+// Whether the two curves touch at their common point p: their gradients there are parallel,
+// against the gradients' own size.
+bool touching(const Conic& k1, const Conic& k2, Point p);
+
+// The order in which the problems list common points: by x, then by y, abscissae that differ
+// only in the rounding of their last digits taken for one.
+bool listedBefore(Point p, Point q);
+
+// The real roots of c[0] + c[1]·t + ... (degree at most 4 after its vanishing leading
+// coefficients are dropped), in increasing order, a double root once.
+std::vector<double> realRoots(std::vector<double> c);
+
+// A graph y = f(x) sampled at the abscissae given (in increasing order), and the curve it is
+// met by as g(x) = 0 along it, `size` the magnitude of the terms g sums at x (against which g
+// is nought): the roots of g between the first and last abscissa, found where g changes sign
+// between two samples and where |g| comes down to nought between them without a change
+// (a touch, `touching` true). A change of sign across a pole is no root.
+struct GraphCrossing {
+    double x;
+    bool touching;
+};
+std::vector<GraphCrossing> graphRoots(const std::function<double(double)>& g,
+                                      const std::function<double(double)>& size,
+                                      const std::vector<double>& abscissae);
+
+// The frame a graph is met in: its world bounds and how many device columns cross it, the
+// graph sampled at each.
+struct Frame {
+    double xlo, xhi, ylo, yhi;
+    int columns;
+};
+// The common points of a function's graph with a line, a conic or another graph, inside the
+// frame, each with whether they touch there. `infinite` when they are one curve along the
+// frame.
+CommonPoints cross(const Function& graph, const Line& line, const Frame& frame);
+CommonPoints cross(const Function& graph, const Conic& conic, const Frame& frame);
+CommonPoints cross(const Function& graph, const Function& other, const Frame& frame);
+
+// The slope of a function's graph at x, by the central difference (its step scaled to x).
+double slopeAt(const std::function<double(double)>& f, double x);
 
 double distance(Point p, const Line& line);
 Point foot(Point p, const Line& line);

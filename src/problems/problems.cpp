@@ -10,6 +10,7 @@
 #include "parabolas/parabolas.h"
 #include "problems/geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -174,13 +175,6 @@ void mark(Form1& f, Point p, Colour colour, std::string_view name) {
     punti(f, p.x, p.y, colour, name);
 }
 
-// The names the entry gives the common points: P1, P2, or T for a point of tangency.
-void markCommonPoints(Form1& f, const Crossing& c) {
-    for (std::size_t k = 0; k < c.points.size(); ++k)
-        mark(f, c.points[k], f.colorefig,
-             c.tangent ? std::string("T") : "P" + std::to_string(k + 1));
-}
-
 void segment(Form1& f, Point p, Point q, Colour colour) {
     f.win.setLineWidth(1);
     f.line(f.xschermo(p.x), f.yschermo(p.y), f.xschermo(q.x), f.yschermo(q.y), colour);
@@ -203,19 +197,63 @@ std::array<std::string, 2> askTwoFigures(Form1& f, std::string_view title) {
     return askAll(f, {{figurePrompt, title}, {secondFigurePrompt, title}});
 }
 
-void writeCommonPoints(Form1& f, const Crossing& c) {
+// The common points as the entry lists them: the crossings on one line, then each point of
+// tangency on its own; the marks in the same order.
+void writeCommonPoints(Form1& f, const problems::CommonPoints& c) {
     if (c.points.empty()) {
         entryLine(f, {"   nessun punto in comune"});
         return;
     }
-    if (c.tangent) {
-        entryLine(f, {"   punto di tangenza T", pointText(c.points[0])});
-        return;
-    }
-    std::string text = "  ";
+    const std::vector<std::string> names = problems::commonNames(c.touching);
+    std::string crossings = "  ";
     for (std::size_t k = 0; k < c.points.size(); ++k)
-        text += " P" + std::to_string(k + 1) + pointText(c.points[k]);
-    entryLine(f, {text});
+        if (!c.touching[k]) crossings += " " + names[k] + pointText(c.points[k]);
+    if (crossings.size() > 2) entryLine(f, {crossings});
+    for (std::size_t k = 0; k < c.points.size(); ++k)
+        if (c.touching[k])
+            entryLine(f, {"   punto di tangenza ", names[k], pointText(c.points[k])});
+}
+
+void markCommonPoints(Form1& f, const problems::CommonPoints& c) {
+    const std::vector<std::string> names = problems::commonNames(c.touching);
+    for (const bool touches : {false, true})
+        for (std::size_t k = 0; k < c.points.size(); ++k)
+            if (c.touching[k] == touches) mark(f, c.points[k], f.colorefig, names[k]);
+}
+
+problems::CommonPoints listed(const Crossing& c) {
+    problems::CommonPoints out;
+    out.points = c.points;
+    out.touching.assign(c.points.size(), c.tangent);
+    return out;
+}
+
+// The frame as the graphs are met in it: its world bounds, a sample at each device column.
+problems::Frame frameOf(const Form1& f) {
+    const double x1 = (f.qxmin - f.xo) / f.scalax, x2 = (f.qxmax - f.xo) / f.scalax;
+    const double y1 = (f.yo - f.qymax) / f.scalay, y2 = (f.yo - f.qymin) / f.scalay;
+    return {checked(std::fmin(x1, x2)), checked(std::fmax(x1, x2)), checked(std::fmin(y1, y2)),
+            checked(std::fmax(y1, y2)), static_cast<int>(std::fabs(f.qxmax - f.qxmin))};
+}
+
+// The frame in a problem's Given, after its figures, for the working to sample it alike.
+void giveFrame(Form1& f, const problems::Frame& frame) {
+    for (const std::string& t :
+         {std::string("frame"), std::string("5"), exactText(frame.xlo), exactText(frame.xhi),
+          exactText(frame.ylo), exactText(frame.yhi), std::to_string(frame.columns)})
+        f.gaveAlso(t);
+}
+
+// The common points of a function's graph with a figure that is not a point; fails for a
+// figure no graph is met by.
+problems::CommonPoints graphCommonPoints(const Function& graph, const Figure& other,
+                                         const problems::Frame& frame) {
+    if (const auto l = problems::lineOf(other)) return problems::cross(graph, *l, frame);
+    if (const auto k = problems::conicOf(other)) return problems::cross(graph, *k, frame);
+    if (other.kind != Figure::Kind::FunctionGraph) throw Failure{};
+    const std::optional<Function> g = Function::read(other.expression);
+    if (!g) throw Failure{};
+    return problems::cross(graph, *g, frame);
 }
 
 } // namespace
@@ -226,10 +264,35 @@ void intersectionCmd(Form1& f) {
     const Figure& first = figureOf(f, n1);
     const Figure& second = figureOf(f, n2);
     const std::optional<Line> l1 = problems::lineOf(first), l2 = problems::lineOf(second);
-    // Only what the command takes goes on to the colour.
-    if (!(l1 && l2)) (void)lineAndConic(first, second, n1, n2);
+    const std::optional<Conic> k1 = problems::conicOf(first), k2 = problems::conicOf(second);
+    using K = Figure::Kind;
+    const bool graph = first.kind == K::FunctionGraph || second.kind == K::FunctionGraph;
+    // Everything is found before the colour, so that only what the command takes goes on to
+    // it: a line with a line, the rest by their common points.
+    std::optional<problems::CommonPoints> common;
+    std::optional<Resolvent> res;
+    std::optional<problems::Frame> frame;
+    if (graph) {
+        frame = frameOf(f);
+        const Figure& g = first.kind == K::FunctionGraph ? first : second;
+        const std::optional<Function> function = Function::read(g.expression);
+        if (!function) throw Failure{};
+        common = graphCommonPoints(*function, &g == &first ? second : first, *frame);
+    } else if (k1 && k2) {
+        common = problems::cross(*k1, *k2);
+    } else if (!(l1 && l2)) {
+        const LineAndConic lc = lineAndConic(first, second, n1, n2);
+        res = problems::resolventOf(lc.line, lc.conic);
+        common = listed(problems::cross(lc.line, lc.conic));
+    }
+    // Two curves one along the other have no points to list.
+    if (common && common->infinite) throw Failure{};
+    if (common)
+        for (const Point& p : common->points)
+            (void)f.xschermo(p.x), (void)f.yschermo(p.y);
     f.colorefig = color(f);
     give(f, "problems.intersection", {n1, n2}, {&first, &second});
+    if (frame) giveFrame(f, *frame);
     if (l1 && l2) {
         bool same = false;
         const std::optional<Point> p = problems::cross(*l1, *l2, &same);
@@ -242,14 +305,12 @@ void intersectionCmd(Form1& f) {
         }
         return;
     }
-    const LineAndConic lc = lineAndConic(first, second, n1, n2);
-    const Resolvent res = problems::resolventOf(lc.line, lc.conic);
-    const Crossing c = problems::cross(lc.line, lc.conic);
-    const std::string resText = resolventText(res);
+    // Written out before the entry, so that a number the table cannot write fails first.
+    const std::string resText = res ? resolventText(*res) : std::string();
     entry(f, {") intersezione delle figure ", n1, " e ", n2});
-    entryLine(f, {resText});
-    writeCommonPoints(f, c);
-    markCommonPoints(f, c);
+    if (res) entryLine(f, {resText});
+    writeCommonPoints(f, *common);
+    markCommonPoints(f, *common);
 }
 
 void lineConicPositionCmd(Form1& f) {
@@ -270,7 +331,7 @@ void lineConicPositionCmd(Form1& f) {
         position = "secante";
     entry(f, {") retta ", lc.lineNumber, " e conica ", lc.conicNumber, ": ", position});
     entryLine(f, {resText});
-    markCommonPoints(f, c);
+    markCommonPoints(f, listed(c));
 }
 
 void distancePointLineCmd(Form1& f) {
@@ -342,9 +403,7 @@ void tangentAtPointCmd(Form1& f) {
     Line t{};
     if (function) {
         p.y = checked((*function)(p.x));
-        // The derivative by the central difference, its step scaled to the abscissa.
-        const double h = 1e-6 * std::fmax(1, std::fabs(p.x));
-        const double m = checked(((*function)(p.x + h) - (*function)(p.x - h)) / (2 * h));
+        const double m = problems::slopeAt([&](double x) { return (*function)(x); }, p.x);
         t = {m, -1, checked(p.y - m * p.x)};
     } else {
         if (graph) {

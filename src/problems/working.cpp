@@ -1,9 +1,14 @@
 #include "problems/working.h"
 
+#include "exact/number.h"
 #include "exact/text.h"
+#include "parabolas/working.h"
+#include "problems/geometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -83,7 +88,8 @@ std::vector<std::string_view> valueNames(Figure::Kind kind) {
 
 struct Taken {
     exact::ExactFigure figure;
-    bool decimals = false; // worked from the figure's doubles
+    bool decimals = false;  // worked from the figure's doubles
+    std::string expression; // a function graph's, as typed
 };
 
 // One block of a figure in the Given: its key, how many texts, the texts; `at` moves past it.
@@ -109,10 +115,10 @@ Taken figureAt(Working& w, std::span<const std::string> t, std::size_t& at) {
         const exact::Solver* solver = familySolver(key);
         const std::span<const std::string> commandTexts = texts;
         std::tie(key, texts) = blockAt(w, t, at); // the doubles after the Given
-        if (solver) {
+        if (solver && key != "figure.function") {
             const exact::Solution sol = exact::solve(*solver, commandTexts);
             if (sol.refused || sol.figures.empty()) w.refuse("una delle figure non si costruisce");
-            return {sol.figures.back(), sol.decimalFrom.has_value()};
+            return {sol.figures.back(), sol.decimalFrom.has_value(), {}};
         }
     }
     for (const KindKey& k : kindKeys)
@@ -122,9 +128,10 @@ Taken figureAt(Working& w, std::span<const std::string> t, std::size_t& at) {
             std::vector<ex> values;
             for (std::size_t i = 0; i < texts.size(); ++i)
                 values.push_back(w.given(exact::name(names[i]), texts[i]));
-            return {{k.kind, values}, true};
+            return {{k.kind, values}, true, {}};
         }
-    if (key == "figure.function") w.refuse(functionTangent);
+    if (key == "figure.function" && texts.size() == 1)
+        return {{Figure::Kind::FunctionGraph, {}}, false, texts[0]};
     w.refuse("questa figura non è presa dal problema");
 }
 
@@ -196,10 +203,7 @@ struct Figures {
 };
 
 // The two figures after the problem's own `own` answers, their equations written under "Dati".
-Figures twoFigures(Working& w, std::span<const std::string> t, std::size_t own) {
-    std::size_t at = own;
-    const Taken a = figureAt(w, t, at);
-    const Taken b = figureAt(w, t, at);
+Figures twoFigures(Working& w, std::span<const std::string> t, const Taken& a, const Taken& b) {
     Figures f{w.value(GiNaC::expand(equationOf(w, a.figure))),
               w.value(GiNaC::expand(equationOf(w, b.figure))), a.decimals || b.decimals,
               a.figure.kind, b.figure.kind};
@@ -208,6 +212,13 @@ Figures twoFigures(Working& w, std::span<const std::string> t, std::size_t own) 
     if (f.decimals)
         w.method(exact::words("i valori di una figura sono i decimali che essa ha registrato"));
     return f;
+}
+
+Figures twoFigures(Working& w, std::span<const std::string> t, std::size_t own) {
+    std::size_t at = own;
+    const Taken a = figureAt(w, t, at);
+    const Taken b = figureAt(w, t, at);
+    return twoFigures(w, t, a, b);
 }
 
 // The common points of a line and a conic by the resolvent, written in the textbook's order;
@@ -278,9 +289,236 @@ std::pair<ex, ex> lineAndConic(Working& w, const Figures& f) {
     w.refuse("il problema vuole una retta e una conica");
 }
 
+// The common points of two curves as the problem lists them, each with whether the curves
+// touch there.
+struct Listed {
+    ex x, y;
+    bool touching;
+};
+
+void commonResults(Working& w, std::vector<Listed> points) {
+    if (points.empty()) {
+        w.result(exact::words("nessun punto in comune"));
+        return;
+    }
+    std::vector<bool> touching;
+    for (const Listed& p : points)
+        touching.push_back(p.touching);
+    const std::vector<std::string> names = problems::commonNames(touching);
+    // In the table's order: the crossings, then the points of tangency.
+    for (const bool touches : {false, true})
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            if (points[k].touching != touches) continue;
+            const Text name =
+                touches ? exact::words("punto di tangenza ") + Text(names[k]) : Text(names[k]);
+            w.resultPoint(name, points[k].x, points[k].y, names[k] + "(");
+        }
+}
+
+// The equation's coefficients in doubles, for the numerical search.
+problems::Conic conicFrom(const ex& e) {
+    const ex x = X(), y = Y();
+    return {numeric(e.coeff(x, 2)),
+            numeric(e.coeff(x, 1).coeff(y, 1)),
+            numeric(e.coeff(y, 2)),
+            numeric(e.coeff(x, 1).coeff(y, 0)),
+            numeric(e.coeff(y, 1).coeff(x, 0)),
+            numeric(e.coeff(x, 0).coeff(y, 0))};
+}
+
+problems::Line lineFrom(const ex& e) {
+    return {numeric(e.coeff(X(), 1)), numeric(e.coeff(Y(), 1)),
+            numeric(e.coeff(X(), 0).coeff(Y(), 0))};
+}
+
+std::vector<Listed> decimalPoints(Working& w, const problems::CommonPoints& c) {
+    std::vector<Listed> out;
+    for (std::size_t k = 0; k < c.points.size(); ++k)
+        out.push_back({w.value(GiNaC::numeric(c.points[k].x)),
+                       w.value(GiNaC::numeric(c.points[k].y)), c.touching[k]});
+    return out;
+}
+
+// The real roots in v of a polynomial with rational coefficients that factors over the
+// rationals into factors of degree at most 2, each factor written with its roots; nothing
+// for any other.
+std::optional<std::vector<ex>> factoredRoots(Working& w, const ex& r, const ex& v) {
+    if (!r.info(GiNaC::info_flags::rational_polynomial)) return std::nullopt;
+    const ex factored = GiNaC::factor(r);
+    std::vector<ex> factors;
+    const auto take = [&](const ex& e) {
+        const ex base = GiNaC::is_a<GiNaC::power>(e) ? e.op(0) : e;
+        if (base.degree(v) >= 1) factors.push_back(GiNaC::expand(base));
+    };
+    if (GiNaC::is_a<GiNaC::mul>(factored))
+        for (std::size_t k = 0; k < factored.nops(); ++k)
+            take(factored.op(k));
+    else
+        take(factored);
+    for (const ex& f : factors)
+        if (f.degree(v) > 2) return std::nullopt;
+    w.step(exact::words("scomposto: ") + exact::equation(factored, 0));
+    std::vector<ex> roots;
+    for (const ex& f : factors) {
+        const ex c2 = f.coeff(v, 2), c1 = f.coeff(v, 1), c0 = f.coeff(v, 0);
+        if (f.degree(v) == 1) {
+            roots.push_back(w.value(exact::simplest(-c0 / c1)));
+            continue;
+        }
+        const ex d = w.value(exact::simplest(pow(c1, 2) - 4 * c2 * c0));
+        if (numeric(d) < 0 && !isZero(w, d)) {
+            w.step(exact::equation(f, 0) + exact::words(": Δ < 0, nessuna soluzione reale"));
+            continue;
+        }
+        if (isZero(w, d)) {
+            roots.push_back(w.value(exact::simplest(-c1 / (2 * c2))));
+            continue;
+        }
+        roots.push_back(w.value(exact::simplest((-c1 - sqrt(d)) / (2 * c2))));
+        roots.push_back(w.value(exact::simplest((-c1 + sqrt(d)) / (2 * c2))));
+    }
+    std::sort(roots.begin(), roots.end(),
+              [](const ex& a, const ex& b) { return numeric(a) < numeric(b); });
+    if (roots.empty()) {
+        w.step(exact::words("nessuna soluzione reale"));
+        return roots;
+    }
+    Text line;
+    for (std::size_t k = 0; k < roots.size(); ++k)
+        line += Text(k ? ";  " : "") + exact::equation(v, roots[k]);
+    w.step(line);
+    return roots;
+}
+
+// The resultant of the two equations with v eliminated, written; nought when they share a
+// factor in v (or neither holds v).
+ex resultantIn(Working& w, const ex& k1, const ex& k2, const ex& v, const ex& other) {
+    const ex r = w.value(GiNaC::expand(GiNaC::resultant(k1, k2, GiNaC::ex_to<GiNaC::symbol>(v))));
+    if (!r.is_zero())
+        w.step(exact::words("risultante rispetto a ") + exact::layout(v) + Text(": ") +
+               exact::equation(r, 0) + exact::words(", un'equazione in ") + exact::layout(other));
+    return r;
+}
+
+// Two conics: y eliminated by the resultant (of degree at most 4 in x), then x alike; exact
+// where both resultants factor into degrees at most 2, else numerical.
+void conicConic(Working& w, const ex& k1, const ex& k2) {
+    w.system({exact::equation(k1, 0), exact::equation(k2, 0)});
+    w.method(exact::words("si elimina y: il risultante delle due equazioni rispetto a y è nullo "
+                          "esattamente alle ascisse dei punti comuni; allo stesso modo, "
+                          "eliminando x, alle loro ordinate"));
+    // Each resultant with its factors and roots, while they factor.
+    std::optional<std::vector<ex>> xs, ys;
+    const ex rx = resultantIn(w, k1, k2, Y(), X());
+    if (!rx.is_zero() && !w.inDecimals()) xs = factoredRoots(w, rx, X());
+    const ex ry = resultantIn(w, k1, k2, X(), Y());
+    if (xs && !ry.is_zero() && !w.inDecimals()) ys = factoredRoots(w, ry, Y());
+    if (rx.is_zero() && ry.is_zero()) w.refuse("le due curve hanno infiniti punti in comune");
+    const problems::Conic c1 = conicFrom(k1), c2 = conicFrom(k2);
+    if (!xs || !ys) {
+        w.method(exact::words("un risultante non si scompone in fattori di grado al più 2: i "
+                              "punti comuni sono calcolati numericamente, a meno di 10^(−9): le "
+                              "radici del risultante affinate con il metodo di Newton sulle due "
+                              "equazioni"));
+        const problems::CommonPoints c = problems::cross(c1, c2);
+        if (c.infinite) w.refuse("le due curve hanno infiniti punti in comune");
+        commonResults(w, decimalPoints(w, c));
+        return;
+    }
+    w.method(exact::words("i punti comuni sono le coppie di un'ascissa e di un'ordinata trovate "
+                          "che soddisfano entrambe le equazioni; dove i gradienti delle due "
+                          "curve sono paralleli, le curve sono tangenti"));
+    std::vector<std::pair<problems::Point, Listed>> found;
+    for (const ex& x : *xs)
+        for (const ex& y : *ys) {
+            const problems::Point p{numeric(x), numeric(y)};
+            if (!c1.through(p.x, p.y) || !c2.through(p.x, p.y)) continue;
+            found.push_back({p, {x, y, problems::touching(c1, c2, p)}});
+        }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return problems::listedBefore(a.first, b.first);
+    });
+    std::vector<Listed> points;
+    for (const auto& [p, l] : found)
+        points.push_back(l);
+    commonResults(w, points);
+}
+
+// A function's graph under "Dati" as typed, and its function; a text the parser refuses
+// refuses the working.
+Function graphGiven(Working& w, const std::string& number, const std::string& expression) {
+    w.givenText(exact::words("figura " + number + ": ") + Text("y = ") +
+                Text(expression, "\\text{" + exact::latexEscaped(expression) + "}"));
+    std::optional<Function> function = Function::read(expression);
+    if (!function) w.refuse("la funzione non si può leggere");
+    return std::move(*function);
+}
+
+double frameNumber(Working& w, const std::string& text) {
+    const std::optional<GiNaC::numeric> v = exact::typedNumber(text);
+    if (!v) w.refuse("il riferimento non si legge");
+    return v->to_double();
+}
+
+// A function's graph with a line, a conic or another graph: numerically, along the frame the
+// command searched, whose bounds and columns follow the figures.
+void withGraph(Working& w, std::span<const std::string> t, std::size_t at, const Taken& a,
+               const Taken& b) {
+    const auto [key, texts] = blockAt(w, t, at);
+    if (key != "frame" || texts.size() != 5) w.refuse("manca il riferimento del problema");
+    const std::string& n = texts[4];
+    if (n.empty() || n.size() > 6 || n.find_first_not_of("0123456789") != n.npos)
+        w.refuse("il riferimento non si legge");
+    const problems::Frame frame{frameNumber(w, texts[0]), frameNumber(w, texts[1]),
+                                frameNumber(w, texts[2]), frameNumber(w, texts[3]), std::stoi(n)};
+    const bool firstIsGraph = a.figure.kind == Figure::Kind::FunctionGraph;
+    const Taken& g = firstIsGraph ? a : b;
+    const Taken& other = firstIsGraph ? b : a;
+    const auto read = [&](const Taken& f, const std::string& number) {
+        return graphGiven(w, number, f.expression);
+    };
+    const Function graph = read(g, firstIsGraph ? t[0] : t[1]);
+    const std::string& otherNumber = firstIsGraph ? t[1] : t[0];
+    std::optional<problems::CommonPoints> c;
+    const auto method = [&] {
+        w.method(exact::words("i punti comuni con il grafico di una funzione si cercano "
+                              "numericamente, nel riferimento: la differenza delle due equazioni "
+                              "lungo il grafico, calcolata a ogni colonna del disegno, cambia "
+                              "segno o si annulla senza cambiarlo (un punto di tangenza), e lì "
+                              "si affina la soluzione"));
+    };
+    if (other.figure.kind == Figure::Kind::FunctionGraph) {
+        const Function second = read(other, otherNumber);
+        method();
+        c = problems::cross(graph, second, frame);
+    } else {
+        const ex e = w.value(GiNaC::expand(equationOf(w, other.figure)));
+        w.givenText(exact::words("figura " + otherNumber + ": ") + exact::equation(e, 0));
+        if (other.decimals)
+            w.method(exact::words("i valori di una figura sono i decimali che essa ha registrato"));
+        method();
+        c = isLine(other.figure.kind) ? problems::cross(graph, lineFrom(e), frame)
+                                      : problems::cross(graph, conicFrom(e), frame);
+    }
+    if (c->infinite) w.refuse("le due figure hanno infiniti punti in comune");
+    commonResults(w, decimalPoints(w, *c));
+}
+
 void intersection(Working& w, std::span<const std::string> t) {
     w.heading("Intersezione di due figure");
-    const Figures f = twoFigures(w, t, 2);
+    std::size_t at = 2;
+    const Taken first = figureAt(w, t, at);
+    const Taken second = figureAt(w, t, at);
+    if (first.figure.kind == Figure::Kind::FunctionGraph ||
+        second.figure.kind == Figure::Kind::FunctionGraph) {
+        withGraph(w, t, at, first, second);
+        return;
+    }
+    const Figures f = twoFigures(w, t, first, second);
+    if (!isLine(f.firstKind) && !isLine(f.secondKind)) {
+        conicConic(w, f.first, f.second);
+        return;
+    }
     if (isLine(f.firstKind) && isLine(f.secondKind)) {
         w.system({exact::equation(f.first, 0), exact::equation(f.second, 0)});
         w.method(exact::words("sistema di due equazioni di 1° grado: regola di Cramer"));
@@ -378,9 +616,7 @@ struct CurveAndPoint {
     Figure::Kind kind;
 };
 
-CurveAndPoint curveAfterPoint(Working& w, std::span<const std::string> t) {
-    std::size_t at = 3;
-    const Taken c = figureAt(w, t, at);
+CurveAndPoint curveFrom(Working& w, std::span<const std::string> t, const Taken& c) {
     if (c.figure.kind == Figure::Kind::FunctionGraph) w.refuse(functionTangent);
     if (isLine(c.figure.kind)) w.refuse("il problema vuole una conica");
     const ex conic = w.value(GiNaC::expand(equationOf(w, c.figure)));
@@ -388,6 +624,11 @@ CurveAndPoint curveAfterPoint(Working& w, std::span<const std::string> t) {
     if (c.decimals)
         w.method(exact::words("i valori della figura sono i decimali che essa ha registrato"));
     return {conic, c.figure.kind};
+}
+
+CurveAndPoint curveAfterPoint(Working& w, std::span<const std::string> t) {
+    std::size_t at = 3;
+    return curveFrom(w, t, figureAt(w, t, at));
 }
 
 // The tangent at a point of the curve by the "sdoppiamento" of its equation: x² becomes
@@ -415,10 +656,54 @@ void lineResult(Working& w, const Text& name, const ex& line) {
                  exact::equation(Y(), w.value(exact::simplest(-(a * X() + c) / b))));
 }
 
+// The tangent to a function's graph at x0 by its derivative: exact where GiNaC reads the
+// expression and its values at x0 are numbers, else in decimals from the graph's own function
+// as the command finds it.
+void graphTangent(Working& w, const ex& x0, const std::string& number, const Taken& g) {
+    const std::optional<Function> f = graphGiven(w, number, g.expression);
+    const double at = numeric(x0);
+    if (!std::isfinite((*f)(at))) w.refuse("la funzione non ha valore in x0");
+    w.formula(Text("t: y − f(x0) = f′(x0)·(x − x0)"));
+    const ex x = X();
+    std::optional<ex> y0, m;
+    if (const std::optional<ex> e = exactExpression(g.expression)) try {
+            const ex d = w.value(GiNaC::diff(*e, exact::xs()));
+            const ex fy = w.value(exact::simplest(GiNaC::eval(e->subs(x == x0))));
+            const ex fm = w.value(exact::simplest(GiNaC::eval(d.subs(x == x0))));
+            if (exact::isNumber(fy) && exact::isNumber(fm)) {
+                w.method(exact::words("la derivata della funzione"));
+                w.step(Text("f′(x) = ") + exact::layout(d));
+                w.step(Text("f(x0) = ") + exact::layout(fy) + Text(";  f′(x0) = ") +
+                       exact::layout(fm));
+                y0 = fy, m = fm;
+            }
+        } catch (...) {
+        }
+    if (!y0) {
+        w.method(exact::words("la derivata non si calcola in forma esatta: f(x0) e f′(x0) sono "
+                              "calcolati in decimali, f′(x0) con il rapporto incrementale "
+                              "simmetrico"));
+        y0 = w.value(GiNaC::numeric((*f)(at)));
+        m = w.value(GiNaC::numeric(problems::slopeAt([&](double v) { return (*f)(v); }, at)));
+        w.step(Text("f(x0) ≈ ") + Text(cambia(numeric(*y0))) + Text(";  f′(x0) ≈ ") +
+               Text(cambia(numeric(*m))));
+    }
+    const ex tangent = w.value(GiNaC::expand(Y() - *y0 - *m * (X() - x0)));
+    w.step(exact::equation(Y() - *y0, *m * (X() - x0)));
+    w.resultPoint(Text("P"), x0, *y0, "P(");
+    lineResult(w, Text("t"), tangent);
+}
+
 void tangentAt(Working& w, std::span<const std::string> t) {
     w.heading("Tangente in un punto");
     const ex x0 = w.given(exact::name("x0"), t[1]);
-    const CurveAndPoint c = curveAfterPoint(w, t);
+    std::size_t at = 3;
+    const Taken figure = figureAt(w, t, at);
+    if (figure.figure.kind == Figure::Kind::FunctionGraph) {
+        graphTangent(w, x0, t[0], figure);
+        return;
+    }
+    const CurveAndPoint c = curveFrom(w, t, figure);
     ex y0;
     const bool graph =
         c.kind == Figure::Kind::Parabola || c.kind == Figure::Kind::EquilateralHyperbola;

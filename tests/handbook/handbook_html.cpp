@@ -50,7 +50,9 @@ std::string pageHtml(const Page& page, const std::vector<Ran>& ran) {
         const Command& command = page.commands[k];
         const MenuItem* row = findMenuItem(command.item);
         const bool own = row && row->name == page.menu; // a menu that is a command of its own
-        html += "<h2 id=\"" + std::string(command.item) + "\">" +
+        // A command shown by a second example is told apart by its figure's name.
+        const std::string id = command.figure.empty() ? std::string(command.item) : command.figure;
+        html += "<h2 id=\"" + id + "\">" +
                 escaped(own ? menu : menu + " › " + caption(command.item)) + "</h2>\n";
         if (row && !row->shortcut.empty())
             html += "<p>Tasto: <b>" + escaped(row->shortcut) + "</b></p>\n";

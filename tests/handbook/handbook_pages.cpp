@@ -248,13 +248,28 @@ const std::vector<Page>& pages() {
          "semiassi, i fuochi, i vertici, le direttrici, gli asintoti, l'eccentricità e "
          "l'equazione canonica nel riferimento ruotato e traslato.</p>" +
              colours,
-         {drawn("mnuintersezione",
-                "I punti comuni di due figure: due rette, o una retta (anche quella di un "
-                "segmento) e una circonferenza, un'ellisse, un'iperbole (anche y=k/x) o una "
-                "parabola. Scrive la risolvente con il suo Δ (Δ/4 quando il coefficiente di "
-                "mezzo è pari) e i punti, o il punto di tangenza, o che non ci sono punti in "
-                "comune.",
-                {"1", "2", "5"}, circleAndLine),
+         {drawn(
+              "mnuintersezione",
+              "I punti comuni di due figure: due rette, o una retta (anche quella di un "
+              "segmento) e una circonferenza, un'ellisse, un'iperbole (anche y=k/x) o una "
+              "parabola, due coniche, il grafico di una funzione e un'altra figura. Per una "
+              "retta e una conica scrive la risolvente con il suo Δ (Δ/4 quando il coefficiente di "
+              "mezzo è pari) e i punti, o il punto di tangenza, o che non ci sono punti in "
+              "comune.",
+              {"1", "2", "5"}, circleAndLine),
+          {"mnuintersezione",
+           "<p>Due coniche (circonferenze, ellissi, iperboli, parabole dei due assi, coniche "
+           "generali): si elimina una incognita con il risultante, di grado al più 4. I punti "
+           "sono esatti quando il risultante si scompone in fattori di grado al più 2, altrimenti "
+           "sono calcolati numericamente, a meno di 10^-9, e lo svolgimento lo dice. Dove le "
+           "curve si toccano il punto è di tangenza. Con il grafico di una funzione, i punti "
+           "comuni con una retta, una conica o un altro grafico si cercano numericamente in "
+           "tutto il riferimento.</p>",
+           Example{"mnuintersezione",
+                   {"1", "2", "5"},
+                   {{"mnucirconferenza1", {"0", "0", "5", "2", "No"}},
+                    {"mnuparabola1", {"1", "0", "-5", "3", "No"}}}},
+           "mnuintersezione2"},
           drawn("mnuposizione",
                 "Dice se una retta è secante, tangente o esterna a una conica, dal segno del Δ "
                 "della risolvente, e segna i punti comuni.",
@@ -267,7 +282,8 @@ const std::vector<Page>& pages() {
           drawn("mnutangente",
                 "La tangente in un punto della curva: di una parabola, di y=k/x o del grafico "
                 "di una funzione basta l'ascissa (per una funzione la pendenza è la sua "
-                "derivata); delle altre curve si scrivono le due coordinate, che devono "
+                "derivata, che lo svolgimento calcola esattamente quando sa leggere "
+                "l'espressione); delle altre curve si scrivono le due coordinate, che devono "
                 "essere di un punto della curva.",
                 {"1", "3", "4", "5"}, circleAndLine),
           drawn("mnudistanza",

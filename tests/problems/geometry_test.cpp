@@ -6,7 +6,10 @@
 
 #include <cmath>
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace cg::test {
@@ -149,6 +152,205 @@ INSTANTIATE_TEST_SUITE_P(Figures, CrossTest,
                                                      false}),
                          byName);
 
+// The common points found are these, each within `near`, touching where told.
+void expectCommonPoints(const problems::CommonPoints& found, const std::vector<Point>& points,
+                        const std::vector<bool>& touching, bool infinite, double near) {
+    EXPECT_EQ(found.infinite, infinite);
+    ASSERT_EQ(found.points.size(), points.size());
+    EXPECT_EQ(found.touching, touching);
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        EXPECT_NEAR(found.points[k].x, points[k].x, near) << k;
+        EXPECT_NEAR(found.points[k].y, points[k].y, near) << k;
+    }
+}
+
+// Two conics meet at every real common point of theirs, listed by x then y, each touching or
+// crossing.
+struct TwoConicsCase {
+    const char* name;
+    Figure first, second;
+    std::vector<Point> points;
+    std::vector<bool> touching;
+    bool infinite = false;
+};
+
+class TwoConicsTest : public ::testing::TestWithParam<TwoConicsCase> {};
+
+TEST_P(TwoConicsTest, FindsEveryCommonPoint) {
+    const TwoConicsCase& c = GetParam();
+    const Conic a = *problems::conicOf(c.first), b = *problems::conicOf(c.second);
+    // Either way round the same points.
+    for (const auto& crossing : {problems::cross(a, b), problems::cross(b, a)}) {
+        expectCommonPoints(crossing, c.points, c.touching, c.infinite, 1e-12);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, TwoConicsTest,
+    ::testing::Values(
+        // The two points share their abscissa: the resultant's double root is no tangency.
+        TwoConicsCase{"CirclesCrossingAboveAndBelow",
+                      figure(K::Circle, {0, 0, 5}),
+                      figure(K::Circle, {6, 0, 5}),
+                      {{3, -4}, {3, 4}},
+                      {false, false}},
+        TwoConicsCase{"CirclesTouchingOutside",
+                      figure(K::Circle, {0, 0, 5}),
+                      figure(K::Circle, {10, 0, 5}),
+                      {{5, 0}},
+                      {true}},
+        TwoConicsCase{
+            "CirclesApart", figure(K::Circle, {0, 0, 1}), figure(K::Circle, {5, 0, 1}), {}, {}},
+        TwoConicsCase{"EllipseTouchingACircleTwice",
+                      figure(K::Ellipse, {0, 0, 3, 2}),
+                      figure(K::Circle, {0, 0, 2}),
+                      {{0, -2}, {0, 2}},
+                      {true, true}},
+        TwoConicsCase{"HyperbolaTouchingACircleAtItsVertices",
+                      figure(K::Hyperbola, {0, 0, 2, 1}),
+                      figure(K::Circle, {0, 0, 2}),
+                      {{-2, 0}, {2, 0}},
+                      {true, true}},
+        TwoConicsCase{"ParabolaThroughACircleAndTouchingIt",
+                      figure(K::Parabola, {1, 0, 0}),
+                      figure(K::Circle, {0, 1, 1}),
+                      {{-1, 1}, {0, 0}, {1, 1}},
+                      {false, true, false}},
+        TwoConicsCase{"FourPointsOfYEqualsKOverXOnACircle",
+                      figure(K::EquilateralHyperbola, {4}),
+                      figure(K::Circle, {0, 0, std::sqrt(17.0)}),
+                      {{-4, -1}, {-1, -4}, {1, 4}, {4, 1}},
+                      {false, false, false, false}},
+        TwoConicsCase{"ParabolasOfEitherAxis",
+                      figure(K::Parabola, {1, 0, 0}),
+                      figure(K::ParabolaX, {1, 0, 0}),
+                      {{0, 0}, {1, 1}},
+                      {false, false}},
+        TwoConicsCase{"HomographicAndParabola",
+                      figure(K::Homographic, {2, 0, 1, 1}),
+                      figure(K::Parabola, {1, 0, 0}),
+                      {{-2, 4}, {0, 0}, {1, 1}},
+                      {false, false, false}},
+        // x² = 9: a pair of vertical lines, which elimination of y alone would miss.
+        TwoConicsCase{"PairOfVerticalLinesOnACircle",
+                      figure(K::Conic, {1, 0, 0, 0, 0, -9}),
+                      figure(K::Circle, {0, 0, 5}),
+                      {{-3, -4}, {-3, 4}, {3, -4}, {3, 4}},
+                      {false, false, false, false}},
+        TwoConicsCase{"TwoPairsOfVerticalLines",
+                      figure(K::Conic, {1, 0, 0, 0, 0, -9}),
+                      figure(K::Conic, {1, 0, 0, 0, 0, -4}),
+                      {},
+                      {}},
+        TwoConicsCase{"OneCircleTwice",
+                      figure(K::Circle, {1, 2, 3}),
+                      figure(K::Circle, {1, 2, 3}),
+                      {},
+                      {},
+                      true}),
+    byName);
+
+struct RootsCase {
+    const char* name;
+    std::vector<double> coefficients; // c[0] + c[1]·t + ...
+    std::vector<double> roots;
+};
+
+class RootsTest : public ::testing::TestWithParam<RootsCase> {};
+
+TEST_P(RootsTest, FindsEachRealRootOnce) {
+    const RootsCase& c = GetParam();
+    const std::vector<double> roots = problems::realRoots(c.coefficients);
+    ASSERT_EQ(roots.size(), c.roots.size());
+    for (std::size_t k = 0; k < roots.size(); ++k)
+        EXPECT_NEAR(roots[k], c.roots[k], 1e-9) << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Polynomials, RootsTest,
+    ::testing::Values(RootsCase{"FourSimple", {24, -50, 35, -10, 1}, {1, 2, 3, 4}},
+                      RootsCase{"DoubleAndSimple", {2, -3, 0, 1}, {-2, 1}},
+                      RootsCase{"NoneReal", {1, 0, 1}, {}},
+                      RootsCase{"Quadruple", {0, 0, 0, 0, 3}, {0}},
+                      RootsCase{"TwoDoubles", {4, 0, -4, 0, 1}, {-std::sqrt(2.0), std::sqrt(2.0)}},
+                      RootsCase{"LeadingNought", {-2, 1, 0, 0, 1e-300}, {2}},
+                      RootsCase{"Constant", {5}, {}}),
+    byName);
+
+// A function's graph met by a line, a conic or another graph inside the frame.
+struct GraphCase {
+    const char* name;
+    std::string expression;
+    std::function<problems::CommonPoints(const Function&, const problems::Frame&)> other;
+    std::vector<Point> points;
+    std::vector<bool> touching;
+    bool infinite = false;
+};
+
+class GraphTest : public ::testing::TestWithParam<GraphCase> {};
+
+const problems::Frame frame20{-10, 10, -10, 10, 2000};
+
+TEST_P(GraphTest, FindsEveryCrossingInTheFrame) {
+    const GraphCase& c = GetParam();
+    const std::optional<Function> f = Function::read(c.expression);
+    ASSERT_TRUE(f);
+    const problems::CommonPoints found = c.other(*f, frame20);
+    expectCommonPoints(found, c.points, c.touching, c.infinite, 1e-7);
+}
+
+auto withLine(Line l) {
+    return [l](const Function& f, const problems::Frame& fr) { return problems::cross(f, l, fr); };
+}
+auto withConic(Figure k) {
+    return [k](const Function& f, const problems::Frame& fr) {
+        return problems::cross(f, *problems::conicOf(k), fr);
+    };
+}
+auto withGraph(std::string e) {
+    return [e](const Function& f, const problems::Frame& fr) {
+        return problems::cross(f, *Function::read(e), fr);
+    };
+}
+
+const double pi = 3.141592653589793;
+
+INSTANTIATE_TEST_SUITE_P(
+    Graphs, GraphTest,
+    ::testing::Values(
+        GraphCase{"CubicThroughALine",
+                  "x^3",
+                  withLine({1, -1, 0}),
+                  {{-1, -1}, {0, 0}, {1, 1}},
+                  {false, false, false}},
+        GraphCase{"TangentLineTouches", "x^2", withLine({2, -1, -1}), {{1, 1}}, {true}},
+        // A tangent that crosses: the x axis at the inflection of a cubic.
+        GraphCase{"TangentAtAnInflection", "x^3", withLine({0, 1, 0}), {{0, 0}}, {true}},
+        GraphCase{"CrossingWhereTheGraphBegins", "sqrt(x)", withLine({0, 1, 0}), {{0, 0}}, {false}},
+        GraphCase{"TangentGraphs", "x^2", withGraph("2x-1"), {{1, 1}}, {true}},
+        // Both crossings within one column of the frame's 0,01.
+        GraphCase{"TwoCrossingsWithinAColumn",
+                  "(x-0.503)*(x-0.507)",
+                  withLine({0, 1, 0}),
+                  {{0.503, 0}, {0.507, 0}},
+                  {false, false}},
+        GraphCase{"SineOnTheXAxis",
+                  "sin(x)",
+                  withLine({0, 1, 0}),
+                  {{-3 * pi, 0}, {-2 * pi, 0}, {-pi, 0}, {0, 0}, {pi, 0}, {2 * pi, 0}, {3 * pi, 0}},
+                  {false, false, false, false, false, false, false}},
+        GraphCase{"APoleIsNoCrossing", "1/x", withLine({0, 1, 0}), {}, {}},
+        GraphCase{"VerticalLine", "x^2", withLine({1, 0, -2}), {{2, 4}}, {false}},
+        GraphCase{"CrossingsOutsideTheFrameLeftOut", "x^2", withLine({0, 1, -20}), {}, {}},
+        GraphCase{"CircleCrossedAndTouched",
+                  "x^2",
+                  withConic(figure(K::Circle, {0, 1, 1})),
+                  {{-1, 1}, {0, 0}, {1, 1}},
+                  {false, true, false}},
+        GraphCase{"TwoGraphs", "x^2", withGraph("2-x^2"), {{-1, 1}, {1, 1}}, {false, false}},
+        GraphCase{"OneGraphTwice", "x^2", withGraph("x*x"), {}, {}, true}),
+    byName);
+
 TEST(Lines, CrossAtOnePointOrNoneWhenParallel) {
     bool same = true;
     const auto p = problems::cross(Line{1, -1, 1}, Line{1, 1, -3}, &same);
@@ -257,6 +459,46 @@ TEST(Property, CrossingsLieOnBothFiguresAndAreAllThere) {
                             std::hypot(c.points[1].x - a.x, c.points[1].y - a.y) < 1e-7;
         EXPECT_TRUE(aFound);
     }
+}
+
+// A parabola met by a circle or an ellipse, once as a conic and once as the graph of its
+// function: the graph's crossings along the frame's columns are the conics' common points
+// inside the frame, touching where they touch.
+TEST(Property, CrossingsOfAGraphAreTheCommonPointsOfItsConic) {
+    std::mt19937 random(22);
+    const auto whole = [&](int from, int to) {
+        return double(std::uniform_int_distribution<int>(from, to)(random));
+    };
+    int points = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        double a = 0;
+        while (a == 0)
+            a = whole(-3, 3);
+        const double b = whole(-4, 4), c = whole(-6, 6);
+        const Figure other =
+            trial % 2 ? figure(K::Circle, {whole(-4, 4), whole(-4, 4), whole(1, 6)})
+                      : figure(K::Ellipse, {whole(-4, 4), whole(-4, 4), whole(1, 5), whole(1, 5)});
+        const Conic k = *problems::conicOf(other);
+        const problems::CommonPoints conics =
+            problems::cross(*problems::conicOf(figure(K::Parabola, {a, b, c})), k);
+        const std::string expression = std::to_string(int(a)) + "x^2+(" + std::to_string(int(b)) +
+                                       ")x+(" + std::to_string(int(c)) + ")";
+        const problems::CommonPoints graph =
+            problems::cross(*Function::read(expression), k, frame20);
+        SCOPED_TRACE(testing::Message() << trial << ": y=" << expression);
+        std::vector<Point> inside;
+        std::vector<bool> touching;
+        for (std::size_t n = 0; n < conics.points.size(); ++n) {
+            const Point p = conics.points[n];
+            if (p.x < frame20.xlo || p.x > frame20.xhi || p.y < frame20.ylo || p.y > frame20.yhi)
+                continue;
+            inside.push_back(p);
+            touching.push_back(conics.touching[n]);
+        }
+        points += int(inside.size());
+        expectCommonPoints(graph, inside, touching, false, 1e-7);
+    }
+    EXPECT_GT(points, 100);
 }
 
 } // namespace
