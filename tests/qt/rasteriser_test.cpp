@@ -213,7 +213,36 @@ private slots:
         QTest::addColumn<qreal>("scale");
         QTest::addColumn<std::vector<cg::TwipPoint>>("points");
         QTest::addColumn<QByteArray>("expected");
-        const std::map<QByteArray, QByteArray> expected{};
+        const std::map<QByteArray, QByteArray> expected{
+            {"circle at 1", "5dc7a4e5a589caeb"},
+            {"circle at 1.5", "65b7b619c21c82dc"},
+            {"circle at 2", "d85c3da762f20cda"},
+            {"circle at 3", "1372bc8ed4848195"},
+            {"leaving and coming back at 1", "5c49a7adaf61ab0b"},
+            {"leaving and coming back at 1.5", "e8e7da208750596a"},
+            {"leaving and coming back at 2", "1521ffa2adddfec2"},
+            {"leaving and coming back at 3", "521e499a018b5645"},
+            {"long straight lines at 1", "739bdf5c765c7628"},
+            {"long straight lines at 1.5", "9942e82fcc14ff1a"},
+            {"long straight lines at 2", "a594fbf5fbf7d9f7"},
+            {"long straight lines at 3", "8ca286c5e4b2c304"},
+            {"random walk at 1", "3f45624391174093"},
+            {"random walk at 1.5", "71c278b145a4c11c"},
+            {"random walk at 2", "c26101b88b9bcd5a"},
+            {"random walk at 3", "9f4b10bffaf8bfdd"},
+            {"sine at 1", "adc98b72e6b7abd8"},
+            {"sine at 1.5", "2130089fdfb02c8b"},
+            {"sine at 2", "d3cdb66bb4bab728"},
+            {"sine at 3", "7ef6279ebf652dde"},
+            {"steep sine at 1", "597f5a4b8e1c11f4"},
+            {"steep sine at 1.5", "2aa41f9db1c6e4e5"},
+            {"steep sine at 2", "e42bacd5dbe5bb1e"},
+            {"steep sine at 3", "abfdba0ff38f1dd9"},
+            {"zig-zag at 1", "7904ebb11cb45a3c"},
+            {"zig-zag at 1.5", "ed8bfbc4a484af0d"},
+            {"zig-zag at 2", "f3b209dfb44a6dce"},
+            {"zig-zag at 3", "4cd9cf716ccbe51a"},
+        };
         for (const auto& [name, points] : hardCurves())
             for (qreal scale : {1.0, 1.5, 2.0, 3.0}) {
                 const QByteArray row = name + " at " + QByteArray::number(scale);
