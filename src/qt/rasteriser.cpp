@@ -9,6 +9,10 @@
 #include <limits>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace cg::qt {
 
 namespace {
@@ -100,8 +104,42 @@ bool clipSegment(Segment& s, const Bounds& b) {
 // constants in registers.
 std::size_t appendInside(std::span<const cg::TwipPoint> points, std::size_t from, const Bounds& b,
                          double k, const DeviceSnap& snap, std::vector<QPointF>& run) {
-    QPointF last = run.back();
     std::size_t i = from;
+    QPointF last = run.back();
+#if defined(__SSE2__)
+    // A point's x and y side by side in one register, each snapped as DeviceSnap does, step
+    // for step: the same doubles, half the work. Its whole numbers are 32-bit ones, which the
+    // bounds of any image keep them within.
+    if (std::max(b.right, b.bottom) * snap.perGrid < 1e9) {
+        const __m128d scale = _mm_set1_pd(k), low = _mm_set_pd(b.top, b.left),
+                      high = _mm_set_pd(b.bottom, b.right), perGrid = _mm_set1_pd(snap.perGrid),
+                      half = _mm_set1_pd(snap.half), halfWidth = _mm_set1_pd(snap.halfWidth),
+                      point5 = _mm_set1_pd(0.5), one = _mm_set1_pd(1),
+                      grid = _mm_set1_pd(snap.grid);
+        __m128d previous = _mm_set_pd(last.y(), last.x());
+        static_assert(sizeof(cg::TwipPoint) == 2 * sizeof(float));
+        for (; i < points.size(); ++i) {
+            const __m128 twips =
+                _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&points[i])));
+            const __m128d d = _mm_mul_pd(_mm_cvtps_pd(twips), scale);
+            // False for a non-finite coordinate too.
+            if (_mm_movemask_pd(_mm_and_pd(_mm_cmple_pd(low, d), _mm_cmple_pd(d, high))) != 3)
+                return i;
+            const __m128d v =
+                _mm_add_pd(_mm_sub_pd(_mm_add_pd(_mm_mul_pd(d, perGrid), half), halfWidth), point5);
+            __m128d t = _mm_cvtepi32_pd(_mm_cvttpd_epi32(v));
+            t = _mm_sub_pd(t, _mm_and_pd(_mm_cmpgt_pd(t, v), one));
+            const __m128d p = _mm_mul_pd(_mm_add_pd(t, halfWidth), grid);
+            // Snapped points are exact: no fuzzy comparison needed.
+            if (_mm_movemask_pd(_mm_cmpeq_pd(p, previous)) == 3) continue;
+            double xy[2];
+            _mm_storeu_pd(xy, p);
+            run.emplace_back(xy[0], xy[1]);
+            previous = p;
+        }
+        return i;
+    }
+#endif
     for (; i < points.size(); ++i) {
         const double x = points[i].x * k, y = points[i].y * k;
         if (!b.contain(x, y)) break;
@@ -503,6 +541,10 @@ void Rasteriser::writeThinRun(QImage& image, int deviceWidth) {
             const int bottom = -floorToInt(-(std::max(a.y(), b.y()) + (horizontal ? h : high)));
             for (int c = std::max(left, 0); c < std::min(right, columns); ++c)
                 span(c, top, bottom - 1);
+        } else if (const StepSpans* step = stepSpans(a, b, capA > h, capB > h, deviceWidth)) {
+            const int c0 = floorToInt(a.x()), r0 = floorToInt(a.y());
+            for (const auto& [c, top, bottom] : step->spans)
+                if (c0 + c >= 0 && c0 + c < columns) span(c0 + c, r0 + top, r0 + bottom);
         } else
             columnsOf(strokeOf(a, b, deviceWidth, capA, capB), columns, span);
         capA = capB;
@@ -514,6 +556,36 @@ void Rasteriser::writeThinRun(QImage& image, int deviceWidth) {
         t = std::numeric_limits<int>::max();
         b = std::numeric_limits<int>::min();
     }
+}
+
+const Rasteriser::StepSpans* Rasteriser::stepSpans(QPointF a, QPointF b, bool sharpA, bool sharpB,
+                                                   int deviceWidth) {
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    if (!(std::abs(dx) <= 2 && std::abs(dy) <= 2) || dx != std::trunc(dx) || dy != std::trunc(dy))
+        return nullptr;
+    // A step's pixels move with it by whole pixels: its spans hold wherever its start lies
+    // within a pixel as here.
+    const QPointF within(a.x() - std::floor(a.x()), a.y() - std::floor(a.y()));
+    if (within != stepWithin_ || deviceWidth != stepWidth_) {
+        for (StepSpans& s : steps_)
+            s = {};
+        stepWithin_ = within;
+        stepWidth_ = deviceWidth;
+    }
+    StepSpans& s = steps_[std::size_t(((int(dx) + 2) * 5 + int(dy) + 2) * 4 + sharpA * 2 + sharpB)];
+    if (!s.known) {
+        // Far enough from the edges that no column or row of the step is cut off.
+        constexpr int away = 32;
+        const QPointF from = within + QPointF(away, away);
+        const double h = deviceWidth / 2.0;
+        columnsOf(strokeOf(from, from + QPointF(dx, dy), deviceWidth, sharpA ? 2 * h : h,
+                           sharpB ? 2 * h : h),
+                  4 * away, [&](int c, int top, int bottom) {
+                      s.spans.push_back({c - away, top - away, bottom - away});
+                  });
+        s.known = true;
+    }
+    return &s;
 }
 
 void Rasteriser::paintPatternedLine(QPainter& painter, const QPen& pen) {
