@@ -99,9 +99,9 @@ bool clipSegment(Segment& s, const Bounds& b) {
 
 // Appends to the run the snapped device points of points[from], points[from + 1], ... up to
 // the first one outside the bounds, each unless it lands where the one before did; returns
-// the index of that first one outside, or the end. Points are in twips, `k` device pixels a
-// twip; the run holds at least one point. The inner loop of every plot: one pass, the
-// constants in registers.
+// the index of that first one outside, or the end. Points
+// are in twips, `k` device pixels a twip; the run holds at least one point. The inner loop of every
+// plot: one pass, the constants in registers.
 std::size_t appendInside(std::span<const cg::TwipPoint> points, std::size_t from, const Bounds& b,
                          double k, const DeviceSnap& snap, std::vector<QPointF>& run) {
     std::size_t i = from;
@@ -115,13 +115,22 @@ std::size_t appendInside(std::span<const cg::TwipPoint> points, std::size_t from
                       high = _mm_set_pd(b.bottom, b.right), perGrid = _mm_set1_pd(snap.perGrid),
                       half = _mm_set1_pd(snap.half), halfWidth = _mm_set1_pd(snap.halfWidth),
                       point5 = _mm_set1_pd(0.5), one = _mm_set1_pd(1),
-                      grid = _mm_set1_pd(snap.grid);
+                      grid = _mm_set1_pd(snap.grid),
+                      offset = _mm_set1_pd(snap.half - snap.halfWidth + 0.5),
+                      margin = _mm_set1_pd(1e-6);
         __m128d previous = _mm_set_pd(last.y(), last.x());
+        // Where the points snapping to `previous` lie, a hair inside the edges that the
+        // rounding could move, and inside the bounds: most points of a plot land there, and
+        // need no snapping. Empty until a point has been snapped.
+        __m128d cellLow = _mm_set1_pd(1), cellHigh = _mm_set1_pd(0);
         static_assert(sizeof(cg::TwipPoint) == 2 * sizeof(float));
         for (; i < points.size(); ++i) {
             const __m128 twips =
                 _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&points[i])));
             const __m128d d = _mm_mul_pd(_mm_cvtps_pd(twips), scale);
+            if (_mm_movemask_pd(_mm_and_pd(_mm_cmple_pd(cellLow, d), _mm_cmplt_pd(d, cellHigh))) ==
+                3)
+                continue;
             // False for a non-finite coordinate too.
             if (_mm_movemask_pd(_mm_and_pd(_mm_cmple_pd(low, d), _mm_cmple_pd(d, high))) != 3)
                 return i;
@@ -129,6 +138,9 @@ std::size_t appendInside(std::span<const cg::TwipPoint> points, std::size_t from
                 _mm_add_pd(_mm_sub_pd(_mm_add_pd(_mm_mul_pd(d, perGrid), half), halfWidth), point5);
             __m128d t = _mm_cvtepi32_pd(_mm_cvttpd_epi32(v));
             t = _mm_sub_pd(t, _mm_and_pd(_mm_cmpgt_pd(t, v), one));
+            cellLow = _mm_max_pd(_mm_add_pd(_mm_mul_pd(_mm_sub_pd(t, offset), grid), margin), low);
+            cellHigh = _mm_min_pd(
+                _mm_sub_pd(_mm_mul_pd(_mm_sub_pd(_mm_add_pd(t, one), offset), grid), margin), high);
             const __m128d p = _mm_mul_pd(_mm_add_pd(t, halfWidth), grid);
             // Snapped points are exact: no fuzzy comparison needed.
             if (_mm_movemask_pd(_mm_cmpeq_pd(p, previous)) == 3) continue;
@@ -500,11 +512,10 @@ void Rasteriser::writeThinRun(QImage& image, int deviceWidth) {
         for (int r = top; r <= bottom; ++r, at += stride)
             *reinterpret_cast<QRgb*>(at) = ink;
     };
+    // The columns that may hold spans not yet written, kept per step rather than per span.
     int first = columns, last = -1;
     const auto span = [&](int c, int top, int bottom) {
         if (bottom < 0 || top >= rows) return;
-        first = std::min(first, c);
-        last = std::max(last, c);
         int& t = spanTop_[std::size_t(c)];
         int& b = spanBottom_[std::size_t(c)];
         if (t <= b && top <= b + 1 && bottom + 1 >= t) {
@@ -525,6 +536,15 @@ void Rasteriser::writeThinRun(QImage& image, int deviceWidth) {
         const QPointF d1 = pending_[k] - pending_[k - 1], d2 = pending_[k + 1] - pending_[k];
         return QPointF::dotProduct(d1, d2) < 0 ? 2 * h : h;
     };
+    // Every point of a solid run lies at the same place within a pixel.
+    const QPointF within(pending_[0].x() - floorToInt(pending_[0].x()),
+                         pending_[0].y() - floorToInt(pending_[0].y()));
+    if (within != stepWithin_ || deviceWidth != stepWidth_) {
+        for (StepSpans& s : steps_)
+            s = {};
+        stepWithin_ = within;
+        stepWidth_ = deviceWidth;
+    }
     double capA = h;
     for (std::size_t k = 1; k < pending_.size(); ++k) {
         const QPointF a = pending_[k - 1], b = pending_[k];
@@ -539,14 +559,26 @@ void Rasteriser::writeThinRun(QImage& image, int deviceWidth) {
             const int right = -floorToInt(-(std::max(a.x(), b.x()) + (horizontal ? high : h)));
             const int top = floorToInt(std::min(a.y(), b.y()) - (horizontal ? h : low));
             const int bottom = -floorToInt(-(std::max(a.y(), b.y()) + (horizontal ? h : high)));
-            for (int c = std::max(left, 0); c < std::min(right, columns); ++c)
+            const int from = std::max(left, 0), to = std::min(right, columns);
+            if (from < to) {
+                first = std::min(first, from);
+                last = std::max(last, to - 1);
+            }
+            for (int c = from; c < to; ++c)
                 span(c, top, bottom - 1);
-        } else if (const StepSpans* step = stepSpans(a, b, capA > h, capB > h, deviceWidth)) {
+        } else if (const StepSpans* step = stepSpans(a, b, capA > h, capB > h)) {
             const int c0 = floorToInt(a.x()), r0 = floorToInt(a.y());
+            first = std::max(0, std::min(first, c0 + step->first));
+            last = std::min(columns - 1, std::max(last, c0 + step->last));
             for (const auto& [c, top, bottom] : step->spans)
                 if (c0 + c >= 0 && c0 + c < columns) span(c0 + c, r0 + top, r0 + bottom);
         } else
-            columnsOf(strokeOf(a, b, deviceWidth, capA, capB), columns, span);
+            columnsOf(strokeOf(a, b, deviceWidth, capA, capB), columns,
+                      [&](int c, int top, int bottom) {
+                          first = std::min(first, c);
+                          last = std::max(last, c);
+                          span(c, top, bottom);
+                      });
         capA = capB;
     }
     for (int c = first; c <= last; ++c) {
@@ -558,31 +590,24 @@ void Rasteriser::writeThinRun(QImage& image, int deviceWidth) {
     }
 }
 
-const Rasteriser::StepSpans* Rasteriser::stepSpans(QPointF a, QPointF b, bool sharpA, bool sharpB,
-                                                   int deviceWidth) {
+const Rasteriser::StepSpans* Rasteriser::stepSpans(QPointF a, QPointF b, bool sharpA, bool sharpB) {
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    if (!(std::abs(dx) <= 2 && std::abs(dy) <= 2) || dx != std::trunc(dx) || dy != std::trunc(dy))
-        return nullptr;
-    // A step's pixels move with it by whole pixels: its spans hold wherever its start lies
-    // within a pixel as here.
-    const QPointF within(a.x() - std::floor(a.x()), a.y() - std::floor(a.y()));
-    if (within != stepWithin_ || deviceWidth != stepWidth_) {
-        for (StepSpans& s : steps_)
-            s = {};
-        stepWithin_ = within;
-        stepWidth_ = deviceWidth;
-    }
-    StepSpans& s = steps_[std::size_t(((int(dx) + 2) * 5 + int(dy) + 2) * 4 + sharpA * 2 + sharpB)];
+    // Within the safe range: the conversions cannot overflow.
+    const int ix = int(dx), iy = int(dy);
+    if (ix != dx || iy != dy || ix < -2 || ix > 2 || iy < -2 || iy > 2) return nullptr;
+    StepSpans& s = steps_[std::size_t(((ix + 2) * 5 + iy + 2) * 4 + sharpA * 2 + sharpB)];
     if (!s.known) {
         // Far enough from the edges that no column or row of the step is cut off.
         constexpr int away = 32;
-        const QPointF from = within + QPointF(away, away);
-        const double h = deviceWidth / 2.0;
-        columnsOf(strokeOf(from, from + QPointF(dx, dy), deviceWidth, sharpA ? 2 * h : h,
+        const QPointF from = stepWithin_ + QPointF(away, away);
+        const double h = stepWidth_ / 2.0;
+        columnsOf(strokeOf(from, from + QPointF(dx, dy), stepWidth_, sharpA ? 2 * h : h,
                            sharpB ? 2 * h : h),
                   4 * away, [&](int c, int top, int bottom) {
                       s.spans.push_back({c - away, top - away, bottom - away});
                   });
+        s.first = s.spans.empty() ? 0 : s.spans.front()[0];
+        s.last = s.spans.empty() ? -1 : s.spans.back()[0];
         s.known = true;
     }
     return &s;

@@ -193,8 +193,10 @@ private:
     struct StepSpans {
         bool known = false;
         std::vector<std::array<int, 3>> spans; // column, top row, bottom row
+        int first = 0, last = -1;              // columns
     };
-    const StepSpans* stepSpans(QPointF a, QPointF b, bool sharpA, bool sharpB, int deviceWidth);
+    // For the place within a pixel and the width of stepWithin_ and stepWidth_.
+    const StepSpans* stepSpans(QPointF a, QPointF b, bool sharpA, bool sharpB);
     // Tells the target what the run painted, and keeps it as the last run painted.
     void finishPainted(double penWidth);
     int deviceWidth(int width) const;
