@@ -97,9 +97,29 @@ bool clipSegment(Segment& s, const Bounds& b) {
     return true;
 }
 
+// Whether b lies in the middle of a straight horizontal or vertical stretch from a to c. Such
+// middles are dropped from a run as it is gathered: the line covers the same pixels and its
+// dash pattern runs the same length without them, and a page or a file gets fewer of them. A
+// curve's steps across the device pixels come in such stretches. A stretch that turns back on
+// itself keeps its turning point.
+bool straightMiddle(QPointF a, QPointF b, QPointF c) {
+    return (a.y() == b.y() && b.y() == c.y() && (a.x() < b.x()) == (b.x() < c.x())) ||
+           (a.x() == b.x() && b.x() == c.x() && (a.y() < b.y()) == (b.y() < c.y()));
+}
+
+// Adds the point to the run, or moves the run's last point on to it where that one would be a
+// straight middle.
+void extendRun(std::vector<QPointF>& run, QPointF c) {
+    const std::size_t n = run.size();
+    if (n >= 2 && straightMiddle(run[n - 2], run[n - 1], c))
+        run[n - 1] = c;
+    else
+        run.push_back(c);
+}
+
 // Appends to the run the snapped device points of points[from], points[from + 1], ... up to
 // the first one outside the bounds, each unless it lands where the one before did; returns
-// the index of that first one outside, or the end. Points
+// the index of that first one outside, or the end; straight middles dropped as they come. Points
 // are in twips, `k` device pixels a twip; the run holds at least one point. The inner loop of every
 // plot: one pass, the constants in registers.
 std::size_t appendInside(std::span<const cg::TwipPoint> points, std::size_t from, const Bounds& b,
@@ -118,7 +138,9 @@ std::size_t appendInside(std::span<const cg::TwipPoint> points, std::size_t from
                       grid = _mm_set1_pd(snap.grid),
                       offset = _mm_set1_pd(snap.half - snap.halfWidth + 0.5),
                       margin = _mm_set1_pd(1e-6);
-        __m128d previous = _mm_set_pd(last.y(), last.x());
+        __m128d previous = _mm_set_pd(last.y(), last.x()), before = previous;
+        bool twoBefore = run.size() >= 2;
+        if (twoBefore) before = _mm_set_pd(run[run.size() - 2].y(), run[run.size() - 2].x());
         // Where the points snapping to `previous` lie, a hair inside the edges that the
         // rounding could move, and inside the bounds: most points of a plot land there, and
         // need no snapping. Empty until a point has been snapped.
@@ -146,8 +168,22 @@ std::size_t appendInside(std::span<const cg::TwipPoint> points, std::size_t from
             if (_mm_movemask_pd(_mm_cmpeq_pd(p, previous)) == 3) continue;
             double xy[2];
             _mm_storeu_pd(xy, p);
+            if (twoBefore) {
+                // straightMiddle(before, previous, p), x in bit 0 and y in bit 1.
+                const int same = _mm_movemask_pd(
+                    _mm_and_pd(_mm_cmpeq_pd(before, previous), _mm_cmpeq_pd(previous, p)));
+                const int turns = _mm_movemask_pd(
+                    _mm_xor_pd(_mm_cmplt_pd(before, previous), _mm_cmplt_pd(previous, p)));
+                if (((same & 2) && !(turns & 1)) || ((same & 1) && !(turns & 2))) {
+                    run.back() = QPointF(xy[0], xy[1]);
+                    previous = p;
+                    continue;
+                }
+            }
             run.emplace_back(xy[0], xy[1]);
+            before = previous;
             previous = p;
+            twoBefore = true;
         }
         return i;
     }
@@ -158,28 +194,10 @@ std::size_t appendInside(std::span<const cg::TwipPoint> points, std::size_t from
         const QPointF p(snap(x), snap(y));
         // Snapped points are exact: no fuzzy comparison needed.
         if (p.x() == last.x() && p.y() == last.y()) continue;
-        run.push_back(p);
+        extendRun(run, p);
         last = p;
     }
     return i;
-}
-
-// Drops the points in the middle of a straight horizontal or vertical stretch of the run: the
-// line covers the same pixels and its dash pattern runs the same length without them, and a
-// page or a file gets fewer of them. A curve's steps across the device pixels come in such
-// stretches. A stretch that turns back on itself keeps its turning point.
-void dropStraightMiddles(std::vector<QPointF>& run) {
-    if (run.size() < 3) return;
-    std::size_t kept = 1;
-    for (std::size_t k = 1; k + 1 < run.size(); ++k) {
-        const QPointF a = run[kept - 1], b = run[k], c = run[k + 1];
-        const bool straight =
-            (a.y() == b.y() && b.y() == c.y() && (a.x() < b.x()) == (b.x() < c.x())) ||
-            (a.x() == b.x() && b.x() == c.x() && (a.y() < b.y()) == (b.y() < c.y()));
-        if (!straight) run[kept++] = b;
-    }
-    run[kept++] = run.back();
-    run.resize(kept);
 }
 
 // Whether each segment of the run is horizontal or vertical and turns a right angle at the
@@ -269,6 +287,28 @@ template <class Span> void columnsOf(const std::array<QPointF, 4>& v, int column
         const int from = -floorToInt(0.5 - top), to = -floorToInt(0.5 - bottom) - 1;
         if (from <= to) span(c, from, to);
     }
+}
+
+// The pixels of one step of a thin run between snapped device points, column by column, as
+// columnsOf() hands them over, `capA` and `capB` beyond its ends.
+template <class Span>
+void stepColumns(QPointF a, QPointF b, int width, double capA, double capB, int columns,
+                 Span&& span) {
+    if (a.x() == b.x() || a.y() == b.y()) {
+        // Most steps of a curve, and every axis and grid line: the stroke is the rectangle of
+        // the pen's square swept along, on whole pixels.
+        const double h = width / 2.0;
+        const bool forward = a.x() < b.x() || a.y() < b.y();
+        const double low = forward ? capA : capB, high = forward ? capB : capA;
+        const bool horizontal = a.y() == b.y();
+        const int left = floorToInt(std::min(a.x(), b.x()) - (horizontal ? low : h));
+        const int right = -floorToInt(-(std::max(a.x(), b.x()) + (horizontal ? high : h)));
+        const int top = floorToInt(std::min(a.y(), b.y()) - (horizontal ? h : low));
+        const int bottom = -floorToInt(-(std::max(a.y(), b.y()) + (horizontal ? h : high)));
+        for (int c = std::max(left, 0); c < std::min(right, columns); ++c)
+            span(c, top, bottom - 1);
+    } else
+        columnsOf(strokeOf(a, b, width, capA, capB), columns, span);
 }
 
 } // namespace
@@ -423,13 +463,12 @@ void Rasteriser::polyline(std::span<const cg::TwipPoint> points, std::optional<c
 void Rasteriser::append(QPointF p) {
     // Snapped points are exact: no fuzzy comparison needed.
     if (!pending_.empty() && pending_.back().x() == p.x() && pending_.back().y() == p.y()) return;
-    pending_.push_back(p);
+    extendRun(pending_, p);
 }
 
 void Rasteriser::paintPending() {
     join_.open = false;
     if (pending_.empty()) return;
-    dropStraightMiddles(pending_);
     if (pendingStroke_ == lastPaintedStroke_ && pending_ == lastPainted_) {
         pending_.clear();
         return;
@@ -483,12 +522,25 @@ void Rasteriser::paintPending() {
 
 void Rasteriser::finishPainted(double penWidth) {
     double left = pending_.front().x(), right = left, top = pending_.front().y(), bottom = top;
+#if defined(__SSE2__)
+    __m128d low = _mm_set_pd(top, left), high = low;
+    for (const QPointF& q : pending_) {
+        const __m128d p = _mm_set_pd(q.y(), q.x());
+        low = _mm_min_pd(low, p);
+        high = _mm_max_pd(high, p);
+    }
+    double lowXY[2], highXY[2];
+    _mm_storeu_pd(lowXY, low);
+    _mm_storeu_pd(highXY, high);
+    left = lowXY[0], top = lowXY[1], right = highXY[0], bottom = highXY[1];
+#else
     for (const QPointF& q : pending_) {
         left = std::min(left, q.x());
         right = std::max(right, q.x());
         top = std::min(top, q.y());
         bottom = std::max(bottom, q.y());
     }
+#endif
     const double grow = penWidth + 1;
     target_.painted(QRectF(QPointF(left - grow, top - grow), QPointF(right + grow, bottom + grow)));
     lastPainted_.swap(pending_);
@@ -496,12 +548,37 @@ void Rasteriser::finishPainted(double penWidth) {
     pending_.clear();
 }
 
+inline const Rasteriser::StepSpans* Rasteriser::stepSpans(QPointF a, QPointF b, bool sharpA,
+                                                          bool sharpB) {
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    if (!(std::abs(dx) <= 2 && std::abs(dy) <= 2)) return nullptr;
+    const int ix = int(dx), iy = int(dy);
+    if (ix != dx || iy != dy) return nullptr;
+    StepSpans& s = steps_[std::size_t(((ix + 2) * 5 + iy + 2) * 4 + sharpA * 2 + sharpB)];
+    if (!s.known) workOut(s, QPointF(dx, dy), sharpA, sharpB);
+    return &s;
+}
+
+void Rasteriser::workOut(StepSpans& s, QPointF step, bool sharpA, bool sharpB) const {
+    // Far enough from the edges that no column or row of the step is cut off.
+    constexpr int away = 32;
+    const QPointF from = stepWithin_ + QPointF(away, away);
+    const double h = stepWidth_ / 2.0;
+    stepColumns(from, from + step, stepWidth_, sharpA ? 2 * h : h, sharpB ? 2 * h : h, 4 * away,
+                [&](int c, int top, int bottom) {
+                    s.spans.push_back({c - away, top - away, bottom - away});
+                    s.top = std::min(s.top, top - away);
+                    s.bottom = std::max(s.bottom, bottom - away);
+                });
+    s.first = s.spans.empty() ? 0 : s.spans.front()[0];
+    s.last = s.spans.empty() ? -1 : s.spans.back()[0];
+    s.known = true;
+}
+
 void Rasteriser::writeThinRun(QImage& image, int deviceWidth) {
     const int columns = image.width(), rows = image.height();
-    if (int(spanTop_.size()) != columns) {
-        spanTop_.assign(std::size_t(columns), std::numeric_limits<int>::max());
-        spanBottom_.assign(std::size_t(columns), std::numeric_limits<int>::min());
-    }
+    if (int(columnSpans_.size()) != columns)
+        columnSpans_.assign(std::size_t(columns), ColumnSpan{});
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const QRgb ink = pendingStroke_.colour.rgba();
@@ -514,28 +591,22 @@ void Rasteriser::writeThinRun(QImage& image, int deviceWidth) {
     };
     // The columns that may hold spans not yet written, kept per step rather than per span.
     int first = columns, last = -1;
-    const auto span = [&](int c, int top, int bottom) {
-        if (bottom < 0 || top >= rows) return;
-        int& t = spanTop_[std::size_t(c)];
-        int& b = spanBottom_[std::size_t(c)];
-        if (t <= b && top <= b + 1 && bottom + 1 >= t) {
-            t = std::min(t, top);
-            b = std::max(b, bottom);
+    // A span within the image's columns and overlapping its rows.
+    const auto inside = [&](int c, int top, int bottom) {
+        ColumnSpan& s = columnSpans_[std::size_t(c)];
+        // An empty span (top past bottom, both at the ends of int) never meets one.
+        if (top <= s.bottom + 1 && bottom + 1 >= s.top) {
+            s.top = std::min(s.top, top);
+            s.bottom = std::max(s.bottom, bottom);
             return;
         }
-        if (t <= b) write(c, t, b);
-        t = top;
-        b = bottom;
+        if (s.top <= s.bottom) write(c, s.top, s.bottom);
+        s = {top, bottom};
+    };
+    const auto span = [&](int c, int top, int bottom) {
+        if (bottom >= 0 && top < rows) inside(c, top, bottom);
     };
     const double h = deviceWidth / 2.0;
-    // Qt joins wide segments with a mitre, cut off at twice the half width from the corner:
-    // square caps stand in for it, and at a corner sharper than a right angle the caps reach
-    // as far as the cut-off mitre does.
-    const auto cap = [&](std::size_t k) {
-        if (deviceWidth == 1 || k == 0 || k + 1 >= pending_.size()) return h;
-        const QPointF d1 = pending_[k] - pending_[k - 1], d2 = pending_[k + 1] - pending_[k];
-        return QPointF::dotProduct(d1, d2) < 0 ? 2 * h : h;
-    };
     // Every point of a solid run lies at the same place within a pixel.
     const QPointF within(pending_[0].x() - floorToInt(pending_[0].x()),
                          pending_[0].y() - floorToInt(pending_[0].y()));
@@ -545,72 +616,42 @@ void Rasteriser::writeThinRun(QImage& image, int deviceWidth) {
         stepWithin_ = within;
         stepWidth_ = deviceWidth;
     }
-    double capA = h;
+    // Qt joins wide segments with a mitre, cut off at twice the half width from the corner:
+    // square caps stand in for it, and at a corner sharper than a right angle the caps reach
+    // as far as the cut-off mitre does.
+    bool sharpA = false;
+    QPointF step = pending_[1] - pending_[0];
     for (std::size_t k = 1; k < pending_.size(); ++k) {
         const QPointF a = pending_[k - 1], b = pending_[k];
-        const double capB = cap(k);
-        if (a.x() == b.x() || a.y() == b.y()) {
-            // Most steps of a curve, and every axis and grid line: the stroke is the
-            // rectangle of the pen's square swept along, on whole pixels.
-            const bool forward = a.x() < b.x() || a.y() < b.y();
-            const double low = forward ? capA : capB, high = forward ? capB : capA;
-            const bool horizontal = a.y() == b.y();
-            const int left = floorToInt(std::min(a.x(), b.x()) - (horizontal ? low : h));
-            const int right = -floorToInt(-(std::max(a.x(), b.x()) + (horizontal ? high : h)));
-            const int top = floorToInt(std::min(a.y(), b.y()) - (horizontal ? h : low));
-            const int bottom = -floorToInt(-(std::max(a.y(), b.y()) + (horizontal ? h : high)));
-            const int from = std::max(left, 0), to = std::min(right, columns);
-            if (from < to) {
-                first = std::min(first, from);
-                last = std::max(last, to - 1);
-            }
-            for (int c = from; c < to; ++c)
-                span(c, top, bottom - 1);
-        } else if (const StepSpans* step = stepSpans(a, b, capA > h, capB > h)) {
+        const QPointF next = k + 1 < pending_.size() ? pending_[k + 1] - b : QPointF();
+        const bool sharpB =
+            deviceWidth > 1 && k + 1 < pending_.size() && QPointF::dotProduct(step, next) < 0;
+        if (const StepSpans* known = stepSpans(a, b, sharpA, sharpB)) {
             const int c0 = floorToInt(a.x()), r0 = floorToInt(a.y());
-            first = std::max(0, std::min(first, c0 + step->first));
-            last = std::min(columns - 1, std::max(last, c0 + step->last));
-            for (const auto& [c, top, bottom] : step->spans)
-                if (c0 + c >= 0 && c0 + c < columns) span(c0 + c, r0 + top, r0 + bottom);
+            const int from = c0 + known->first, to = c0 + known->last;
+            first = std::max(0, std::min(first, from));
+            last = std::min(columns - 1, std::max(last, to));
+            if (from >= 0 && to < columns && r0 + known->top >= 0 && r0 + known->bottom < rows) {
+                for (const auto& [c, top, bottom] : known->spans)
+                    inside(c0 + c, r0 + top, r0 + bottom);
+            } else
+                for (const auto& [c, top, bottom] : known->spans)
+                    if (c0 + c >= 0 && c0 + c < columns) span(c0 + c, r0 + top, r0 + bottom);
         } else
-            columnsOf(strokeOf(a, b, deviceWidth, capA, capB), columns,
-                      [&](int c, int top, int bottom) {
-                          first = std::min(first, c);
-                          last = std::max(last, c);
-                          span(c, top, bottom);
-                      });
-        capA = capB;
+            stepColumns(a, b, deviceWidth, sharpA ? 2 * h : h, sharpB ? 2 * h : h, columns,
+                        [&](int c, int top, int bottom) {
+                            first = std::min(first, c);
+                            last = std::max(last, c);
+                            span(c, top, bottom);
+                        });
+        sharpA = sharpB;
+        step = next;
     }
     for (int c = first; c <= last; ++c) {
-        int& t = spanTop_[std::size_t(c)];
-        int& b = spanBottom_[std::size_t(c)];
-        if (t <= b) write(c, t, b);
-        t = std::numeric_limits<int>::max();
-        b = std::numeric_limits<int>::min();
+        ColumnSpan& s = columnSpans_[std::size_t(c)];
+        if (s.top <= s.bottom) write(c, s.top, s.bottom);
+        s = {};
     }
-}
-
-const Rasteriser::StepSpans* Rasteriser::stepSpans(QPointF a, QPointF b, bool sharpA, bool sharpB) {
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    // Within the safe range: the conversions cannot overflow.
-    const int ix = int(dx), iy = int(dy);
-    if (ix != dx || iy != dy || ix < -2 || ix > 2 || iy < -2 || iy > 2) return nullptr;
-    StepSpans& s = steps_[std::size_t(((ix + 2) * 5 + iy + 2) * 4 + sharpA * 2 + sharpB)];
-    if (!s.known) {
-        // Far enough from the edges that no column or row of the step is cut off.
-        constexpr int away = 32;
-        const QPointF from = stepWithin_ + QPointF(away, away);
-        const double h = stepWidth_ / 2.0;
-        columnsOf(strokeOf(from, from + QPointF(dx, dy), stepWidth_, sharpA ? 2 * h : h,
-                           sharpB ? 2 * h : h),
-                  4 * away, [&](int c, int top, int bottom) {
-                      s.spans.push_back({c - away, top - away, bottom - away});
-                  });
-        s.first = s.spans.empty() ? 0 : s.spans.front()[0];
-        s.last = s.spans.empty() ? -1 : s.spans.back()[0];
-        s.known = true;
-    }
-    return &s;
 }
 
 void Rasteriser::paintPatternedLine(QPainter& painter, const QPen& pen) {

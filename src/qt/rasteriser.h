@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -187,16 +188,18 @@ private:
     // A solid run of the width of one logical pixel, written into the image as runs of
     // pixels, column by column.
     void writeThinRun(QImage& image, int deviceWidth);
-    // The spans a short slanted step of a thin run covers, column by column from the pixel
+    // The spans a short step of a thin run covers, column by column from the pixel
     // its start lies in: the steps of a curve across the device pixels are mostly such, and
     // each kind is worked out once. None for a longer step.
     struct StepSpans {
         bool known = false;
         std::vector<std::array<int, 3>> spans; // column, top row, bottom row
         int first = 0, last = -1;              // columns
+        int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
     };
     // For the place within a pixel and the width of stepWithin_ and stepWidth_.
     const StepSpans* stepSpans(QPointF a, QPointF b, bool sharpA, bool sharpB);
+    void workOut(StepSpans& spans, QPointF step, bool sharpA, bool sharpB) const;
     // Tells the target what the run painted, and keeps it as the last run painted.
     void finishPainted(double penWidth);
     int deviceWidth(int width) const;
@@ -237,7 +240,10 @@ private:
 
     // The rows each device column is inked over by the run being written, not yet in the
     // image: a curve crossing a column many times, as a dense zig-zag does, writes it once.
-    std::vector<int> spanTop_, spanBottom_; // empty where top > bottom
+    struct ColumnSpan {
+        int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+    };
+    std::vector<ColumnSpan> columnSpans_; // empty where top > bottom
     // Each step of up to two pixels either way, with a sharp corner at either end or not, for
     // starts at that place within a pixel and pens of that width.
     std::array<StepSpans, 5 * 5 * 4> steps_;
