@@ -98,13 +98,17 @@ void Surface::paintDrawing(QPainter& painter, qreal scale, qreal patternScale) c
                         Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, false);
     PainterTarget target(painter);
+    replayDrawing(target, scale, patternScale);
+    paintAnnotations(painter, scale);
+    painter.restore();
+}
+
+void Surface::replayDrawing(PaintTarget& target, qreal scale, qreal patternScale) const {
     Rasteriser replayed(target, size_, scale, background_, foreground_);
     replayed.setPatternScale(patternScale);
     replayed.clear();
     record_.replay(replayed);
     replayed.flush();
-    paintAnnotations(painter, scale);
-    painter.restore();
 }
 
 QFont annotationFont(int size) {
