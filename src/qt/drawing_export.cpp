@@ -38,6 +38,9 @@ constexpr double largestPage = 200.0 * twipsPerInch;
 // phase along a curve belongs to a pixel grid: dashed and dotted lines keep the grid of a
 // high-density screen, half a pixel (1/192 inch), and their dashes fall as they do there.
 constexpr qreal vectorScale = 8, patternScale = 2;
+// A curve's points on that grid lie within a step of it from the curve: so may the lines that
+// join the points kept, the staircase of a straight line being the line again.
+constexpr qreal vectorTolerance = 1 / vectorScale;
 
 void paintOver(QPainter& painter, std::span<QWidget* const> over, qreal scale);
 
@@ -45,7 +48,7 @@ void paintOver(QPainter& painter, std::span<QWidget* const> over, qreal scale);
 void paintInTwips(QPainter& painter, const ClientArea& area) {
     painter.save();
     painter.scale(twipsPerPixel / vectorScale, twipsPerPixel / vectorScale);
-    area.surface.paintDrawing(painter, vectorScale, patternScale);
+    area.surface.paintDrawing(painter, vectorScale, patternScale, vectorTolerance);
     paintOver(painter, area.over, vectorScale);
     painter.restore();
 }
@@ -213,7 +216,7 @@ private:
 bool exportSvg(const ClientArea& area, const QString& path) {
     return writeAtomically(path, [&](QIODevice& file) {
         SvgPieces pieces(file, area.surface.logicalSize() * twipsPerPixel);
-        area.surface.replayDrawing(pieces, vectorScale, patternScale);
+        area.surface.replayDrawing(pieces, vectorScale, patternScale, vectorTolerance);
         QPainter& painter = pieces.painter();
         if (!painter.isActive()) return false;
         area.surface.paintAnnotations(painter, vectorScale);

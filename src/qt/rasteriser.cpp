@@ -514,6 +514,10 @@ void Rasteriser::paintPending() {
                               QPointF(std::max(a.x(), b.x()) + h, std::max(a.y(), b.y()) + h)),
                        pendingStroke_.colour);
         }
+    } else if (!onPixels && tolerance_ > 0 && pendingStroke_.style == LineStyle::Solid &&
+               pending_.size() > 2) {
+        thin(tolerance_ * scale_);
+        p.drawPolyline(thinned_.data(), int(thinned_.size()));
     } else
         p.drawPolyline(pending_.data(), int(pending_.size()));
 
@@ -652,6 +656,49 @@ void Rasteriser::writeThinRun(QImage& image, int deviceWidth) {
         if (s.top <= s.bottom) write(c, s.top, s.bottom);
         s = {};
     }
+}
+
+void Rasteriser::thin(double tolerance) {
+    // Douglas and Peucker's way, stretch by stretch: the point farthest from the line joining
+    // a stretch's ends is kept when it lies beyond the tolerance, and the two halves thinned
+    // alike. Taken a window of points at a time, so that a run that keeps nearly every point
+    // (a dense zig-zag) costs no more than a few hundred distances a point.
+    constexpr std::size_t window = 512;
+    const double tolerance2 = tolerance * tolerance;
+    const std::size_t n = pending_.size();
+    kept_.assign(n, 0);
+    for (std::size_t from = 0; from + 1 < n; from += window) {
+        const std::size_t to = std::min(from + window, n - 1);
+        kept_[from] = kept_[to] = 1;
+        stretches_.assign(1, {from, to});
+        while (!stretches_.empty()) {
+            const auto [i, j] = stretches_.back();
+            stretches_.pop_back();
+            const QPointF a = pending_[i], d = pending_[j] - a;
+            const double length2 = QPointF::dotProduct(d, d);
+            double farthest = 0;
+            std::size_t at = i;
+            for (std::size_t k = i + 1; k < j; ++k) {
+                const QPointF v = pending_[k] - a;
+                const double t =
+                    length2 > 0 ? std::clamp(QPointF::dotProduct(v, d) / length2, 0.0, 1.0) : 0;
+                const QPointF off = v - d * t;
+                const double distance2 = QPointF::dotProduct(off, off);
+                if (distance2 > farthest) {
+                    farthest = distance2;
+                    at = k;
+                }
+            }
+            if (farthest > tolerance2) {
+                kept_[at] = 1;
+                stretches_.push_back({i, at});
+                stretches_.push_back({at, j});
+            }
+        }
+    }
+    thinned_.clear();
+    for (std::size_t k = 0; k < n; ++k)
+        if (kept_[k]) thinned_.push_back(pending_[k]);
 }
 
 void Rasteriser::paintPatternedLine(QPainter& painter, const QPen& pen) {

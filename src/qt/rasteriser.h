@@ -18,12 +18,14 @@
 #include <QRectF>
 #include <QSize>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 class QPen;
@@ -141,6 +143,11 @@ public:
     // than on the rasteriser's own: their dashes fall along a curve where they fall at that
     // scale, while solid lines follow the finer grid. 0 for the rasteriser's own.
     void setPatternScale(qreal scale);
+    // On a painter that is not a raster image's pixels, the points of a solid run that lie
+    // within this many logical pixels of the line joining the points kept either side are
+    // left out: a long straight line snapped to a fine grid is a staircase of thousands of
+    // points, and a page or a file needs two. 0 keeps every point.
+    void setTolerance(qreal logicalPixels) { tolerance_ = std::max<qreal>(0, logicalPixels); }
     int lineWidth() const { return width_; }
     cg::LineStyle lineStyle() const { return style_; }
     // Erases to the background, forgetting any run not yet painted.
@@ -185,6 +192,8 @@ private:
     void append(QPointF devicePoint);
     void paintPending();
     void paintPatternedLine(QPainter& painter, const QPen& pen);
+    // The pending run, thinned to `tolerance` device pixels, into thinned_.
+    void thin(double tolerance);
     // A solid run of the width of one logical pixel, written into the image as runs of
     // pixels, column by column.
     void writeThinRun(QImage& image, int deviceWidth);
@@ -217,6 +226,7 @@ private:
     int width_ = 1;
     int deviceWidth_ = 1; // of width_, kept for the point snapping of every line
     qreal patternScale_ = 0;
+    qreal tolerance_ = 0;
     DeviceSnap snap_{1, 1};
     cg::LineStyle style_ = cg::LineStyle::Solid;
 
@@ -237,6 +247,11 @@ private:
     QImage strip_;
     QPointF stripFrom_, stripTo_; // the line's points within the strip
     Stroke stripStroke_;
+
+    // A run's points as thinned for a painter, and where the thinning stands.
+    std::vector<QPointF> thinned_;
+    std::vector<char> kept_;
+    std::vector<std::pair<std::size_t, std::size_t>> stretches_;
 
     // The rows each device column is inked over by the run being written, not yet in the
     // image: a curve crossing a column many times, as a dense zig-zag does, writes it once.

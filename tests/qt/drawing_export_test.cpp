@@ -45,7 +45,7 @@ QByteArray svgInOneGo(const Surface& surface) {
     svg.setResolution(1440);
     QPainter painter(&svg);
     painter.scale(15.0 / 8, 15.0 / 8);
-    surface.paintDrawing(painter, 8, 2);
+    surface.paintDrawing(painter, 8, 2, 1.0 / 8);
     painter.end();
     return buffer.data();
 }
