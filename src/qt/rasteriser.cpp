@@ -311,6 +311,31 @@ void stepColumns(QPointF a, QPointF b, int width, double capA, double capB, int 
         columnsOf(strokeOf(a, b, width, capA, capB), columns, span);
 }
 
+// The smallest rectangle holding every point of a non-empty run.
+Bounds runBounds(const std::vector<QPointF>& run) {
+    double left = run.front().x(), right = left, top = run.front().y(), bottom = top;
+#if defined(__SSE2__)
+    __m128d low = _mm_set_pd(top, left), high = low;
+    for (const QPointF& q : run) {
+        const __m128d p = _mm_set_pd(q.y(), q.x());
+        low = _mm_min_pd(low, p);
+        high = _mm_max_pd(high, p);
+    }
+    double lowXY[2], highXY[2];
+    _mm_storeu_pd(lowXY, low);
+    _mm_storeu_pd(highXY, high);
+    left = lowXY[0], top = lowXY[1], right = highXY[0], bottom = highXY[1];
+#else
+    for (const QPointF& q : run) {
+        left = std::min(left, q.x());
+        right = std::max(right, q.x());
+        top = std::min(top, q.y());
+        bottom = std::max(bottom, q.y());
+    }
+#endif
+    return {left, top, right, bottom};
+}
+
 } // namespace
 
 QColor toQColor(cg::Colour colour) {
@@ -525,28 +550,10 @@ void Rasteriser::paintPending() {
 }
 
 void Rasteriser::finishPainted(double penWidth) {
-    double left = pending_.front().x(), right = left, top = pending_.front().y(), bottom = top;
-#if defined(__SSE2__)
-    __m128d low = _mm_set_pd(top, left), high = low;
-    for (const QPointF& q : pending_) {
-        const __m128d p = _mm_set_pd(q.y(), q.x());
-        low = _mm_min_pd(low, p);
-        high = _mm_max_pd(high, p);
-    }
-    double lowXY[2], highXY[2];
-    _mm_storeu_pd(lowXY, low);
-    _mm_storeu_pd(highXY, high);
-    left = lowXY[0], top = lowXY[1], right = highXY[0], bottom = highXY[1];
-#else
-    for (const QPointF& q : pending_) {
-        left = std::min(left, q.x());
-        right = std::max(right, q.x());
-        top = std::min(top, q.y());
-        bottom = std::max(bottom, q.y());
-    }
-#endif
+    const Bounds run = runBounds(pending_);
     const double grow = penWidth + 1;
-    target_.painted(QRectF(QPointF(left - grow, top - grow), QPointF(right + grow, bottom + grow)));
+    target_.painted(QRectF(QPointF(run.left - grow, run.top - grow),
+                           QPointF(run.right + grow, run.bottom + grow)));
     lastPainted_.swap(pending_);
     lastPaintedStroke_ = pendingStroke_;
     pending_.clear();
@@ -571,11 +578,7 @@ void Rasteriser::workOut(StepSpans& s, QPointF step, bool sharpA, bool sharpB) c
     stepColumns(from, from + step, stepWidth_, sharpA ? 2 * h : h, sharpB ? 2 * h : h, 4 * away,
                 [&](int c, int top, int bottom) {
                     s.spans.push_back({c - away, top - away, bottom - away});
-                    s.top = std::min(s.top, top - away);
-                    s.bottom = std::max(s.bottom, bottom - away);
                 });
-    s.first = s.spans.empty() ? 0 : s.spans.front()[0];
-    s.last = s.spans.empty() ? -1 : s.spans.back()[0];
     s.known = true;
 }
 
@@ -593,8 +596,14 @@ void Rasteriser::writeThinRun(QImage& image, int deviceWidth) {
         for (int r = top; r <= bottom; ++r, at += stride)
             *reinterpret_cast<QRgb*>(at) = ink;
     };
-    // The columns that may hold spans not yet written, kept per step rather than per span.
-    int first = columns, last = -1;
+    // A step's pixels lie within three half widths of its ends, a cut-off mitre's reach: the
+    // columns that may hold spans not yet written, and whether every step lies inside.
+    const Bounds run = runBounds(pending_);
+    const double reach = 1.5 * deviceWidth + 1;
+    const int first = std::max(0, floorToInt(run.left - reach));
+    const int last = std::min(columns - 1, -floorToInt(-(run.right + reach)));
+    const bool allInside = run.left - reach >= 0 && run.right + reach < columns &&
+                           run.top - reach >= 0 && run.bottom + reach < rows;
     // A span within the image's columns and overlapping its rows.
     const auto inside = [&](int c, int top, int bottom) {
         ColumnSpan& s = columnSpans_[std::size_t(c)];
@@ -632,22 +641,14 @@ void Rasteriser::writeThinRun(QImage& image, int deviceWidth) {
             deviceWidth > 1 && k + 1 < pending_.size() && QPointF::dotProduct(step, next) < 0;
         if (const StepSpans* known = stepSpans(a, b, sharpA, sharpB)) {
             const int c0 = floorToInt(a.x()), r0 = floorToInt(a.y());
-            const int from = c0 + known->first, to = c0 + known->last;
-            first = std::max(0, std::min(first, from));
-            last = std::min(columns - 1, std::max(last, to));
-            if (from >= 0 && to < columns && r0 + known->top >= 0 && r0 + known->bottom < rows) {
+            if (allInside) {
                 for (const auto& [c, top, bottom] : known->spans)
                     inside(c0 + c, r0 + top, r0 + bottom);
             } else
                 for (const auto& [c, top, bottom] : known->spans)
                     if (c0 + c >= 0 && c0 + c < columns) span(c0 + c, r0 + top, r0 + bottom);
         } else
-            stepColumns(a, b, deviceWidth, sharpA ? 2 * h : h, sharpB ? 2 * h : h, columns,
-                        [&](int c, int top, int bottom) {
-                            first = std::min(first, c);
-                            last = std::max(last, c);
-                            span(c, top, bottom);
-                        });
+            stepColumns(a, b, deviceWidth, sharpA ? 2 * h : h, sharpB ? 2 * h : h, columns, span);
         sharpA = sharpB;
         step = next;
     }

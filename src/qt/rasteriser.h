@@ -203,8 +203,6 @@ private:
     struct StepSpans {
         bool known = false;
         std::vector<std::array<int, 3>> spans; // column, top row, bottom row
-        int first = 0, last = -1;              // columns
-        int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
     };
     // For the place within a pixel and the width of stepWithin_ and stepWidth_.
     const StepSpans* stepSpans(QPointF a, QPointF b, bool sharpA, bool sharpB);
