@@ -2,7 +2,8 @@
 # Instructions per run of each plotter on the real Qt surface and of its limit, at device pixel
 # ratios 1 and 2, counted by callgrind: unlike the wall clock of a shared machine, the same on
 # every run. Each benchmark runs once and six times, one iteration each; the difference over
-# five is one run without the start-up. Prints both counts and their ratio per pair.
+# five is one run without the start-up. Prints both counts and their ratio per pair; the thin
+# curve pair last, counted per call.
 # Usage: bench/instructions.sh [BUILD_DIR] [FILTER]   (defaults: build, every pair)
 # Needs Debian's valgrind.
 set -euo pipefail
@@ -60,4 +61,21 @@ for pair in "${pairs[@]}"; do
   s=$(perRun "$bench" "$surface") l=$(perRun "$bench" "$limit")
   awk -v n="${surface//\\/}" -v s="$s" -v l="$l" \
     'BEGIN { printf "%-44s %12d %12d %6.2f\n", n, s, l, s / l }'
+done
+
+# The thin curve against writing its pixels: one run of each is a function of its own, counted
+# alone (the set-up, the same on both sides, left out) over five repetitions of one iteration
+# each, each on a rasteriser of its own.
+perCall() { # bench name function
+  local total
+  total=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null --toggle-collect="*$3*" \
+    "$build/bench/$1" --benchmark_filter="^$2\$" --benchmark_min_time=0 \
+    --benchmark_repetitions=5 2>&1 >/dev/null | awk '/Collected :/ {print $4}')
+  echo $((total / 5))
+}
+for ratio in 1 2 3; do
+  surface=BM_ThinCurve/dpr:$ratio limit=BM_ThinCurvePixelsWritten/dpr:$ratio
+  [[ $surface =~ $filter ]] || continue
+  s=$(perCall surface_bench "$surface" paintThinCurve) l=$(perCall surface_bench "$limit" writeThinCurve)
+  awk -v n="$surface" -v s="$s" -v l="$l" 'BEGIN { printf "%-44s %12d %12d %6.2f\n", n, s, l, s / l }'
 done

@@ -98,17 +98,38 @@ std::vector<cg::TwipPoint> sineCurve() {
     return points;
 }
 
+// One run of each, apart, so that bench/instructions.sh can count it alone.
+[[gnu::noinline]] void paintThinCurve(cg::qt::Rasteriser& r, cg::qt::ImageTarget& image,
+                                      const std::vector<cg::TwipPoint>& points, cg::Colour colour) {
+    r.polyline(points, colour);
+    image.close();
+    benchmark::DoNotOptimize(image.image().constBits());
+}
+
+[[gnu::noinline]] void writeThinCurve(QImage& image, const std::vector<cg::TwipPoint>& points,
+                                      double k, double shift, int width, QRgb colour) {
+    auto* bits = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / 4;
+    int lastX = -1, lastY = -1;
+    for (const cg::TwipPoint& p : points) {
+        const int x = int(p.x * k + shift), y = int(p.y * k + shift);
+        if (x == lastX && y == lastY) continue;
+        lastX = x, lastY = y;
+        for (int r = y; r < y + width; ++r)
+            for (int c = x; c < x + width; ++c)
+                bits[r * stride + c] = colour;
+    }
+    benchmark::DoNotOptimize(image.constBits());
+}
+
 void BM_ThinCurve(benchmark::State& state) {
     const qreal dpr = qreal(state.range(0));
     const std::vector<cg::TwipPoint> points = sineCurve();
     cg::qt::ImageTarget image(QSize(792, 501), dpr, Qt::white);
     cg::qt::Rasteriser r(image, QSize(792, 501), dpr, Qt::white, Qt::black);
     bool red = false;
-    for (auto _ : state) {
-        r.polyline(points, (red = !red) ? 0x0000FF : 0xFF0000);
-        image.close();
-        benchmark::DoNotOptimize(image.image().constBits());
-    }
+    for (auto _ : state)
+        paintThinCurve(r, image, points, (red = !red) ? 0x0000FF : 0xFF0000);
 }
 
 // The floor: the curve written straight into an image from the same points, each snapped to
@@ -122,21 +143,8 @@ void BM_ThinCurvePixelsWritten(benchmark::State& state) {
     image.fill(Qt::white);
     const double k = dpr / 15, shift = dpr / 2 - width / 2.0 + 0.5;
     bool red = false;
-    for (auto _ : state) {
-        auto* bits = reinterpret_cast<QRgb*>(image.bits());
-        const qsizetype stride = image.bytesPerLine() / 4;
-        const QRgb colour = (red = !red) ? 0xFFFF0000 : 0xFF0000FF;
-        int lastX = -1, lastY = -1;
-        for (const cg::TwipPoint& p : points) {
-            const int x = int(p.x * k + shift), y = int(p.y * k + shift);
-            if (x == lastX && y == lastY) continue;
-            lastX = x, lastY = y;
-            for (int r = y; r < y + width; ++r)
-                for (int c = x; c < x + width; ++c)
-                    bits[r * stride + c] = colour;
-        }
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    for (auto _ : state)
+        writeThinCurve(image, points, k, shift, width, (red = !red) ? 0xFFFF0000 : 0xFF0000FF);
 }
 
 // The same curve through Qt's stroke, as a painter on a page would draw it: its snapped

@@ -3,6 +3,7 @@
 #include "qt/file_dialogs.h"
 #include "qt/picture_files.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 
 namespace cg::qt {
 
@@ -36,6 +38,9 @@ constexpr double largestPage = 200.0 * twipsPerInch;
 // phase along a curve belongs to a pixel grid: dashed and dotted lines keep the grid of a
 // high-density screen, half a pixel (1/192 inch), and their dashes fall as they do there.
 constexpr qreal vectorScale = 8, patternScale = 2;
+// A curve's points on that grid lie within a step of it from the curve: so may the lines that
+// join the points kept, the staircase of a straight line being the line again.
+constexpr qreal vectorTolerance = 1 / vectorScale;
 
 void paintOver(QPainter& painter, std::span<QWidget* const> over, qreal scale);
 
@@ -43,7 +48,7 @@ void paintOver(QPainter& painter, std::span<QWidget* const> over, qreal scale);
 void paintInTwips(QPainter& painter, const ClientArea& area) {
     painter.save();
     painter.scale(twipsPerPixel / vectorScale, twipsPerPixel / vectorScale);
-    area.surface.paintDrawing(painter, vectorScale, patternScale);
+    area.surface.paintDrawing(painter, vectorScale, patternScale, vectorTolerance);
     paintOver(painter, area.over, vectorScale);
     painter.restore();
 }
@@ -123,19 +128,101 @@ bool exportPng(const ClientArea& area, int scale, const QString& path) {
         path, [&](QIODevice& file) { return QImageWriter(&file, "PNG").write(image); });
 }
 
+namespace {
+
+// An SVG file written as the drawing is replayed: a few runs at a time go to a QSvgGenerator of
+// their own, whose elements are then written to the file and the generator dropped, so that a
+// drawing of any length is never held whole in memory. Each generator's document is the same
+// header and definitions, one group holding its elements, and the same end: the first one's
+// header is kept and every one's elements are joined inside its group, each one's own
+// definitions (gradients) beside them.
+class SvgPieces final : public PaintTarget {
+public:
+    SvgPieces(QIODevice& file, QSize twips)
+        : file_(file)
+        , twips_(twips) {}
+    QPainter& painter() override {
+        if (runs_ >= runsAPiece && painter_.isActive()) ok_ = endPiece() && ok_;
+        if (!painter_.isActive()) beginPiece();
+        return painter_;
+    }
+    bool onPixels() const override { return false; }
+    void painted(const QRectF&) override { ++runs_; }
+    // Ends the file after what was painted last; false when any of it failed.
+    bool finish() {
+        if (painter_.isActive()) ok_ = endPiece() && ok_;
+        return ok_ && !tail_.isEmpty() && put(tail_);
+    }
+
+private:
+    // A long straight line laid out on the vectors' grid takes some thousands of points.
+    static constexpr int runsAPiece = 32;
+
+    void beginPiece() {
+        buffer_.setData(QByteArray());
+        generator_ = std::make_unique<QSvgGenerator>();
+        generator_->setOutputDevice(&buffer_);
+        generator_->setSize(twips_);
+        generator_->setViewBox(QRect(QPoint(0, 0), twips_));
+        generator_->setResolution(twipsPerInch);
+        generator_->setTitle("Conigrafo");
+        if (!buffer_.open(QIODevice::WriteOnly) || !painter_.begin(generator_.get())) {
+            ok_ = false;
+            return;
+        }
+        // As paintInTwips() and Surface::paintDrawing() set the painter up.
+        painter_.scale(twipsPerPixel / vectorScale, twipsPerPixel / vectorScale);
+        painter_.save();
+        painter_.setClipRect(QRectF(QPointF(0, 0), QSizeF(twips_) * (vectorScale / twipsPerPixel)),
+                             Qt::IntersectClip);
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        runs_ = 0;
+    }
+    bool endPiece() {
+        const bool ended = painter_.end();
+        buffer_.close();
+        generator_.reset();
+        const QByteArray svg = buffer_.data();
+        buffer_.setData(QByteArray());
+        const qsizetype defsStart = svg.indexOf("<defs>\n"), defsEnd = svg.indexOf("</defs>\n");
+        const qsizetype bodyStart =
+            defsEnd < 0 ? -1 : svg.indexOf(">\n", defsEnd + qsizetype(sizeof "</defs>\n") - 1);
+        const qsizetype bodyEnd = svg.lastIndexOf("</g>");
+        if (!ended || defsStart < 0 || defsStart > defsEnd || bodyStart < 0 || bodyEnd < bodyStart)
+            return false;
+        if (tail_.isEmpty()) {
+            tail_ = svg.mid(bodyEnd);
+            return put(svg.left(bodyEnd));
+        }
+        const qsizetype inside = defsStart + qsizetype(sizeof "<defs>\n") - 1;
+        const bool noDefs = svg.mid(inside, defsEnd - inside).trimmed().isEmpty();
+        return (noDefs || put(svg.mid(defsStart, defsEnd + 8 - defsStart))) &&
+               put(svg.mid(bodyStart + 2, bodyEnd - bodyStart - 2));
+    }
+    bool put(const QByteArray& bytes) { return file_.write(bytes) == bytes.size(); }
+
+    QIODevice& file_;
+    QSize twips_;
+    QBuffer buffer_;
+    std::unique_ptr<QSvgGenerator> generator_;
+    QPainter painter_;
+    int runs_ = 0;
+    QByteArray tail_; // the first piece's end, once it is written
+    bool ok_ = true;
+};
+
+} // namespace
+
 bool exportSvg(const ClientArea& area, const QString& path) {
     return writeAtomically(path, [&](QIODevice& file) {
-        const QSize twips = area.surface.logicalSize() * twipsPerPixel;
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(twips);
-        svg.setViewBox(QRect(QPoint(0, 0), twips));
-        svg.setResolution(twipsPerInch);
-        svg.setTitle("Conigrafo");
-        QPainter painter;
-        if (!painter.begin(&svg)) return false;
-        paintInTwips(painter, area);
-        return painter.end();
+        SvgPieces pieces(file, area.surface.logicalSize() * twipsPerPixel);
+        area.surface.replayDrawing(pieces, vectorScale, patternScale, vectorTolerance);
+        QPainter& painter = pieces.painter();
+        if (!painter.isActive()) return false;
+        area.surface.paintAnnotations(painter, vectorScale);
+        painter.restore();
+        paintOver(painter, area.over, vectorScale);
+        return pieces.finish();
     });
 }
 

@@ -11,6 +11,10 @@
 #include <limits>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace cg::qt {
 
 namespace {
@@ -95,43 +99,107 @@ bool clipSegment(Segment& s, const Bounds& b) {
     return true;
 }
 
+// Whether b lies in the middle of a straight horizontal or vertical stretch from a to c. Such
+// middles are dropped from a run as it is gathered: the line covers the same pixels and its
+// dash pattern runs the same length without them, and a page or a file gets fewer of them. A
+// curve's steps across the device pixels come in such stretches. A stretch that turns back on
+// itself keeps its turning point.
+bool straightMiddle(QPointF a, QPointF b, QPointF c) {
+    return (a.y() == b.y() && b.y() == c.y() && (a.x() < b.x()) == (b.x() < c.x())) ||
+           (a.x() == b.x() && b.x() == c.x() && (a.y() < b.y()) == (b.y() < c.y()));
+}
+
+// Adds the point to the run, or moves the run's last point on to it where that one would be a
+// straight middle.
+void extendRun(std::vector<QPointF>& run, QPointF c) {
+    const std::size_t n = run.size();
+    if (n >= 2 && straightMiddle(run[n - 2], run[n - 1], c))
+        run[n - 1] = c;
+    else
+        run.push_back(c);
+}
+
 // Appends to the run the snapped device points of points[from], points[from + 1], ... up to
 // the first one outside the bounds, each unless it lands where the one before did; returns
-// the index of that first one outside, or the end. Points are in twips, `k` device pixels a
-// twip; the run holds at least one point. The inner loop of every plot: one pass, the
-// constants in registers.
+// the index of that first one outside, or the end; straight middles dropped as they come. Points
+// are in twips, `k` device pixels a twip; the run holds at least one point. The inner loop of every
+// plot: one pass, the constants in registers.
 std::size_t appendInside(std::span<const cg::TwipPoint> points, std::size_t from, const Bounds& b,
                          double k, const DeviceSnap& snap, std::vector<QPointF>& run) {
-    QPointF last = run.back();
     std::size_t i = from;
+    QPointF last = run.back();
+#if defined(__SSE2__)
+    // A point's x and y side by side in one register, each snapped as DeviceSnap does, step
+    // for step: the same doubles, half the work. Its whole numbers are 32-bit ones, which the
+    // bounds of any image keep them within.
+    if (std::max(b.right, b.bottom) * snap.perGrid < 1e9) {
+        const __m128d scale = _mm_set1_pd(k), low = _mm_set_pd(b.top, b.left),
+                      high = _mm_set_pd(b.bottom, b.right), perGrid = _mm_set1_pd(snap.perGrid),
+                      half = _mm_set1_pd(snap.half), halfWidth = _mm_set1_pd(snap.halfWidth),
+                      point5 = _mm_set1_pd(0.5), one = _mm_set1_pd(1),
+                      grid = _mm_set1_pd(snap.grid),
+                      offset = _mm_set1_pd(snap.half - snap.halfWidth + 0.5),
+                      margin = _mm_set1_pd(1e-6);
+        __m128d previous = _mm_set_pd(last.y(), last.x()), before = previous;
+        bool twoBefore = run.size() >= 2;
+        if (twoBefore) before = _mm_set_pd(run[run.size() - 2].y(), run[run.size() - 2].x());
+        // Where the points snapping to `previous` lie, a hair inside the edges that the
+        // rounding could move, and inside the bounds: most points of a plot land there, and
+        // need no snapping. Empty until a point has been snapped.
+        __m128d cellLow = _mm_set1_pd(1), cellHigh = _mm_set1_pd(0);
+        static_assert(sizeof(cg::TwipPoint) == 2 * sizeof(float));
+        for (; i < points.size(); ++i) {
+            const __m128 twips =
+                _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&points[i])));
+            const __m128d d = _mm_mul_pd(_mm_cvtps_pd(twips), scale);
+            if (_mm_movemask_pd(_mm_and_pd(_mm_cmple_pd(cellLow, d), _mm_cmplt_pd(d, cellHigh))) ==
+                3)
+                continue;
+            // False for a non-finite coordinate too.
+            if (_mm_movemask_pd(_mm_and_pd(_mm_cmple_pd(low, d), _mm_cmple_pd(d, high))) != 3)
+                return i;
+            const __m128d v =
+                _mm_add_pd(_mm_sub_pd(_mm_add_pd(_mm_mul_pd(d, perGrid), half), halfWidth), point5);
+            __m128d t = _mm_cvtepi32_pd(_mm_cvttpd_epi32(v));
+            t = _mm_sub_pd(t, _mm_and_pd(_mm_cmpgt_pd(t, v), one));
+            cellLow = _mm_max_pd(_mm_add_pd(_mm_mul_pd(_mm_sub_pd(t, offset), grid), margin), low);
+            cellHigh = _mm_min_pd(
+                _mm_sub_pd(_mm_mul_pd(_mm_sub_pd(_mm_add_pd(t, one), offset), grid), margin), high);
+            const __m128d p = _mm_mul_pd(_mm_add_pd(t, halfWidth), grid);
+            // Snapped points are exact: no fuzzy comparison needed.
+            if (_mm_movemask_pd(_mm_cmpeq_pd(p, previous)) == 3) continue;
+            double xy[2];
+            _mm_storeu_pd(xy, p);
+            if (twoBefore) {
+                // straightMiddle(before, previous, p), x in bit 0 and y in bit 1.
+                const int same = _mm_movemask_pd(
+                    _mm_and_pd(_mm_cmpeq_pd(before, previous), _mm_cmpeq_pd(previous, p)));
+                const int turns = _mm_movemask_pd(
+                    _mm_xor_pd(_mm_cmplt_pd(before, previous), _mm_cmplt_pd(previous, p)));
+                if (((same & 2) && !(turns & 1)) || ((same & 1) && !(turns & 2))) {
+                    run.back() = QPointF(xy[0], xy[1]);
+                    previous = p;
+                    continue;
+                }
+            }
+            run.emplace_back(xy[0], xy[1]);
+            before = previous;
+            previous = p;
+            twoBefore = true;
+        }
+        return i;
+    }
+#endif
     for (; i < points.size(); ++i) {
         const double x = points[i].x * k, y = points[i].y * k;
         if (!b.contain(x, y)) break;
         const QPointF p(snap(x), snap(y));
         // Snapped points are exact: no fuzzy comparison needed.
         if (p.x() == last.x() && p.y() == last.y()) continue;
-        run.push_back(p);
+        extendRun(run, p);
         last = p;
     }
     return i;
-}
-
-// Drops the points in the middle of a straight horizontal or vertical stretch of the run: the
-// line covers the same pixels and its dash pattern runs the same length without them, and a
-// page or a file gets fewer of them. A curve's steps across the device pixels come in such
-// stretches. A stretch that turns back on itself keeps its turning point.
-void dropStraightMiddles(std::vector<QPointF>& run) {
-    if (run.size() < 3) return;
-    std::size_t kept = 1;
-    for (std::size_t k = 1; k + 1 < run.size(); ++k) {
-        const QPointF a = run[kept - 1], b = run[k], c = run[k + 1];
-        const bool straight =
-            (a.y() == b.y() && b.y() == c.y() && (a.x() < b.x()) == (b.x() < c.x())) ||
-            (a.x() == b.x() && b.x() == c.x() && (a.y() < b.y()) == (b.y() < c.y()));
-        if (!straight) run[kept++] = b;
-    }
-    run[kept++] = run.back();
-    run.resize(kept);
 }
 
 // Whether each segment of the run is horizontal or vertical and turns a right angle at the
@@ -221,6 +289,53 @@ template <class Span> void columnsOf(const std::array<QPointF, 4>& v, int column
         const int from = -floorToInt(0.5 - top), to = -floorToInt(0.5 - bottom) - 1;
         if (from <= to) span(c, from, to);
     }
+}
+
+// The pixels of one step of a thin run between snapped device points, column by column, as
+// columnsOf() hands them over, `capA` and `capB` beyond its ends.
+template <class Span>
+void stepColumns(QPointF a, QPointF b, int width, double capA, double capB, int columns,
+                 Span&& span) {
+    if (a.x() == b.x() || a.y() == b.y()) {
+        // Most steps of a curve, and every axis and grid line: the stroke is the rectangle of
+        // the pen's square swept along, on whole pixels.
+        const double h = width / 2.0;
+        const bool forward = a.x() < b.x() || a.y() < b.y();
+        const double low = forward ? capA : capB, high = forward ? capB : capA;
+        const bool horizontal = a.y() == b.y();
+        const int left = floorToInt(std::min(a.x(), b.x()) - (horizontal ? low : h));
+        const int right = -floorToInt(-(std::max(a.x(), b.x()) + (horizontal ? high : h)));
+        const int top = floorToInt(std::min(a.y(), b.y()) - (horizontal ? h : low));
+        const int bottom = -floorToInt(-(std::max(a.y(), b.y()) + (horizontal ? h : high)));
+        for (int c = std::max(left, 0); c < std::min(right, columns); ++c)
+            span(c, top, bottom - 1);
+    } else
+        columnsOf(strokeOf(a, b, width, capA, capB), columns, span);
+}
+
+// The smallest rectangle holding every point of a non-empty run.
+Bounds runBounds(const std::vector<QPointF>& run) {
+    double left = run.front().x(), right = left, top = run.front().y(), bottom = top;
+#if defined(__SSE2__)
+    __m128d low = _mm_set_pd(top, left), high = low;
+    for (const QPointF& q : run) {
+        const __m128d p = _mm_set_pd(q.y(), q.x());
+        low = _mm_min_pd(low, p);
+        high = _mm_max_pd(high, p);
+    }
+    double lowXY[2], highXY[2];
+    _mm_storeu_pd(lowXY, low);
+    _mm_storeu_pd(highXY, high);
+    left = lowXY[0], top = lowXY[1], right = highXY[0], bottom = highXY[1];
+#else
+    for (const QPointF& q : run) {
+        left = std::min(left, q.x());
+        right = std::max(right, q.x());
+        top = std::min(top, q.y());
+        bottom = std::max(bottom, q.y());
+    }
+#endif
+    return {left, top, right, bottom};
 }
 
 } // namespace
@@ -385,13 +500,12 @@ void Rasteriser::polyline(std::span<const cg::TwipPoint> points, std::optional<c
 void Rasteriser::append(QPointF p) {
     // Snapped points are exact: no fuzzy comparison needed.
     if (!pending_.empty() && pending_.back().x() == p.x() && pending_.back().y() == p.y()) return;
-    pending_.push_back(p);
+    extendRun(pending_, p);
 }
 
 void Rasteriser::paintPending() {
     join_.open = false;
     if (pending_.empty()) return;
-    dropStraightMiddles(pending_);
     if (pendingStroke_ == lastPaintedStroke_ && pending_ == lastPainted_) {
         pending_.clear();
         return;
@@ -437,6 +551,10 @@ void Rasteriser::paintPending() {
                               QPointF(std::max(a.x(), b.x()) + h, std::max(a.y(), b.y()) + h)),
                        pendingStroke_.colour);
         }
+    } else if (!onPixels && tolerance_ > 0 && pendingStroke_.style == LineStyle::Solid &&
+               pending_.size() > 2) {
+        thin(tolerance_ * scale_);
+        p.drawPolyline(thinned_.data(), int(thinned_.size()));
     } else
         p.drawPolyline(pending_.data(), int(pending_.size()));
 
@@ -444,26 +562,42 @@ void Rasteriser::paintPending() {
 }
 
 void Rasteriser::finishPainted(double penWidth) {
-    double left = pending_.front().x(), right = left, top = pending_.front().y(), bottom = top;
-    for (const QPointF& q : pending_) {
-        left = std::min(left, q.x());
-        right = std::max(right, q.x());
-        top = std::min(top, q.y());
-        bottom = std::max(bottom, q.y());
-    }
+    const Bounds run = runBounds(pending_);
     const double grow = penWidth + 1;
-    target_.painted(QRectF(QPointF(left - grow, top - grow), QPointF(right + grow, bottom + grow)));
+    target_.painted(QRectF(QPointF(run.left - grow, run.top - grow),
+                           QPointF(run.right + grow, run.bottom + grow)));
     lastPainted_.swap(pending_);
     lastPaintedStroke_ = pendingStroke_;
     pending_.clear();
 }
 
+inline const Rasteriser::StepSpans* Rasteriser::stepSpans(QPointF a, QPointF b, bool sharpA,
+                                                          bool sharpB) {
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    if (!(std::abs(dx) <= 2 && std::abs(dy) <= 2)) return nullptr;
+    const int ix = int(dx), iy = int(dy);
+    if (ix != dx || iy != dy) return nullptr;
+    StepSpans& s = steps_[std::size_t(((ix + 2) * 5 + iy + 2) * 4 + sharpA * 2 + sharpB)];
+    if (!s.known) workOut(s, QPointF(dx, dy), sharpA, sharpB);
+    return &s;
+}
+
+void Rasteriser::workOut(StepSpans& s, QPointF step, bool sharpA, bool sharpB) const {
+    // Far enough from the edges that no column or row of the step is cut off.
+    constexpr int away = 32;
+    const QPointF from = stepWithin_ + QPointF(away, away);
+    const double h = stepWidth_ / 2.0;
+    stepColumns(from, from + step, stepWidth_, sharpA ? 2 * h : h, sharpB ? 2 * h : h, 4 * away,
+                [&](int c, int top, int bottom) {
+                    s.spans.push_back({c - away, top - away, bottom - away});
+                });
+    s.known = true;
+}
+
 void Rasteriser::writeThinRun(QImage& image, int deviceWidth) {
     const int columns = image.width(), rows = image.height();
-    if (int(spanTop_.size()) != columns) {
-        spanTop_.assign(std::size_t(columns), std::numeric_limits<int>::max());
-        spanBottom_.assign(std::size_t(columns), std::numeric_limits<int>::min());
-    }
+    if (int(columnSpans_.size()) != columns)
+        columnSpans_.assign(std::size_t(columns), ColumnSpan{});
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const QRgb ink = pendingStroke_.colour.rgba();
@@ -474,58 +608,110 @@ void Rasteriser::writeThinRun(QImage& image, int deviceWidth) {
         for (int r = top; r <= bottom; ++r, at += stride)
             *reinterpret_cast<QRgb*>(at) = ink;
     };
-    int first = columns, last = -1;
-    const auto span = [&](int c, int top, int bottom) {
-        if (bottom < 0 || top >= rows) return;
-        first = std::min(first, c);
-        last = std::max(last, c);
-        int& t = spanTop_[std::size_t(c)];
-        int& b = spanBottom_[std::size_t(c)];
-        if (t <= b && top <= b + 1 && bottom + 1 >= t) {
-            t = std::min(t, top);
-            b = std::max(b, bottom);
+    // A step's pixels lie within three half widths of its ends, a cut-off mitre's reach: the
+    // columns that may hold spans not yet written, and whether every step lies inside.
+    const Bounds run = runBounds(pending_);
+    const double reach = 1.5 * deviceWidth + 1;
+    const int first = std::max(0, floorToInt(run.left - reach));
+    const int last = std::min(columns - 1, -floorToInt(-(run.right + reach)));
+    const bool allInside = run.left - reach >= 0 && run.right + reach < columns &&
+                           run.top - reach >= 0 && run.bottom + reach < rows;
+    // A span within the image's columns and overlapping its rows.
+    const auto inside = [&](int c, int top, int bottom) {
+        ColumnSpan& s = columnSpans_[std::size_t(c)];
+        // An empty span (top past bottom, both at the ends of int) never meets one.
+        if (top <= s.bottom + 1 && bottom + 1 >= s.top) {
+            s.top = std::min(s.top, top);
+            s.bottom = std::max(s.bottom, bottom);
             return;
         }
-        if (t <= b) write(c, t, b);
-        t = top;
-        b = bottom;
+        if (s.top <= s.bottom) write(c, s.top, s.bottom);
+        s = {top, bottom};
+    };
+    const auto span = [&](int c, int top, int bottom) {
+        if (bottom >= 0 && top < rows) inside(c, top, bottom);
     };
     const double h = deviceWidth / 2.0;
+    // Every point of a solid run lies at the same place within a pixel.
+    const QPointF within(pending_[0].x() - floorToInt(pending_[0].x()),
+                         pending_[0].y() - floorToInt(pending_[0].y()));
+    if (within != stepWithin_ || deviceWidth != stepWidth_) {
+        for (StepSpans& s : steps_)
+            s = {};
+        stepWithin_ = within;
+        stepWidth_ = deviceWidth;
+    }
     // Qt joins wide segments with a mitre, cut off at twice the half width from the corner:
     // square caps stand in for it, and at a corner sharper than a right angle the caps reach
     // as far as the cut-off mitre does.
-    const auto cap = [&](std::size_t k) {
-        if (deviceWidth == 1 || k == 0 || k + 1 >= pending_.size()) return h;
-        const QPointF d1 = pending_[k] - pending_[k - 1], d2 = pending_[k + 1] - pending_[k];
-        return QPointF::dotProduct(d1, d2) < 0 ? 2 * h : h;
-    };
-    double capA = h;
+    bool sharpA = false;
+    QPointF step = pending_[1] - pending_[0];
     for (std::size_t k = 1; k < pending_.size(); ++k) {
         const QPointF a = pending_[k - 1], b = pending_[k];
-        const double capB = cap(k);
-        if (a.x() == b.x() || a.y() == b.y()) {
-            // Most steps of a curve, and every axis and grid line: the stroke is the
-            // rectangle of the pen's square swept along, on whole pixels.
-            const bool forward = a.x() < b.x() || a.y() < b.y();
-            const double low = forward ? capA : capB, high = forward ? capB : capA;
-            const bool horizontal = a.y() == b.y();
-            const int left = floorToInt(std::min(a.x(), b.x()) - (horizontal ? low : h));
-            const int right = -floorToInt(-(std::max(a.x(), b.x()) + (horizontal ? high : h)));
-            const int top = floorToInt(std::min(a.y(), b.y()) - (horizontal ? h : low));
-            const int bottom = -floorToInt(-(std::max(a.y(), b.y()) + (horizontal ? h : high)));
-            for (int c = std::max(left, 0); c < std::min(right, columns); ++c)
-                span(c, top, bottom - 1);
+        const QPointF next = k + 1 < pending_.size() ? pending_[k + 1] - b : QPointF();
+        const bool sharpB =
+            deviceWidth > 1 && k + 1 < pending_.size() && QPointF::dotProduct(step, next) < 0;
+        if (const StepSpans* known = stepSpans(a, b, sharpA, sharpB)) {
+            const int c0 = floorToInt(a.x()), r0 = floorToInt(a.y());
+            if (allInside) {
+                for (const auto& [c, top, bottom] : known->spans)
+                    inside(c0 + c, r0 + top, r0 + bottom);
+            } else
+                for (const auto& [c, top, bottom] : known->spans)
+                    if (c0 + c >= 0 && c0 + c < columns) span(c0 + c, r0 + top, r0 + bottom);
         } else
-            columnsOf(strokeOf(a, b, deviceWidth, capA, capB), columns, span);
-        capA = capB;
+            stepColumns(a, b, deviceWidth, sharpA ? 2 * h : h, sharpB ? 2 * h : h, columns, span);
+        sharpA = sharpB;
+        step = next;
     }
     for (int c = first; c <= last; ++c) {
-        int& t = spanTop_[std::size_t(c)];
-        int& b = spanBottom_[std::size_t(c)];
-        if (t <= b) write(c, t, b);
-        t = std::numeric_limits<int>::max();
-        b = std::numeric_limits<int>::min();
+        ColumnSpan& s = columnSpans_[std::size_t(c)];
+        if (s.top <= s.bottom) write(c, s.top, s.bottom);
+        s = {};
     }
+}
+
+void Rasteriser::thin(double tolerance) {
+    // Douglas and Peucker's way, stretch by stretch: the point farthest from the line joining
+    // a stretch's ends is kept when it lies beyond the tolerance, and the two halves thinned
+    // alike. Taken a window of points at a time, so that a run that keeps nearly every point
+    // (a dense zig-zag) costs no more than a few hundred distances a point.
+    constexpr std::size_t window = 512;
+    const double tolerance2 = tolerance * tolerance;
+    const std::size_t n = pending_.size();
+    kept_.assign(n, 0);
+    for (std::size_t from = 0; from + 1 < n; from += window) {
+        const std::size_t to = std::min(from + window, n - 1);
+        kept_[from] = kept_[to] = 1;
+        stretches_.assign(1, {from, to});
+        while (!stretches_.empty()) {
+            const auto [i, j] = stretches_.back();
+            stretches_.pop_back();
+            const QPointF a = pending_[i], d = pending_[j] - a;
+            const double length2 = QPointF::dotProduct(d, d);
+            double farthest = 0;
+            std::size_t at = i;
+            for (std::size_t k = i + 1; k < j; ++k) {
+                const QPointF v = pending_[k] - a;
+                const double t =
+                    length2 > 0 ? std::clamp(QPointF::dotProduct(v, d) / length2, 0.0, 1.0) : 0;
+                const QPointF off = v - d * t;
+                const double distance2 = QPointF::dotProduct(off, off);
+                if (distance2 > farthest) {
+                    farthest = distance2;
+                    at = k;
+                }
+            }
+            if (farthest > tolerance2) {
+                kept_[at] = 1;
+                stretches_.push_back({i, at});
+                stretches_.push_back({at, j});
+            }
+        }
+    }
+    thinned_.clear();
+    for (std::size_t k = 0; k < n; ++k)
+        if (kept_[k]) thinned_.push_back(pending_[k]);
 }
 
 void Rasteriser::paintPatternedLine(QPainter& painter, const QPen& pen) {

@@ -18,10 +18,14 @@
 #include <QRectF>
 #include <QSize>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 class QPen;
@@ -144,6 +148,11 @@ public:
     // line of width 1 stays dashed. The drawing's record draws its marks as much larger.
     void setMagnification(int times);
     int magnification() const { return magnification_; }
+    // On a painter that is not a raster image's pixels, the points of a solid run that lie
+    // within this many logical pixels of the line joining the points kept either side are
+    // left out: a long straight line snapped to a fine grid is a staircase of thousands of
+    // points, and a page or a file needs two. 0 keeps every point.
+    void setTolerance(qreal logicalPixels) { tolerance_ = std::max<qreal>(0, logicalPixels); }
     int lineWidth() const { return width_; }
     cg::LineStyle lineStyle() const { return style_; }
     // Erases to the background, forgetting any run not yet painted.
@@ -188,9 +197,21 @@ private:
     void append(QPointF devicePoint);
     void paintPending();
     void paintPatternedLine(QPainter& painter, const QPen& pen);
+    // The pending run, thinned to `tolerance` device pixels, into thinned_.
+    void thin(double tolerance);
     // A solid run of the width of one logical pixel, written into the image as runs of
     // pixels, column by column.
     void writeThinRun(QImage& image, int deviceWidth);
+    // The spans a short step of a thin run covers, column by column from the pixel
+    // its start lies in: the steps of a curve across the device pixels are mostly such, and
+    // each kind is worked out once. None for a longer step.
+    struct StepSpans {
+        bool known = false;
+        std::vector<std::array<int, 3>> spans; // column, top row, bottom row
+    };
+    // For the place within a pixel and the width of stepWithin_ and stepWidth_.
+    const StepSpans* stepSpans(QPointF a, QPointF b, bool sharpA, bool sharpB);
+    void workOut(StepSpans& spans, QPointF step, bool sharpA, bool sharpB) const;
     // Tells the target what the run painted, and keeps it as the last run painted.
     void finishPainted(double penWidth);
     int deviceWidth(int width) const;
@@ -209,6 +230,7 @@ private:
     int deviceWidth_ = 1; // of width_, kept for the point snapping of every line
     qreal patternScale_ = 0;
     int magnification_ = 1;
+    qreal tolerance_ = 0;
     DeviceSnap snap_{1, 1};
     cg::LineStyle style_ = cg::LineStyle::Solid;
 
@@ -230,9 +252,22 @@ private:
     QPointF stripFrom_, stripTo_; // the line's points within the strip
     Stroke stripStroke_;
 
+    // A run's points as thinned for a painter, and where the thinning stands.
+    std::vector<QPointF> thinned_;
+    std::vector<char> kept_;
+    std::vector<std::pair<std::size_t, std::size_t>> stretches_;
+
     // The rows each device column is inked over by the run being written, not yet in the
     // image: a curve crossing a column many times, as a dense zig-zag does, writes it once.
-    std::vector<int> spanTop_, spanBottom_; // empty where top > bottom
+    struct ColumnSpan {
+        int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+    };
+    std::vector<ColumnSpan> columnSpans_; // empty where top > bottom
+    // Each step of up to two pixels either way, with a sharp corner at either end or not, for
+    // starts at that place within a pixel and pens of that width.
+    std::array<StepSpans, 5 * 5 * 4> steps_;
+    QPointF stepWithin_{-1, -1};
+    int stepWidth_ = 0;
 };
 
 } // namespace cg::qt

@@ -92,19 +92,26 @@ QRect Surface::takeDirtyRect() {
     return logical.toAlignedRect().intersected(QRect(QPoint(0, 0), size_));
 }
 
-void Surface::paintDrawing(QPainter& painter, qreal scale, qreal patternScale) const {
+void Surface::paintDrawing(QPainter& painter, qreal scale, qreal patternScale,
+                           qreal tolerance) const {
     painter.save();
     painter.setClipRect(QRectF(0, 0, size_.width() * scale, size_.height() * scale),
                         Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, false);
     PainterTarget target(painter);
+    replayDrawing(target, scale, patternScale, tolerance);
+    paintAnnotations(painter, scale);
+    painter.restore();
+}
+
+void Surface::replayDrawing(PaintTarget& target, qreal scale, qreal patternScale,
+                            qreal tolerance) const {
     Rasteriser replayed(target, size_, scale, background_, foreground_);
     replayed.setPatternScale(patternScale);
+    replayed.setTolerance(tolerance);
     replayed.clear();
     record_.replay(replayed);
     replayed.flush();
-    paintAnnotations(painter, scale);
-    painter.restore();
 }
 
 QFont annotationFont(int size) {

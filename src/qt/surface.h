@@ -71,7 +71,13 @@ public:
     // the surface's rectangle. The lines are drawn in the painter's units, so they follow its
     // transformation. Dashed and dotted lines are snapped as at `patternScale` when one is
     // given (Rasteriser::setPatternScale).
-    void paintDrawing(QPainter& painter, qreal scale, qreal patternScale = 0) const;
+    // Solid runs are thinned to `tolerance` logical pixels (Rasteriser::setTolerance).
+    void paintDrawing(QPainter& painter, qreal scale, qreal patternScale = 0,
+                      qreal tolerance = 0) const;
+    // The lines alone, background first, replayed on the target at `scale` units a logical
+    // pixel, as paintDrawing() paints them; the target's painters set up for that already.
+    void replayDrawing(PaintTarget& target, qreal scale, qreal patternScale = 0,
+                       qreal tolerance = 0) const;
     // The drawing replayed on an image of `scale` device pixels per logical pixel: what this
     // surface would hold at that device pixel ratio, its lines alone.
     QImage imageAt(qreal scale) const;

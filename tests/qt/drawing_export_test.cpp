@@ -2,14 +2,19 @@
 // area, a drawing printed to a PDF file read back, and a printer that cannot start.
 #include "qt/drawing_export.h"
 #include "qt/surface.h"
+#include "support/scene.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSvgGenerator>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 using cg::qt::ClientArea;
 using cg::qt::printArea;
@@ -26,6 +31,31 @@ QByteArray readAll(const QString& path) {
 
 QStringList entries(const QString& dir) {
     return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+// The SVG as one QSvgGenerator writes the whole drawing, at the export's grid, in twips.
+QByteArray svgInOneGo(const Surface& surface) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const QSize twips = surface.logicalSize() * 15;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(twips);
+    svg.setViewBox(QRect(QPoint(0, 0), twips));
+    svg.setResolution(1440);
+    QPainter painter(&svg);
+    painter.scale(15.0 / 8, 15.0 / 8);
+    surface.paintDrawing(painter, 8, 2, 1.0 / 8);
+    painter.end();
+    return buffer.data();
+}
+
+QImage rendered(const QByteArray& svg, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    QSvgRenderer(svg).render(&painter);
+    return image;
 }
 
 } // namespace
@@ -113,6 +143,36 @@ private slots:
 
         QVERIFY(!printArea(printer, ClientArea{surface, {}}));
         QCOMPARE(entries(dir.path()), QStringList{});
+    }
+
+    // A long drawing goes to the SVG file a few runs at a time; the file is one well-formed
+    // document that shows what a single generator's document of the whole drawing shows,
+    // pixel for pixel, the figures' names and the axes' numbers included.
+    void aLongDrawingsSvgShowsTheWholeDrawing() {
+        Surface s(QSize(792, 501), 1, Qt::white, Qt::black);
+        cg::ViewSettings view;
+        view.axisNumbers = view.labels = true;
+        s.setView(view);
+        s.axisTicks({{299, 299, 10299, 7299}, 5300, 3800, 40, 40, true, true});
+        cg::qt::test::drawScene(s);
+        for (int i = 0; i < 300; ++i) {
+            const float x = float(500 + 30 * i);
+            s.line(x, 400, x + 700, 7000 - 20 * i, cg::Colour(0x1000 * i));
+        }
+        s.label({cg::Label::Kind::Mark, "P", {{2500, 2500}}, 0xFF, {299, 299, 10299, 7299}});
+        s.flush();
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath("disegno.svg");
+        QVERIFY(cg::qt::exportSvg(ClientArea{s, {}}, path));
+        const QByteArray written = readAll(path);
+        QCOMPARE(written.count("<svg"), 1);
+        QCOMPARE(written.count("</svg>"), 1);
+        QXmlStreamReader xml(written);
+        while (!xml.atEnd())
+            xml.readNext();
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        const QSize size(792 * 2, 501 * 2);
+        QCOMPARE(rendered(written, size), rendered(svgInOneGo(s), size));
     }
 };
 
