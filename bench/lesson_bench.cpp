@@ -55,6 +55,30 @@ void BM_OpenThousandSteps(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenThousandSteps)->Unit(benchmark::kMillisecond);
 
+// The longest lesson a file may hold, all of it curves: the processor time of opening it, read,
+// checked and drawn on the screen, as the user waits for it.
+void BM_OpenCurveSteps(benchmark::State& state) {
+    const int count = int(state.range(0));
+    const std::string text = cg::bench::curveLesson(count);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto program = std::make_unique<Watched>();
+        state.ResumeTiming();
+        if (program->lesson->open(text)) state.SkipWithError("the lesson did not open");
+        program->window.surface(cg::WindowId::Main).flush();
+        state.PauseTiming();
+        program.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_OpenCurveSteps)
+    ->ArgName("steps")
+    ->Arg(500)
+    ->Arg(5000)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
 // The lesson opened once for the benchmarks that go back in it.
 Watched& opened() {
     static Watched* program = [] {
