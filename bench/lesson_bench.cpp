@@ -79,6 +79,29 @@ BENCHMARK(BM_OpenCurveSteps)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
+// The same lesson with a last step that no longer works, opened over the empty lesson: what a
+// refusal costs, every step tried before the last one fails.
+void BM_RefuseCurveSteps(benchmark::State& state) {
+    const int count = int(state.range(0));
+    const std::string text = cg::bench::curveLesson(count) + "mnupunto \"1\"\n";
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto program = std::make_unique<Watched>();
+        state.ResumeTiming();
+        if (!program->lesson->open(text)) state.SkipWithError("the lesson opened");
+        program->window.surface(cg::WindowId::Main).flush();
+        state.PauseTiming();
+        program.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_RefuseCurveSteps)
+    ->ArgName("steps")
+    ->Arg(500)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
 // The lesson opened once for the benchmarks that go back in it.
 Watched& opened() {
     static Watched* program = [] {
