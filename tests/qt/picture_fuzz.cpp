@@ -8,6 +8,7 @@
 // memory bound; a failure is printed with the picture's seed and kept in the working folder.
 #include "qt/picture_files.h"
 #include "support/fuzz_run.h"
+#include "support/memory_bound.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -17,8 +18,6 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtEndian>
-
-#include <sys/resource.h>
 
 #include <array>
 #include <cstdio>
@@ -312,11 +311,7 @@ private:
     std::mt19937_64 random_;
 };
 
-long peakMemoryKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
+using cg::test::peakMemoryKilobytes;
 
 } // namespace
 
