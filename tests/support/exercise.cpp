@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -88,6 +89,12 @@ bool holdsWord(const std::string& text, std::string_view word) {
 void checkWorkings(const Form1& f, std::size_t from, const std::vector<std::string>& answers,
                    const Bounds& bounds, std::vector<std::string>& faults) {
     for (std::size_t g = from; g < f.givens.size(); ++g) {
+        if (bounds.workingsOneIn > 1) {
+            std::size_t chosen = std::hash<std::string>{}(f.givens[g].solver);
+            for (const std::string& t : f.givens[g].texts)
+                chosen = chosen * 31 + std::hash<std::string>{}(t);
+            if (chosen % bounds.workingsOneIn != 0) continue;
+        }
         const std::string which = "the working of " + f.givens[g].solver;
         std::string text;
         try {

@@ -40,6 +40,9 @@ struct Bounds {
     // Taken by the worked solution of one Given, in this thread's processor time (widened
     // under the sanitizers): its own budget and the decimals it then goes on in.
     std::chrono::milliseconds working{1'000};
+    // One in how many Givens has its working made and checked, chosen by their answers so that
+    // a replay checks the same ones: an exact working costs some times the command itself.
+    std::size_t workingsOneIn = 1;
 };
 
 // Runs the row on the form as a click does and returns what the command did wrong, one text

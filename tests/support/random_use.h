@@ -52,10 +52,11 @@ struct SequenceFault {
 };
 
 // Where a sequence runs and how tightly: the window each run starts on (a scripted one unless
-// told), made for the sequence of that seed, and the bounds of every command.
+// told), made for the sequence of that seed, and the bounds of every command, a working checked
+// for one Given in thirty-two unless told.
 struct Playground {
     std::function<std::unique_ptr<ScriptedWindow>(std::uint64_t seed)> window;
-    Bounds bounds;
+    Bounds bounds{.workingsOneIn = 32};
     std::uint64_t seed = 0; // of the sequence run
 };
 
