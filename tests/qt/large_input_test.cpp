@@ -10,6 +10,7 @@
 #include "support/memory_bound.h"
 #include "support/program_test.h"
 #include "support/time_bound.h"
+#include "support/write_file.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -35,10 +36,7 @@ const QString pdfFilter = "Documento PDF, vettoriale, con la tabella (*.pdf)";
 const QString svgFilter = "Disegno SVG, vettoriale (*.svg)";
 const QString png4xFilter = "Immagine PNG 4x (*.png)";
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+using cg::qt::test::writeFile;
 
 } // namespace
 

@@ -7,6 +7,7 @@
 // past them. The reader must refuse it or hand back a sensible image, within a time and a
 // memory bound; a failure is printed with the picture's seed and kept in the working folder.
 #include "qt/picture_files.h"
+#include "qt/support/write_file.h"
 #include "support/fuzz_run.h"
 #include "support/memory_bound.h"
 
@@ -315,10 +316,7 @@ using cg::test::peakMemoryKilobytes;
 
 } // namespace
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using cg::qt::test::writeFile;
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
