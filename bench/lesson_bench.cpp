@@ -1,8 +1,8 @@
 // Opening a lesson of a thousand figure steps on the real main window at pixel ratio 2: read,
-// tried out in full on a window of no screen, then replayed onto the screen. A third of the
-// steps are points, a third circles and a third lines swept across the whole frame. Undo in
-// that lesson, the drawing put back from the surface's history, and the memory that history
-// holds.
+// then replayed onto the screen, each step checked as it is done. A third of the steps are
+// points, a third circles and a third lines swept across the whole frame; and the longest
+// lesson of curves, opened or refused at its last step. Undo in that lesson, the drawing put
+// back from the surface's history, and the memory that history holds.
 #include "commands/startup.h"
 #include "lesson/lesson.h"
 #include "qt/qt_window.h"
@@ -39,21 +39,52 @@ struct Watched {
     }
 };
 
-void BM_OpenThousandSteps(benchmark::State& state) {
-    const std::string text = thousandSteps();
+// The lesson opened on a fresh program each time, timed from the file's text to the screen's
+// image; `opens` says whether it should open or be refused.
+void openEachTime(benchmark::State& state, const std::string& text, int count, bool opens) {
     for (auto _ : state) {
         state.PauseTiming();
         auto program = std::make_unique<Watched>();
         state.ResumeTiming();
-        if (program->lesson->open(text)) state.SkipWithError("the lesson did not open");
+        if (!program->lesson->open(text) != opens)
+            state.SkipWithError(opens ? "the lesson did not open" : "the lesson opened");
         program->window.surface(cg::WindowId::Main).flush();
         state.PauseTiming();
         program.reset();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * steps);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+void BM_OpenThousandSteps(benchmark::State& state) {
+    openEachTime(state, thousandSteps(), steps, true);
 }
 BENCHMARK(BM_OpenThousandSteps)->Unit(benchmark::kMillisecond);
+
+// The longest lesson a file may hold, all of it curves: the processor time of opening it, read,
+// checked and drawn on the screen, as the user waits for it.
+void BM_OpenCurveSteps(benchmark::State& state) {
+    const int count = int(state.range(0));
+    openEachTime(state, cg::bench::curveLesson(count), count, true);
+}
+BENCHMARK(BM_OpenCurveSteps)
+    ->ArgName("steps")
+    ->Arg(500)
+    ->Arg(5000)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The same lesson with a last step that no longer works, opened over the empty lesson: what a
+// refusal costs, every step tried before the last one fails.
+void BM_RefuseCurveSteps(benchmark::State& state) {
+    const int count = int(state.range(0));
+    openEachTime(state, cg::bench::curveLesson(count) + "mnupunto \"1\"\n", count, false);
+}
+BENCHMARK(BM_RefuseCurveSteps)
+    ->ArgName("steps")
+    ->Arg(500)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The lesson opened once for the benchmarks that go back in it.
 Watched& opened() {

@@ -25,4 +25,18 @@ inline std::string mixedLesson(int steps) {
     return text;
 }
 
+// A lesson of curve steps swept across the whole frame, the costliest steps a lesson file can
+// hold: graphs of sines of growing frequency and hyperbolas of growing semiaxes, alternately.
+inline std::string curveLesson(int steps) {
+    std::string text = "Conigrafo lezione 1\n";
+    for (int i = 0; i < steps; ++i) {
+        const std::string k = std::to_string(i % 9 + 1);
+        if (i % 2 == 0)
+            text += "mnufunzione \"" + k + "*sin(" + k + "x)\" \"5\"\n";
+        else
+            text += "mnuiperbole1 \"0\" \"0\" \"" + k + "\" \"3\" \"2\" sì sì sì sì\n";
+    }
+    return text;
+}
+
 } // namespace cg::bench

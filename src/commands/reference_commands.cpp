@@ -51,10 +51,13 @@ void drawGrid(Form1& f) {
     const auto horizontal = [&f](double i) {
         if (f.qymin <= i && i <= f.qymax) f.line(f.qxmin, i, f.qxmax, i);
     };
-    stepLoop(f.xo, f.qxmax, f.scalax, vertical);
-    stepLoop(f.xo, f.qxmin, -f.scalax, vertical);
-    stepLoop(f.yo, f.qymax, f.scalay, horizontal);
-    stepLoop(f.yo, f.qymin, -f.scalay, horizontal);
+    // A device pixel of the densest drawing made, in twips: fifteen twips a pixel, four device
+    // pixels to it on a screen at ratio 4 or in a picture exported at 4x.
+    constexpr double densest = 15.0 / 4;
+    stepLoop(f.xo, f.qxmax, f.scalax, vertical, densest);
+    stepLoop(f.xo, f.qxmin, -f.scalax, vertical, densest);
+    stepLoop(f.yo, f.qymax, f.scalay, horizontal, densest);
+    stepLoop(f.yo, f.qymin, -f.scalay, horizontal, densest);
     f.win.axisTicks(unitTicks(f));
     f.win.setLineStyle(LineStyle::Dash);
     soloassi(f);

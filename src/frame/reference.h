@@ -63,10 +63,16 @@ AxisTicks unitTicks(const Form1& f);
 // twip merge into one band on screen, so then only every k-th one is drawn (each still at a
 // whole unit). Positions far outside the window cannot be seen, so the walk jumps over them to
 // the first one near it.
-template <class Pass> void stepLoop(double start, double limit, double step, Pass pass) {
+//
+// With `densest`, positions closer than that many twips are thinned the same way, to the most
+// that stay within it of each other: lines drawn that densely fill every device pixel of the
+// densest screen or picture on their way anyway, and each drawing kept of them costs its share.
+template <class Pass>
+void stepLoop(double start, double limit, double step, Pass pass, double densest = 0) {
     constexpr double minStep = 0.5;
     constexpr double nearLow = -12000, nearHigh = 24000; // a window's width around the window
     if (!(step != 0) || !std::isfinite(start) || !std::isfinite(step)) return;
+    if (std::fabs(step) < densest) step *= std::floor(densest / std::fabs(step));
     if (std::fabs(step) < minStep) step *= std::ceil(minStep / std::fabs(step));
     double i = start;
     if (step > 0 && i < nearLow) i += std::floor((nearLow - i) / step) * step;

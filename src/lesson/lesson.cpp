@@ -420,10 +420,31 @@ std::optional<LessonError> Lesson::open(std::string_view fileText) {
     std::variant<ReadLesson, LessonError> read = readLesson(fileText);
     if (LessonError* e = std::get_if<LessonError>(&read)) return std::move(*e);
     ReadLesson& lesson = std::get<ReadLesson>(read);
-    if (std::optional<LessonError> e = tryOut(lesson.steps, lesson.lines)) return e;
+    // Replayed once, on the screen, each step checked as it is done: a long lesson of curves
+    // is mostly the time its sweeps take. A step that no longer works puts back the lesson
+    // that was on screen, which refusals, being rare, can afford.
+    noteTableTyping();
+    std::vector<Step> before = steps_;
+    const std::size_t shown = done();
+    const ViewSettings view = form_.view;
     form_.view = lesson.view;
-    const std::size_t all = lesson.steps.size();
-    adopt(std::move(lesson.steps), all);
+    toStart();
+    startAsShown();
+    steps_ = std::move(lesson.steps);
+    for (std::size_t k = 0; k < steps_.size(); ++k) {
+        const Step& step = steps_[k];
+        Snapshot s = snapshot(step.kind == Step::Kind::Delete || step.kind == Step::Kind::Correct);
+        std::optional<std::string> problem = replay(step);
+        std::string after = window_.tableText();
+        if (!problem && !changedSince(s, after))
+            problem = "il passo non disegna, non scrive e non cambia nulla";
+        keep(std::move(s), std::move(after));
+        if (problem) {
+            form_.view = view;
+            adopt(std::move(before), shown);
+            return LessonError{lesson.lines[k], std::move(*problem)};
+        }
+    }
     markSaved();
     return std::nullopt;
 }

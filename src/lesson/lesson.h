@@ -111,7 +111,7 @@ public:
     bool hasUnsavedSteps();
     // Replaces the lesson with the file's, all done, the form's view the file's; on any problem (a
     // bad line, a command that does not take its answers as written, one that changes nothing) the
-    // error, the lesson and the screen untouched.
+    // error, the lesson and the screen as they were.
     std::optional<LessonError> open(std::string_view fileText);
     // The lesson without step `index`: the remaining steps replayed from the start, the same
     // number of them on screen. On a problem the error, its line the number (from 1) of the

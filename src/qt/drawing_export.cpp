@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImageWriter>
+#include <QLabel>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -19,6 +20,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace cg::qt {
@@ -53,6 +55,44 @@ void paintInTwips(QPainter& painter, const ClientArea& area) {
     painter.restore();
 }
 
+// A picture far larger than its box would go whole into every file that paints the box, at
+// seconds a file for a photograph: for the time of the painting the box holds only the part of
+// it that it shows.
+class ShownPart {
+public:
+    explicit ShownPart(QWidget* w)
+        : label_(qobject_cast<QLabel*>(w)) {
+        // Laid from the box's top left corner, the part shown is the picture's own.
+        const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
+        if (!label_ || label_->pixmap().isNull() || (label_->alignment() & topLeft) != topLeft) {
+            label_ = nullptr;
+            return;
+        }
+        full_ = label_->pixmap();
+        const qreal ratio = full_.devicePixelRatio();
+        const QSize shown = label_->contentsRect().size();
+        const QSize pixels = QSize(int(std::ceil(shown.width() * ratio)) + 1,
+                                   int(std::ceil(shown.height() * ratio)) + 1)
+                                 .boundedTo(full_.size());
+        if (pixels == full_.size()) {
+            label_ = nullptr;
+            return;
+        }
+        QPixmap part = full_.copy(QRect(QPoint(0, 0), pixels));
+        part.setDevicePixelRatio(ratio);
+        label_->setPixmap(part);
+    }
+    ~ShownPart() {
+        if (label_) label_->setPixmap(full_);
+    }
+    ShownPart(const ShownPart&) = delete;
+    ShownPart& operator=(const ShownPart&) = delete;
+
+private:
+    QLabel* label_;
+    QPixmap full_;
+};
+
 // Widgets paint in logical pixels; `over` lies on the drawing at the widgets' own places.
 // Rendered straight onto a printer a widget becomes a bitmap; recorded as a picture first and
 // played onto it, its text stays text and its lines stay lines.
@@ -61,6 +101,7 @@ void paintOver(QPainter& painter, std::span<QWidget* const> over, qreal scale) {
     painter.scale(scale, scale);
     for (QWidget* w : over) {
         if (!w || w->isHidden()) continue;
+        const ShownPart part(w);
         QPicture recorded;
         QPainter recorder(&recorded);
         w->render(&recorder, QPoint(), QRegion(),

@@ -17,8 +17,10 @@ namespace cg::qt {
 
 namespace {
 
-// Far more than any screen or camera picture, far less than what a crafted header can claim.
-constexpr qint64 maxPicturePixels = 100'000'000;
+// More than a phone's photo or a screen's picture, far less than what a crafted header can
+// claim: once decoded, and again as the box's pixmap, it stays within the program's memory, and a
+// picture shown is in every export.
+constexpr qint64 maxPicturePixels = mostPicturePixels;
 // What the largest accepted picture needs once decoded at four bytes a pixel, in megabytes.
 constexpr int decodeLimitMegabytes = int(maxPicturePixels * 4 / (1024 * 1024)) + 1;
 
@@ -163,7 +165,8 @@ bool writeAtomically(const QString& path, const std::function<bool(QIODevice&)>&
 }
 
 // An empty path yields nothing; clearing the picture box on an empty name is the caller's.
-std::optional<QImage> readPicture(const QString& path) {
+std::optional<QImage> readPicture(const QString& path, bool* tooLarge) {
+    if (tooLarge) *tooLarge = false;
     if (path.isEmpty()) return std::nullopt;
 
     QImageReader reader(path);
@@ -176,7 +179,10 @@ std::optional<QImage> readPicture(const QString& path) {
     const QSize size = reader.size();
     if (size.isValid()) {
         if (size.isEmpty()) return std::nullopt;
-        if (qint64(size.width()) * size.height() > maxPicturePixels) return std::nullopt;
+        if (qint64(size.width()) * size.height() > maxPicturePixels) {
+            if (tooLarge) *tooLarge = true;
+            return std::nullopt;
+        }
     }
     if (reader.format() == "bmp" && !bitmapHoldsItsRows(path)) return std::nullopt;
 

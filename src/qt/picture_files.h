@@ -21,10 +21,14 @@ bool writeAtomically(const QString& path, const std::function<bool(QIODevice&)>&
 // is renamed into place: on any failure whatever stood at path is left as it was.
 bool saveBitmap(const QImage& image, const QString& path);
 
+// The most pixels a picture read may have.
+inline constexpr qint64 mostPicturePixels = 25'000'000;
+
 // Reads a picture in any format the toolkit knows, whatever the name's extension says; nothing
 // when the path is empty or the file is missing, unreadable, malformed or too large to be a
-// sensible picture (over 100 million pixels).
-std::optional<QImage> readPicture(const QString& path);
+// sensible picture (over mostPicturePixels), and then `tooLarge`, when given, says whether the
+// last is why.
+std::optional<QImage> readPicture(const QString& path, bool* tooLarge = nullptr);
 
 // A picture of the drawing carries the pixel ratio it was made at as its resolution: 96 dots
 // per inch for each logical pixel's worth of device pixels, so that it prints, and opens

@@ -6,6 +6,7 @@
 #include "qt/figure_list.h"
 #include "qt/file_dialogs.h"
 #include "qt/lesson_files.h"
+#include "qt/picture_files.h"
 #include "qt/text.h"
 #include "qt/working_export.h"
 #include "qt/working_window.h"
@@ -74,12 +75,22 @@ void Program::click(const MenuItem& item) {
         } else if (item.lessonAction != LessonAction::None) {
             runLessonAction(item.lessonAction);
         } else {
+            window.takeTooLargePicture();
             const bool stepped = lesson.run(item.name);
             refused_.clear();
             if (!stepped) {
                 const std::span<const Given> given = lesson.givensNotKept();
                 refused_.assign(given.begin(), given.end());
             }
+            // The picture chosen is kept out, the one shown before staying; unlike a file that
+            // cannot be read, the user could not know why.
+            if (const std::optional<QString> large = window.takeTooLargePicture())
+                window.okBox(QString("Il disegno \"%1\" è troppo grande per essere mostrato: ha "
+                                     "più di %2 milioni di punti e non è stato aperto.")
+                                 .arg(QDir::toNativeSeparators(*large))
+                                 .arg(mostPicturePixels / 1'000'000)
+                                 .toStdString(),
+                             "Apri disegno");
         }
         updateUndoItems();
         refreshWorking();

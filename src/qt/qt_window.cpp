@@ -107,6 +107,12 @@ MainWindow& QtWindow::mainWindow() {
         QObject::connect(table.document(), &QTextDocument::contentsChanged, &table,
                          [this] { tableRead_.reset(); });
         table.installEventFilter(new LessonKeys(table, main_->menus()));
+        static_assert(mostTableCharacters == 500'000, "the notice names the limit");
+        main_->onTooLongPaste([this] {
+            okBox("Il testo è troppo lungo per la tabella, che tiene al più mezzo milione di "
+                  "caratteri: non è stato inserito.",
+                  "Tabella dei calcoli");
+        });
         // The program's own writing empties the table's undo: the user's typing starts it.
         QObject::connect(&table, &QPlainTextEdit::undoAvailable, &table, [this](bool typing) {
             if (typed_ && typing) typed_();
@@ -490,9 +496,11 @@ bool QtWindow::loadPicture(std::string_view path) {
         box.clear();
         return true;
     }
-    std::optional<QImage> picture = readPicture(toQString(path));
+    bool tooLarge = false;
+    std::optional<QImage> picture = readPicture(toQString(path), &tooLarge);
     if (!picture) {
         if (!missingPictures_.contains(toQString(path))) missingPictures_ << toQString(path);
+        if (tooLarge) tooLargePicture_ = toQString(path);
         return false;
     }
     // A drawing saved from a window at this pixel ratio comes back at the size it was drawn;
@@ -501,7 +509,7 @@ bool QtWindow::loadPicture(std::string_view path) {
     const bool ours = picture->dotsPerMeterX() == dotsPerMeter(ratio) &&
                       picture->dotsPerMeterY() == dotsPerMeter(ratio);
     picture->setDevicePixelRatio(ours ? ratio : 1);
-    box.setPixmap(QPixmap::fromImage(*picture));
+    box.setPixmap(QPixmap::fromImage(std::move(*picture)));
     return true;
 }
 

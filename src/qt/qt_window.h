@@ -71,6 +71,8 @@ public:
 
     // The pictures (by path) that could not be loaded since the last call.
     QStringList takeMissingPictures() { return std::exchange(missingPictures_, {}); }
+    // The last of them refused for its size since the last call, if any.
+    std::optional<QString> takeTooLargePicture() { return std::exchange(tooLargePicture_, {}); }
 
     enum class SaveAnswer { Save, Discard, Cancel };
     // Whether to save something before it is lost: "Sì", "No" or "Annulla" (Escape).
@@ -164,6 +166,7 @@ private:
     std::function<void()> typed_;
     std::function<void(MainWindow&)> built_;
     QStringList missingPictures_;
+    std::optional<QString> tooLargePicture_;
     cg::ViewSettings view_;
     QFont tableFont_; // the table's own, at size 1
     void showView();

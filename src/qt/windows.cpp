@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -73,6 +74,27 @@ QLabel* label(QWidget* parent, const char* name, QRect geometry, QFont f, QColor
 }
 
 const QColor lightGreen = toQColor(0x0080FF80);
+
+// The results table, which refuses a paste or a drop that would make it too long before any of
+// it is laid out.
+class TableEdit final : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    std::function<void()> tooLong;
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override {
+        if (source && source->hasText()) {
+            const qsizetype after = document()->characterCount() - 1 -
+                                    textCursor().selectedText().size() + source->text().size();
+            if (after > mostTableCharacters) {
+                if (tooLong) tooLong();
+                return;
+            }
+        }
+        QPlainTextEdit::insertFromMimeData(source);
+    }
+};
 
 // A rectangle of a window laid out `zoom` times as large.
 QRect scaled(QRect r, qreal zoom) {
@@ -372,7 +394,7 @@ MainWindow::MainWindow(std::unique_ptr<Surface> surface, QWidget* parent)
     describe(*picture_, "Disegno aperto", "L'immagine aperta da un file con Apri disegno");
     picture_->hide();
 
-    table_ = new QPlainTextEdit(canvas_);
+    table_ = new TableEdit(canvas_);
     table_->setObjectName("txtscrivi");
     table_->setGeometry(tablePlace);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -388,6 +410,10 @@ MainWindow::MainWindow(std::unique_ptr<Surface> surface, QWidget* parent)
     describe(*table_, "Tabella dei calcoli",
              "I dati e i risultati delle figure, numerati; vi si può scrivere e cancellare");
     arrange();
+}
+
+void MainWindow::onTooLongPaste(std::function<void()> refused) {
+    static_cast<TableEdit*>(table_)->tooLong = std::move(refused);
 }
 
 QSize MainWindow::naturalClientSize() const {

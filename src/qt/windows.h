@@ -82,6 +82,11 @@ std::unique_ptr<Surface> newMainSurface(qreal devicePixelRatio);
 // that and the menu bar need; larger or smaller, the drawing fills it, painted again at the
 // size it is shown, the table at its place over it, as large as the drawing makes it. Beside
 // the drawing, the table takes what the drawing leaves.
+// The most characters the results table takes from a paste or a drop: many times what a lesson
+// writes in it, while the text laid out, kept with every step and written into a PDF stays
+// within a second.
+inline constexpr qsizetype mostTableCharacters = 500'000;
+
 class MainWindow : public QMainWindow {
 public:
     // The window takes over a surface made by newMainSurface().
@@ -95,6 +100,9 @@ public:
     void showFirstCentred();
     // Called when the user closes the window; false keeps it open.
     void onClose(std::function<bool()> closed) { closed_ = std::move(closed); }
+    // Called instead of a paste or a drop into the table that would make its text longer than
+    // mostTableCharacters, none of which is then inserted.
+    void onTooLongPaste(std::function<void()> refused);
 
     // The table beside the drawing, or over it where it is described; a shown window takes
     // the size that way needs, as far as its screen allows, unless it fills the screen.

@@ -12,6 +12,7 @@
 #include "lesson/lesson_fixture.h"
 #include "qt/program.h"
 #include "support/fuzz_run.h"
+#include "support/memory_bound.h"
 #include "support/time_bound.h"
 
 #include <QApplication>
@@ -20,7 +21,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -35,12 +35,7 @@
 
 namespace {
 
-// The sanitizers make everything some threefold larger.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int larger = 3;
-#else
-constexpr int larger = 1;
-#endif
+constexpr long larger = cg::test::sanitizerGrowth;
 constexpr int slower = cg::sanitizerSlowdown;
 // What a file may take in an optimised build unless `--most-ms` says otherwise.
 constexpr long mostMilliseconds = 1000;
@@ -54,11 +49,7 @@ std::chrono::nanoseconds cpuTime() {
     return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
 }
 
-long peakMemoryKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
+using cg::test::peakMemoryKilobytes;
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;

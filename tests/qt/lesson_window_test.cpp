@@ -8,6 +8,7 @@
 #include "qt/text.h"
 #include "support/program_test.h"
 #include "support/scene.h"
+#include "support/write_file.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,10 +47,7 @@ QByteArray threeFigures() {
            "mnuretta2 \"1\" \"-2\" \"3\"\n";
 }
 
-bool write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+using cg::qt::test::writeFile;
 
 } // namespace
 
@@ -307,7 +305,7 @@ private slots:
     void savingOverAFileAsks() {
         point("1", "1");
         const QString path = dir_->filePath("a.conigrafo");
-        QVERIFY(write(path, "vecchio"));
+        QVERIFY(writeFile(path, "vecchio"));
         dialogs_->seen.clear();
         dialogs_->files.push_back(FileAnswer{path, {}});
         dialogs_->files.push_back(std::nullopt);
@@ -334,7 +332,7 @@ private slots:
         point("1", "1");
         const Screen before = screenOf(*program_);
         const QString path = dir_->filePath("errata.conigrafo");
-        QVERIFY(write(path, "Conigrafo lezione 1\nmnupunto \"1\" \"2\" \"3\"\nmnunessuno\n"));
+        QVERIFY(writeFile(path, "Conigrafo lezione 1\nmnupunto \"1\" \"2\" \"3\"\nmnunessuno\n"));
         dialogs_->seen.clear();
         dialogs_->yes.push_back(false); // the steps not saved: go on without saving
         dialogs_->files.push_back(FileAnswer{path, {}});
@@ -369,7 +367,7 @@ private slots:
         QVERIFY(large.open(QIODevice::WriteOnly) && large.write("Conigrafo lezione 1\n") > 0);
         QVERIFY(large.resize(qint64(cg::lesson::largestLessonFile) + 1));
         large.close();
-        QVERIFY(write(dir_->filePath("binario.conigrafo"), QByteArray("\xff\xfe\x00\x01", 4)));
+        QVERIFY(writeFile(dir_->filePath("binario.conigrafo"), QByteArray("\xff\xfe\x00\x01", 4)));
         point("1", "1");
         const Screen before = screenOf(*program_);
         const cg::qt::Program::Opening opened = program_->openLesson(dir_->filePath(name));
@@ -383,8 +381,8 @@ private slots:
     void aMissingPictureGivesItsNotice() {
         const QString path = dir_->filePath("figura.conigrafo");
         const QString picture = dir_->filePath("sparita.png");
-        QVERIFY(write(path, "Conigrafo lezione 1\nmnuapri \"" + picture.toUtf8() +
-                                "\"\nmnupunto \"1\" \"1\" \"2\"\n"));
+        QVERIFY(writeFile(path, "Conigrafo lezione 1\nmnuapri \"" + picture.toUtf8() +
+                                    "\"\nmnupunto \"1\" \"1\" \"2\"\n"));
         dialogs_->files.push_back(FileAnswer{path, {}});
         QVERIFY(program_->click("mnuaprilezione"));
         QCOMPARE(dialogs_->seen.size(), 2u);
@@ -431,7 +429,7 @@ private slots:
     // The command line's export of a lesson file is the menu's export of the opened lesson.
     void commandLineExportIsTheMenuExport() {
         const QString lesson = dir_->filePath("tre.conigrafo");
-        QVERIFY(write(lesson, threeFigures()));
+        QVERIFY(writeFile(lesson, threeFigures()));
         const QString fromLine = dir_->filePath("riga.png");
         QProcess run;
         run.start(CONIGRAFO_EXECUTABLE, {"--export", fromLine, "--scale", "2", lesson});
@@ -451,7 +449,7 @@ private slots:
     // A bad lesson file on the command line: status 1 and the message on the standard error.
     void commandLineBadFile() {
         const QString lesson = dir_->filePath("rotta.conigrafo");
-        QVERIFY(write(lesson, "Conigrafo lezione 9\n"));
+        QVERIFY(writeFile(lesson, "Conigrafo lezione 9\n"));
         QProcess run;
         run.start(CONIGRAFO_EXECUTABLE, {"--export", dir_->filePath("x.png"), lesson});
         QVERIFY(run.waitForFinished(30000));
@@ -463,7 +461,7 @@ private slots:
     // A lesson named at start opens in the main window, past the start screen.
     void startedWithALesson() {
         const QString lesson = dir_->filePath("tre.conigrafo");
-        QVERIFY(write(lesson, threeFigures()));
+        QVERIFY(writeFile(lesson, threeFigures()));
         cg::qt::Program p(1);
         p.startWith(lesson);
         QVERIFY(p.window.mainWindow().isVisible());

@@ -7,7 +7,9 @@
 // past them. The reader must refuse it or hand back a sensible image, within a time and a
 // memory bound; a failure is printed with the picture's seed and kept in the working folder.
 #include "qt/picture_files.h"
+#include "qt/support/write_file.h"
 #include "support/fuzz_run.h"
+#include "support/memory_bound.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -17,8 +19,6 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtEndian>
-
-#include <sys/resource.h>
 
 #include <array>
 #include <cstdio>
@@ -312,18 +312,11 @@ private:
     std::mt19937_64 random_;
 };
 
-long peakMemoryKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
+using cg::test::peakMemoryKilobytes;
 
 } // namespace
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using cg::qt::test::writeFile;
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);

@@ -1,11 +1,14 @@
 #include "support/exercise.h"
 
+#include "commands/working.h"
 #include "frame/form1.h"
+#include "support/time_bound.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -70,6 +73,57 @@ std::string writtenByTheCommand(const std::string& before, const std::string& af
     return added;
 }
 
+// Whether the text holds the word, as a word: "inf" in "infinito" is none.
+bool holdsWord(const std::string& text, std::string_view word) {
+    const auto letter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+        if ((at == 0 || !letter(text[at - 1])) &&
+            (at + word.size() == text.size() || !letter(text[at + word.size()])))
+            return true;
+    return false;
+}
+
+// The worked solution of each Given the command recorded, as "Svolgimento" shows it: it ends
+// within its bound, nothing escapes it, and it holds no "inf" or "nan" but in the answers it
+// echoes.
+void checkWorkings(const Form1& f, std::size_t from, const std::vector<std::string>& answers,
+                   const Bounds& bounds, std::vector<std::string>& faults) {
+    for (std::size_t g = from; g < f.givens.size(); ++g) {
+        if (bounds.workingsOneIn > 1) {
+            std::size_t chosen = std::hash<std::string>{}(f.givens[g].solver);
+            for (const std::string& t : f.givens[g].texts)
+                chosen = chosen * 31 + std::hash<std::string>{}(t);
+            if (chosen % bounds.workingsOneIn != 0) continue;
+        }
+        const std::string which = "the working of " + f.givens[g].solver;
+        std::string text;
+        try {
+            exact::Solution solution;
+            const std::chrono::nanoseconds took =
+                cpuTimeOf([&] { solution = workingOf(f.givens[g]); });
+            if (took > within(bounds.working))
+                faults.push_back(
+                    which + " took " +
+                    std::to_string(
+                        std::chrono::duration_cast<std::chrono::milliseconds>(took).count()) +
+                    " ms");
+            text = exact::plainText(solution);
+            for (const exact::Result& r : solution.results)
+                for (const std::string& d : r.decimals)
+                    text += "\n" + d;
+        } catch (const std::exception& e) {
+            faults.push_back(which + ": an exception escaped: " + e.what());
+            continue;
+        } catch (...) {
+            faults.push_back(which + ": an exception escaped that is no std::exception");
+            continue;
+        }
+        text = writtenByTheCommand({}, text, answers);
+        for (const char* bad : {"inf", "nan"})
+            if (holdsWord(text, bad)) faults.push_back(which + " holds \"" + bad + "\"");
+    }
+}
+
 } // namespace
 
 namespace {
@@ -107,6 +161,7 @@ std::vector<std::string> runChecked(Form1& f, ScriptedWindow& win, const MenuIte
     const std::string tableBefore = win.table;
     const int clearsBefore = win.clears;
     const std::size_t promptsBefore = win.prompts.size(), outlinesBefore = win.boxOutlines.size();
+    const std::size_t givensBefore = f.givens.size();
     win.boxLimit = win.boxesAsked() + bounds.boxes;
     const auto start = std::chrono::steady_clock::now();
     const std::size_t linesBefore = win.linesDrawn;
@@ -183,6 +238,7 @@ std::vector<std::string> runChecked(Form1& f, ScriptedWindow& win, const MenuIte
     for (const char* bad : {"inf", "nan"})
         if (written.find(bad) != std::string::npos)
             faults.push_back(std::string("the table holds \"") + bad + "\"");
+    checkWorkings(f, givensBefore, answers, bounds, faults);
     return faults;
 }
 

@@ -37,13 +37,21 @@ struct Bounds {
     std::size_t lines = 250'000;
     std::chrono::milliseconds time{10'000}; // taken by one command
     std::size_t boxes = 200;                // asked before the rest are cancelled
+    // Taken by the worked solution of one Given, in this thread's processor time (widened
+    // under the sanitizers): its own budget and the decimals it then goes on in.
+    std::chrono::milliseconds working{1'000};
+    // One in how many Givens has its working made and checked, chosen by their answers so that
+    // a replay checks the same ones: an exact working costs some times the command itself.
+    std::size_t workingsOneIn = 1;
 };
 
 // Runs the row on the form as a click does and returns what the command did wrong, one text
 // a fault: an exception out of the runner, a line, box outline or prompt position that is not
 // finite, "inf" or "nan" written in the table (other than inside an answer echoed as typed),
 // too many lines, too much time, boxes still asked after being cut off, the table changed
-// other than at its end or the drawing erased by a command that does not start them afresh.
+// other than at its end or the drawing erased by a command that does not start them afresh;
+// and for each Given the command recorded, its worked solution as "Svolgimento" shows it: an
+// exception out of it, too much time, "inf" or "nan" in it (but in an answer echoed).
 // Empty when the command kept every rule.
 std::vector<std::string> runChecked(Form1& f, ScriptedWindow& win, const MenuItem& row,
                                     const Bounds& bounds = {});

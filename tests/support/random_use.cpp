@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <iomanip>
 #include <sstream>
@@ -38,6 +39,8 @@ const std::array<std::vector<std::string>, 14> extremeBounds = {{
 std::string describe(const Step& step) {
     std::ostringstream out;
     out << step.row->name;
+    for (std::size_t k : step.figures)
+        out << " [figure " << k << "]";
     for (const std::string& a : step.answers) {
         out << " \"";
         if (a.size() > 40)
@@ -60,7 +63,10 @@ std::string describe(const Step& step) {
 
 RandomUse::RandomUse(std::uint64_t seed)
     : random_(seed)
-    , rows_(commandRows()) {}
+    , rows_(commandRows()) {
+    for (const MenuItem* row : rows_)
+        if (row->parent == "mnuproblemi") problems_.push_back(row);
+}
 
 std::string RandomUse::term(int depth) {
     const auto pick = [&](std::size_t n) { return std::size_t(random_() % n); };
@@ -182,6 +188,17 @@ std::vector<Step> RandomUse::sequence() {
             s.yesNo.push_back(pick(2) == 0);
         s.loadSucceeds = pick(5) != 0;
         s.saveSucceeds = pick(5) != 0;
+        if (!problems_.empty() && pick(6) == 0) {
+            // A problem on one or two of the figures drawn, then a point and a colour.
+            s.row = problems_[pick(problems_.size())];
+            s.figures.assign(1 + pick(2), 0);
+            for (std::size_t& k : s.figures)
+                k = pick(64);
+            s.answers.clear();
+            for (std::size_t n = pick(4); n > 0; --n)
+                s.answers.push_back(pick(8) == 0 ? answer() : plausible());
+            s.answers.push_back(std::to_string(1 + pick(8)));
+        }
     }
     return steps;
 }
@@ -203,7 +220,12 @@ std::optional<SequenceFault> replay(const std::vector<Step>& steps, const Playgr
         // A click on a disabled item does nothing.
         if (!isEnabled(win, *step.row)) continue;
         if (commandsRun) ++*commandsRun;
-        win.answers.assign(step.answers.begin(), step.answers.end());
+        win.answers.clear();
+        if (!form.figures.empty())
+            for (std::size_t figure : step.figures)
+                win.answers.push_back(
+                    std::to_string(std::lround(form.figures[figure % form.figures.size()].entry)));
+        win.answers.insert(win.answers.end(), step.answers.begin(), step.answers.end());
         win.yesNo.assign(step.yesNo.begin(), step.yesNo.end());
         win.loadSucceeds = step.loadSucceeds;
         win.saveSucceeds = step.saveSucceeds;

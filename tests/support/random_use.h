@@ -21,6 +21,9 @@ struct Step {
     const MenuItem* row = nullptr;
     std::vector<std::string> answers; // taken in order; the boxes after them are cancelled
     std::vector<bool> yesNo;          // taken in order; the questions after them get No
+    // Figures drawn by then, by their place among them (taken modulo their number), whose
+    // entry numbers are the first answers: a problem worked on what is on the screen.
+    std::vector<std::size_t> figures;
     bool loadSucceeds = true, saveSucceeds = true; // the scripted file system
 };
 
@@ -40,6 +43,7 @@ private:
     std::string term(int depth);
     std::mt19937_64 random_;
     std::vector<const MenuItem*> rows_;
+    std::vector<const MenuItem*> problems_; // the rows that work on figures drawn
 };
 
 struct SequenceFault {
@@ -48,10 +52,11 @@ struct SequenceFault {
 };
 
 // Where a sequence runs and how tightly: the window each run starts on (a scripted one unless
-// told), made for the sequence of that seed, and the bounds of every command.
+// told), made for the sequence of that seed, and the bounds of every command, a working checked
+// for one Given in thirty-two unless told.
 struct Playground {
     std::function<std::unique_ptr<ScriptedWindow>(std::uint64_t seed)> window;
-    Bounds bounds;
+    Bounds bounds{.workingsOneIn = 32};
     std::uint64_t seed = 0; // of the sequence run
 };
 

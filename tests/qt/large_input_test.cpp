@@ -1,0 +1,205 @@
+// What a user can hand the program at absurd sizes: a picture claiming tens of millions of
+// pixels, millions of characters pasted into the table, the grid drawn again and again on a
+// dense reference. Each is kept within a limit, said so when met, and every command after it
+// stays quick and small.
+#include "qt/picture_files.h"
+#include "qt/qt_window.h"
+#include "qt/windows.h"
+
+#include "support/crafted_pictures.h"
+#include "support/memory_bound.h"
+#include "support/program_test.h"
+#include "support/time_bound.h"
+#include "support/write_file.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QImageWriter>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+
+using cg::test::cpuTimeOf;
+using cg::test::peakMemoryKilobytes;
+using cg::test::within;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr long mostGrowthKilobytes = 300L * 1024 * cg::test::sanitizerGrowth;
+
+const QString pdfFilter = "Documento PDF, vettoriale, con la tabella (*.pdf)";
+const QString svgFilter = "Disegno SVG, vettoriale (*.svg)";
+const QString png4xFilter = "Immagine PNG 4x (*.png)";
+
+using cg::qt::test::writeFile;
+
+} // namespace
+
+class LargeInputTest : public cg::qt::test::ProgramTest {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    QPlainTextEdit& table() { return program_->window.mainWindow().table(); }
+    QLabel& picture() { return *program_->window.mainWindow().findChild<QLabel*>("Picture1"); }
+
+    // A circle, each of its answers typed in a box: a command as the user runs it.
+    void drawCircle() {
+        dialogs_->answers = {"0", "0", "2", "5"};
+        dialogs_->yes = {false};
+        QVERIFY(program_->click("mnucirconferenza1"));
+    }
+
+    // The processor time of a circle and of an export in each kind of file, and that none of
+    // them failed; the peak memory checked by the caller.
+    void expectQuickCommands() {
+        const auto circle = cpuTimeOf([&] { drawCircle(); });
+        QVERIFY2(circle < within(1000ms), qPrintable(QString::number(circle.count() / 1e6)));
+        for (const auto& [filter, name] :
+             {std::pair{pdfFilter, "d.pdf"}, std::pair{svgFilter, "d.svg"},
+              std::pair{png4xFilter, "d.png"}}) {
+            const QString path = dir_.filePath(name);
+            QFile::remove(path);
+            dialogs_->files = {cg::qt::test::FileAnswer{path, filter}};
+            const auto took = cpuTimeOf([&] { QVERIFY(program_->click("mnuesporta")); });
+            QVERIFY2(took < within(1000ms),
+                     qPrintable(QString("%1: %2 ms").arg(name).arg(took.count() / 1e6)));
+            QVERIFY2(QFile::exists(path), name);
+        }
+    }
+
+private slots:
+    void init() { ProgramTest::init(); }
+    void cleanup() { ProgramTest::cleanup(); }
+
+    void pasteIntoTheTable_data() {
+        QTest::addColumn<qsizetype>("length");
+        QTest::addColumn<bool>("replacesAll");
+        QTest::addColumn<bool>("inserted");
+        QTest::newRow("a line of notes") << qsizetype(9) << false << true;
+        QTest::newRow("up to the limit") << qsizetype(-1) << false << true;
+        QTest::newRow("one over the limit") << qsizetype(-2) << false << false;
+        QTest::newRow("the limit, over a selection of all")
+            << cg::qt::mostTableCharacters << true << true;
+        QTest::newRow("ten million characters") << qsizetype(10'000'000) << false << false;
+    }
+    // Up to the limit a paste goes in whole; past it none of it does, a notice says why, and
+    // the program goes on as quick as before.
+    void pasteIntoTheTable() {
+        QFETCH(qsizetype, length);
+        QFETCH(bool, replacesAll);
+        QFETCH(bool, inserted);
+        drawCircle();
+        const QString before = table().toPlainText();
+        const qsizetype room = cg::qt::mostTableCharacters - before.size();
+        if (length == -1) length = room;
+        if (length == -2) length = room + 1;
+        QString text;
+        text.reserve(length);
+        for (qsizetype k = 0; k < length; ++k)
+            text += k % 80 == 79 ? QChar('\n') : QChar(char16_t(u'a' + k % 26));
+        QApplication::clipboard()->setText(text);
+        table().setFocus();
+        if (replacesAll)
+            table().selectAll();
+        else
+            table().moveCursor(QTextCursor::End);
+        const long memory = peakMemoryKilobytes();
+        const auto took = cpuTimeOf([&] { table().paste(); });
+        QApplication::clipboard()->clear();
+        text.clear();
+        QVERIFY2(took < within(1000ms), qPrintable(QString::number(took.count() / 1e6)));
+        const bool told = !dialogs_->seen.empty() &&
+                          dialogs_->seen.back().title == "Tabella dei calcoli" &&
+                          dialogs_->seen.back().text.contains("mezzo milione di caratteri");
+        QCOMPARE(told, !inserted);
+        const QString after = table().toPlainText();
+        if (inserted)
+            QCOMPARE(after.size(), (replacesAll ? 0 : before.size()) + length);
+        else
+            QCOMPARE(after, before);
+        expectQuickCommands();
+        QVERIFY2(peakMemoryKilobytes() - memory < mostGrowthKilobytes,
+                 qPrintable(QString("%1 MB").arg(peakMemoryKilobytes() / 1024)));
+    }
+
+    void pictureTooLarge_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("told");
+        using cg::qt::test::bitmapClaiming;
+        using cg::qt::test::pngClaiming;
+        QTest::newRow("png claiming 3328 x 29060")
+            << pngClaiming(3328, 29060) << "alto.jpg" << true;
+        QTest::newRow("bitmap claiming 19 x 2097159")
+            << bitmapClaiming(19, 2097159) << "stretto.bmp" << true;
+        QTest::newRow("png one row over the limit") << pngClaiming(5000, 5001) << "a.png" << true;
+        QTest::newRow("not a picture")
+            << QByteArray("non è un disegno\r\n") << "testo.png" << false;
+    }
+    // A picture over the limit is not opened, the one shown before stays, and only then a
+    // notice says why: an unreadable file is still passed over in silence.
+    void pictureTooLarge() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, name);
+        QFETCH(bool, told);
+        QImage small(40, 30, QImage::Format_RGB32);
+        small.fill(Qt::green);
+        const QString first = dir_.filePath("verde.png");
+        QVERIFY(small.save(first));
+        const QString path = dir_.filePath(name);
+        QVERIFY(writeFile(path, content));
+        dialogs_->answers = {first, path};
+        QVERIFY(program_->click("mnuapri"));
+        QVERIFY(program_->click("mnuapri"));
+        QCOMPARE(picture().pixmap().size(), QSize(40, 30));
+        const bool said = dialogs_->seen.back().title == "Apri disegno" &&
+                          dialogs_->seen.back().text.contains("troppo grande");
+        QCOMPARE(said, told);
+    }
+
+    // The largest picture that opens, shown over the drawing, leaves every command and every
+    // export within a second.
+    void largestPictureShown() {
+        const QString path = dir_.filePath("grande.bmp");
+        {
+            QImage large(5000, 5000, QImage::Format_RGB32);
+            QCOMPARE(qint64(large.width()) * large.height(), cg::qt::mostPicturePixels);
+            large.fill(Qt::cyan);
+            QVERIFY(cg::qt::saveBitmap(large, path));
+        }
+        const long memory = peakMemoryKilobytes();
+        dialogs_->answers = {path};
+        const auto took = cpuTimeOf([&] { QVERIFY(program_->click("mnuapri")); });
+        QVERIFY2(took < within(1000ms), qPrintable(QString::number(took.count() / 1e6)));
+        QCOMPARE(picture().pixmap().size(), QSize(5000, 5000));
+        expectQuickCommands();
+        QVERIFY2(peakMemoryKilobytes() - memory < mostGrowthKilobytes,
+                 qPrintable(QString("%1 MB").arg(peakMemoryKilobytes() / 1024)));
+    }
+
+    // The grid of a reference whose units are a fraction of a pixel apart, drawn two hundred
+    // times in a row: each command quick, and the memory of the drawing bounded.
+    void gridAgainAndAgain() {
+        dialogs_->answers = {"-100000", "100000", "-70000", "70000"};
+        QVERIFY(program_->click("mnunuovoriferiment"));
+        const long memory = peakMemoryKilobytes();
+        std::chrono::nanoseconds slowest{};
+        for (int k = 0; k < 200; ++k)
+            slowest = std::max(
+                slowest, cpuTimeOf([&] { QVERIFY(program_->click("mnuriferimentorigato")); }));
+        QVERIFY2(slowest < within(1000ms), qPrintable(QString::number(slowest.count() / 1e6)));
+        const auto circle = cpuTimeOf([&] { drawCircle(); });
+        QVERIFY2(circle < within(1000ms), qPrintable(QString::number(circle.count() / 1e6)));
+        QVERIFY2(peakMemoryKilobytes() - memory < mostGrowthKilobytes,
+                 qPrintable(QString("%1 MB").arg(peakMemoryKilobytes() / 1024)));
+    }
+};
+
+QTEST_MAIN(LargeInputTest)
+#include "large_input_test.moc"
