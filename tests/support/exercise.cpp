@@ -163,7 +163,9 @@ std::vector<std::string> runChecked(Form1& f, ScriptedWindow& win, const MenuIte
     const std::size_t promptsBefore = win.prompts.size(), outlinesBefore = win.boxOutlines.size();
     const std::size_t givensBefore = f.givens.size();
     win.boxLimit = win.boxesAsked() + bounds.boxes;
-    const auto start = std::chrono::steady_clock::now();
+    // The command's own processor time: the tests running beside it do not count.
+    const std::chrono::nanoseconds start = threadProcessorTime();
+    const std::chrono::milliseconds mostTime = within(bounds.time);
     const std::size_t linesBefore = win.linesDrawn;
     win.firstNotFinite = SIZE_MAX;
     // The bound grows with the polygons the command builds, each of them its sides: a
@@ -185,12 +187,12 @@ std::vector<std::string> runChecked(Form1& f, ScriptedWindow& win, const MenuIte
         const std::size_t drawn = win.linesDrawn - linesBefore;
         if (drawn + 1 > 2 * allowed())
             throw Runaway{"cut off after " + std::to_string(drawn + 1) + " lines"};
-        if (std::chrono::steady_clock::now() - start > 2 * bounds.time)
-            throw Runaway{"cut off after drawing for " +
-                          std::to_string(
-                              std::chrono::duration_cast<std::chrono::milliseconds>(2 * bounds.time)
-                                  .count()) +
-                          " ms"};
+        if (threadProcessorTime() - start > 2 * mostTime)
+            throw Runaway{
+                "cut off after drawing for " +
+                std::to_string(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(2 * mostTime).count()) +
+                " ms"};
         win.lineMark = nextMark(drawn);
     };
     try {
@@ -202,7 +204,7 @@ std::vector<std::string> runChecked(Form1& f, ScriptedWindow& win, const MenuIte
     } catch (...) {
         faults.emplace_back("an exception escaped that is no std::exception");
     }
-    const auto took = std::chrono::steady_clock::now() - start;
+    const std::chrono::nanoseconds took = threadProcessorTime() - start;
     win.boxLimit = SIZE_MAX;
     win.lineMark = SIZE_MAX;
     win.atLineMark = nullptr;
@@ -223,7 +225,7 @@ std::vector<std::string> runChecked(Form1& f, ScriptedWindow& win, const MenuIte
             break;
         }
     if (drawn > allowed()) faults.push_back(std::to_string(drawn) + " lines drawn");
-    if (took > bounds.time)
+    if (took > mostTime)
         faults.push_back(
             std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()) +
             " ms taken");

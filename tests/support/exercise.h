@@ -35,7 +35,7 @@ struct Bounds {
     // two runs of a hundred thousand points each), and beyond them each side of every polygon
     // it builds.
     std::size_t lines = 250'000;
-    std::chrono::milliseconds time{10'000}; // taken by one command
+    std::chrono::milliseconds time{10'000}; // of processor time taken by one command
     std::size_t boxes = 200;                // asked before the rest are cancelled
     // Taken by the worked solution of one Given, in this thread's processor time (widened
     // under the sanitizers): its own budget and the decimals it then goes on in.
