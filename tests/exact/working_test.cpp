@@ -61,9 +61,9 @@ TEST(Working, WritesTheSectionsInOrderAndEachResultWithTheTablesDecimal) {
 
 TEST(Working, HugeDataGoOnInDecimalsFromTheStepTheyGrewAndSaySo) {
     const std::vector<std::string> texts{"1E300", "1E-300", "3"};
-    const auto start = std::chrono::steady_clock::now();
-    const exact::Solution s = exact::solve(sumsSolver, texts);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    exact::Solution s;
+    EXPECT_LT(cpuTimeOf([&] { s = exact::solve(sumsSolver, texts); }),
+              within(std::chrono::milliseconds(100)));
     ASSERT_FALSE(s.refused) << s.reason;
     ASSERT_TRUE(s.decimalFrom);
     const exact::Section& at = s.sections.at(s.decimalFrom->section);
