@@ -31,6 +31,114 @@ void scene(Surface& s) {
     drawScene(s);
 }
 
+// A burst as a command draws it: the scene, a marked point's cross, then the surface's end of
+// the burst.
+void burst(Surface& s) {
+    drawScene(s);
+    const float r = cg::markReach;
+    s.line(4000 - r, 3000, 4000 + r, 3000, 0xFF);
+    s.line(4000, 3000 - r, 4000, 3000 + r, 0xFF);
+    s.flush();
+}
+
+// Drawn after the scene's burst, the second burst of each case; and whether the record takes it
+// back as it ends.
+struct BurstAgain {
+    const char* name;
+    void (*then)(Surface&);
+    bool takenBack;
+};
+
+const BurstAgain burstsAgain[] = {
+    {"the same", burst, true},
+    {"the same, three times",
+     [](Surface& s) {
+         burst(s);
+         burst(s);
+     },
+     true},
+    {"the same after a burst of nothing",
+     [](Surface& s) {
+         s.flush();
+         burst(s);
+     },
+     true},
+    {"the same after a line",
+     [](Surface& s) {
+         s.line(300, 300, 900, 300, 0xFF);
+         s.flush();
+         burst(s);
+     },
+     false},
+    {"the same after a clear",
+     [](Surface& s) {
+         s.clear();
+         burst(s);
+     },
+     false},
+    {"one line more",
+     [](Surface& s) {
+         drawScene(s);
+         s.line(300, 300, 900, 300, 0xFF);
+         s.flush();
+     },
+     false},
+    {"the scene alone, its cross left out",
+     [](Surface& s) {
+         drawScene(s);
+         s.flush();
+     },
+     false},
+    {"the cross a sixteenth of a twip aside",
+     [](Surface& s) {
+         drawScene(s);
+         const float r = cg::markReach;
+         s.line(4000 - r, 3000, 4000 + r, 3000, 0xFF);
+         s.line(4000.0625f, 3000 - r, 4000.0625f, 3000 + r, 0xFF);
+         s.flush();
+     },
+     false},
+    {"the cross in another colour",
+     [](Surface& s) {
+         drawScene(s);
+         const float r = cg::markReach;
+         s.line(4000 - r, 3000, 4000 + r, 3000, 0xFF00);
+         s.line(4000, 3000 - r, 4000, 3000 + r, 0xFF00);
+         s.flush();
+     },
+     false},
+    {"the cross dotted",
+     [](Surface& s) {
+         drawScene(s);
+         const float r = cg::markReach;
+         s.setLineStyle(cg::LineStyle::Dot);
+         s.line(4000 - r, 3000, 4000 + r, 3000, 0xFF);
+         s.line(4000, 3000 - r, 4000, 3000 + r, 0xFF);
+         s.setLineStyle(cg::LineStyle::Solid);
+         s.flush();
+     },
+     false},
+    {"the cross as one line going on",
+     [](Surface& s) {
+         drawScene(s);
+         const float r = cg::markReach;
+         s.line(4000 - r, 3000, 4000 + r, 3000, 0xFF);
+         s.line(4000 + r, 3000, 4000 + r, 3000 + 2 * r, 0xFF);
+         s.flush();
+     },
+     false},
+    {"the same in two bursts",
+     [](Surface& s) {
+         drawScene(s);
+         s.flush();
+         const float r = cg::markReach;
+         s.line(4000 - r, 3000, 4000 + r, 3000, 0xFF);
+         s.line(4000, 3000 - r, 4000, 3000 + r, 0xFF);
+         s.flush();
+     },
+     false},
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Lines)
@@ -231,6 +339,69 @@ private slots:
                 r.line(l[0], l[1], l[2], l[3], 0xFF);
         });
         QCOMPARE(pixelsApart(expected, replayed, 0, 0), 0);
+    }
+
+    // A burst that repeats the one just before it, and only such a burst, is taken back as it
+    // ends: the record as it was, while the live surface painted it again; replayed at any
+    // ratio it gives the pixels a surface at that ratio drawing both bursts would hold.
+    void aBurstRepeatedIsTakenBack_data() {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(burstsAgain)); ++i)
+            QTest::newRow(burstsAgain[i].name) << i;
+    }
+    void aBurstRepeatedIsTakenBack() {
+        QFETCH(int, index);
+        const BurstAgain& c = burstsAgain[index];
+        const auto both = [&c](Surface& s) {
+            burst(s);
+            c.then(s);
+        };
+        Surface s(windowSize, 1.5, Qt::white, Qt::black);
+        burst(s);
+        const std::size_t pieces = s.drawing().pieces(), points = s.drawing().points(),
+                          bytes = s.drawing().encodedBytes(pieces);
+        c.then(s);
+        if (c.takenBack) {
+            QCOMPARE(s.drawing().pieces(), pieces);
+            QCOMPARE(s.drawing().points(), points);
+            QCOMPARE(s.drawing().encodedBytes(s.drawing().pieces()), bytes);
+        } else {
+            QVERIFY(s.drawing().pieces() > pieces / 2);
+            QVERIFY(s.drawing().pieces() != pieces || s.drawing().points() != points);
+        }
+        QCOMPARE(pixelsApart(plainPixels(s.image()), plainPixels(s.imageAt(1.5)), 0, 0), 0);
+        for (const qreal scale : {1.0, 3.0}) {
+            Surface live(windowSize, scale, Qt::white, Qt::black);
+            both(live);
+            QCOMPARE(pixelsApart(plainPixels(live.image()), plainPixels(s.imageAt(scale)), 0, 0),
+                     0);
+        }
+    }
+
+    // What a repeated burst said beside its lines stays after it is taken back, through a
+    // rewind to where the record stands; a burst after it still repeats the one it repeated.
+    void aBurstTakenBackKeepsItsLabels() {
+        Surface s(windowSize, 1, Qt::white, Qt::black);
+        burst(s);
+        const std::size_t pieces = s.drawing().pieces();
+        drawScene(s);
+        s.label({cg::Label::Kind::Mark, "A", {{4000, 3000}}, 0xFF, {0, 0, 11880, 7515}});
+        const float r = cg::markReach;
+        s.line(4000 - r, 3000, 4000 + r, 3000, 0xFF);
+        s.line(4000, 3000 - r, 4000, 3000 + r, 0xFF);
+        s.flush();
+        QCOMPARE(s.drawing().pieces(), pieces);
+        s.rewind(pieces, nullptr);
+        s.repaint(0, pieces);
+        QCOMPARE(s.drawing().labels().size(), 1u);
+        QCOMPARE(s.drawing().labels().front().text, "A");
+        burst(s);
+        QCOMPARE(s.drawing().pieces(), pieces);
+        // Back before the burst, the one before is gone: the same lines again are kept.
+        s.rewind(pieces / 2, nullptr);
+        s.repaint(0, s.drawing().pieces());
+        burst(s);
+        QCOMPARE(s.drawing().pieces(), pieces / 2 + pieces);
     }
 
     // Memory follows what is drawn: a curve swept twip by twip costs two bytes a point, and a
