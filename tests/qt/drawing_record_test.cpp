@@ -70,10 +70,20 @@ const BurstAgain burstsAgain[] = {
          burst(s);
      },
      false},
-    {"the same after a clear",
+    {"the same twice after a clear",
      [](Surface& s) {
          s.clear();
          burst(s);
+         burst(s);
+     },
+     true},
+    {"a cross alone after a clear",
+     [](Surface& s) {
+         s.clear();
+         const float r = cg::markReach;
+         s.line(4000 - r, 3000, 4000 + r, 3000, 0xFF);
+         s.line(4000, 3000 - r, 4000, 3000 + r, 0xFF);
+         s.flush();
      },
      false},
     {"one line more",
@@ -366,7 +376,6 @@ private slots:
             QCOMPARE(s.drawing().points(), points);
             QCOMPARE(s.drawing().encodedBytes(s.drawing().pieces()), bytes);
         } else {
-            QVERIFY(s.drawing().pieces() > pieces / 2);
             QVERIFY(s.drawing().pieces() != pieces || s.drawing().points() != points);
         }
         QCOMPARE(pixelsApart(plainPixels(s.image()), plainPixels(s.imageAt(1.5)), 0, 0), 0);

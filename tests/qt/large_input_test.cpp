@@ -211,14 +211,17 @@ private slots:
         drawCircle();
         const QImage before = plainPixels(program_->mainImage());
         const std::size_t steps = program_->lesson.done();
+        // The file's bytes, empty when the export failed or took more than a second.
         const auto exported = [&](const QString& filter, const QString& name) {
             const QString path = dir_.filePath(name);
+            QFile::remove(path);
             dialogs_->files = {cg::qt::test::FileAnswer{path, filter}};
-            const auto took = cpuTimeOf([&] { QVERIFY(program_->click("mnuesporta")); });
-            QVERIFY2(took < within(1000ms),
-                     qPrintable(QString("%1: %2 ms").arg(name).arg(took.count() / 1e6)));
+            const auto took = cpuTimeOf([&] { program_->click("mnuesporta"); });
             QFile file(path);
-            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+            if (took >= within(1000ms) || !file.open(QIODevice::ReadOnly)) {
+                qWarning("%s: %g ms", qPrintable(name), double(took.count()) / 1e6);
+                return QByteArray();
+            }
             return file.readAll();
         };
         const auto pngPixels = [](const QByteArray& png) {
@@ -228,6 +231,7 @@ private slots:
         const QImage grid = plainPixels(program_->mainImage());
         QVERIFY(grid != before);
         const QByteArray svg = exported(svgFilter, "uno.svg");
+        QVERIFY(!svg.isEmpty());
         const QImage png = pngPixels(exported(png4xFilter, "uno.png"));
         QVERIFY(!png.isNull());
         for (int k = 1; k < 200; ++k)
@@ -237,7 +241,7 @@ private slots:
             QVERIFY2(plainPixels(program_->mainImage()) == grid, after);
             QVERIFY2(exported(svgFilter, "d.svg") == svg, after);
             QVERIFY2(pngPixels(exported(png4xFilter, "d.png")) == png, after);
-            exported(pdfFilter, "d.pdf");
+            QVERIFY2(!exported(pdfFilter, "d.pdf").isEmpty(), after);
         };
         expectOneGrid("200 grids");
         for (int k = 0; k < 199; ++k)
