@@ -31,52 +31,63 @@ void scene(Surface& s) {
     drawScene(s);
 }
 
-// A burst as a command draws it: the scene, a marked point's cross, then the surface's end of
-// the burst.
-void burst(Surface& s) {
-    drawScene(s);
+// A marked point's cross as a command draws it, then the surface's end of the burst.
+void cross(Surface& s) {
     const float r = cg::markReach;
     s.line(4000 - r, 3000, 4000 + r, 3000, 0xFF);
     s.line(4000, 3000 - r, 4000, 3000 + r, 0xFF);
     s.flush();
 }
 
-// Drawn after the scene's burst, the second burst of each case; and whether the record takes it
-// back as it ends.
+// The scene and a cross in one burst.
+void burst(Surface& s) {
+    drawScene(s);
+    cross(s);
+}
+
+// Drawn after the scene's burst, the bursts of each case; and, when the record takes back the
+// repeats as they end, a drawing without them that leaves the same record.
 struct BurstAgain {
     const char* name;
     void (*then)(Surface&);
-    bool takenBack;
+    void (*leaves)(Surface&);
 };
 
 const BurstAgain burstsAgain[] = {
-    {"the same", burst, true},
+    {"the same", burst, burst},
     {"the same, three times",
      [](Surface& s) {
          burst(s);
          burst(s);
      },
-     true},
+     burst},
     {"the same after a burst of nothing",
      [](Surface& s) {
          s.flush();
          burst(s);
      },
-     true},
+     burst},
     {"the same after a line",
      [](Surface& s) {
          s.line(300, 300, 900, 300, 0xFF);
          s.flush();
          burst(s);
      },
-     false},
+     nullptr},
     {"the same twice after a clear",
      [](Surface& s) {
          s.clear();
          burst(s);
          burst(s);
      },
-     true},
+     burst},
+    {"a cross twice after a clear",
+     [](Surface& s) {
+         s.clear();
+         cross(s);
+         cross(s);
+     },
+     cross},
     {"a cross alone after a clear",
      [](Surface& s) {
          s.clear();
@@ -85,20 +96,20 @@ const BurstAgain burstsAgain[] = {
          s.line(4000, 3000 - r, 4000, 3000 + r, 0xFF);
          s.flush();
      },
-     false},
+     nullptr},
     {"one line more",
      [](Surface& s) {
          drawScene(s);
          s.line(300, 300, 900, 300, 0xFF);
          s.flush();
      },
-     false},
+     nullptr},
     {"the scene alone, its cross left out",
      [](Surface& s) {
          drawScene(s);
          s.flush();
      },
-     false},
+     nullptr},
     {"the cross a sixteenth of a twip aside",
      [](Surface& s) {
          drawScene(s);
@@ -107,7 +118,7 @@ const BurstAgain burstsAgain[] = {
          s.line(4000.0625f, 3000 - r, 4000.0625f, 3000 + r, 0xFF);
          s.flush();
      },
-     false},
+     nullptr},
     {"the cross in another colour",
      [](Surface& s) {
          drawScene(s);
@@ -116,7 +127,7 @@ const BurstAgain burstsAgain[] = {
          s.line(4000, 3000 - r, 4000, 3000 + r, 0xFF00);
          s.flush();
      },
-     false},
+     nullptr},
     {"the cross dotted",
      [](Surface& s) {
          drawScene(s);
@@ -127,7 +138,7 @@ const BurstAgain burstsAgain[] = {
          s.setLineStyle(cg::LineStyle::Solid);
          s.flush();
      },
-     false},
+     nullptr},
     {"the cross as one line going on",
      [](Surface& s) {
          drawScene(s);
@@ -136,7 +147,7 @@ const BurstAgain burstsAgain[] = {
          s.line(4000 + r, 3000, 4000 + r, 3000 + 2 * r, 0xFF);
          s.flush();
      },
-     false},
+     nullptr},
     {"the same in two bursts",
      [](Surface& s) {
          drawScene(s);
@@ -146,7 +157,7 @@ const BurstAgain burstsAgain[] = {
          s.line(4000, 3000 - r, 4000, 3000 + r, 0xFF);
          s.flush();
      },
-     false},
+     nullptr},
 };
 
 } // namespace
@@ -367,16 +378,19 @@ private slots:
             c.then(s);
         };
         Surface s(windowSize, 1.5, Qt::white, Qt::black);
-        burst(s);
-        const std::size_t pieces = s.drawing().pieces(), points = s.drawing().points(),
-                          bytes = s.drawing().encodedBytes(pieces);
-        c.then(s);
-        if (c.takenBack) {
-            QCOMPARE(s.drawing().pieces(), pieces);
-            QCOMPARE(s.drawing().points(), points);
-            QCOMPARE(s.drawing().encodedBytes(s.drawing().pieces()), bytes);
+        both(s);
+        const cg::qt::DrawingRecord& r = s.drawing();
+        if (c.leaves) {
+            Surface once(windowSize, 1.5, Qt::white, Qt::black);
+            c.leaves(once);
+            const cg::qt::DrawingRecord& expected = once.drawing();
+            QCOMPARE(r.pieces(), expected.pieces());
+            QCOMPARE(r.points(), expected.points());
+            QCOMPARE(r.encodedBytes(r.pieces()), expected.encodedBytes(expected.pieces()));
         } else {
-            QVERIFY(s.drawing().pieces() != pieces || s.drawing().points() != points);
+            Surface once(windowSize, 1.5, Qt::white, Qt::black);
+            burst(once);
+            QVERIFY(r.pieces() != once.drawing().pieces() || r.points() != once.drawing().points());
         }
         QCOMPARE(pixelsApart(plainPixels(s.image()), plainPixels(s.imageAt(1.5)), 0, 0), 0);
         for (const qreal scale : {1.0, 3.0}) {
