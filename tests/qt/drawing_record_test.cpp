@@ -31,11 +31,16 @@ void scene(Surface& s) {
     drawScene(s);
 }
 
-// A marked point's cross as a command draws it, then the surface's end of the burst.
-void cross(Surface& s) {
+// A marked point's cross, its upright line `aside` twips off the middle of the other.
+void crossOf(Surface& s, cg::Colour colour, float aside = 0) {
     const float r = cg::markReach;
-    s.line(4000 - r, 3000, 4000 + r, 3000, 0xFF);
-    s.line(4000, 3000 - r, 4000, 3000 + r, 0xFF);
+    s.line(4000 - r, 3000, 4000 + r, 3000, colour);
+    s.line(4000 + aside, 3000 - r, 4000 + aside, 3000 + r, colour);
+}
+
+// A cross as a command draws it, then the surface's end of the burst.
+void cross(Surface& s) {
+    crossOf(s, 0xFF);
     s.flush();
 }
 
@@ -91,10 +96,7 @@ const BurstAgain burstsAgain[] = {
     {"a cross alone after a clear",
      [](Surface& s) {
          s.clear();
-         const float r = cg::markReach;
-         s.line(4000 - r, 3000, 4000 + r, 3000, 0xFF);
-         s.line(4000, 3000 - r, 4000, 3000 + r, 0xFF);
-         s.flush();
+         cross(s);
      },
      nullptr},
     {"one line more",
@@ -113,28 +115,22 @@ const BurstAgain burstsAgain[] = {
     {"the cross a sixteenth of a twip aside",
      [](Surface& s) {
          drawScene(s);
-         const float r = cg::markReach;
-         s.line(4000 - r, 3000, 4000 + r, 3000, 0xFF);
-         s.line(4000.0625f, 3000 - r, 4000.0625f, 3000 + r, 0xFF);
+         crossOf(s, 0xFF, 1.f / 16);
          s.flush();
      },
      nullptr},
     {"the cross in another colour",
      [](Surface& s) {
          drawScene(s);
-         const float r = cg::markReach;
-         s.line(4000 - r, 3000, 4000 + r, 3000, 0xFF00);
-         s.line(4000, 3000 - r, 4000, 3000 + r, 0xFF00);
+         crossOf(s, 0xFF00);
          s.flush();
      },
      nullptr},
     {"the cross dotted",
      [](Surface& s) {
          drawScene(s);
-         const float r = cg::markReach;
          s.setLineStyle(cg::LineStyle::Dot);
-         s.line(4000 - r, 3000, 4000 + r, 3000, 0xFF);
-         s.line(4000, 3000 - r, 4000, 3000 + r, 0xFF);
+         crossOf(s, 0xFF);
          s.setLineStyle(cg::LineStyle::Solid);
          s.flush();
      },
@@ -152,10 +148,7 @@ const BurstAgain burstsAgain[] = {
      [](Surface& s) {
          drawScene(s);
          s.flush();
-         const float r = cg::markReach;
-         s.line(4000 - r, 3000, 4000 + r, 3000, 0xFF);
-         s.line(4000, 3000 - r, 4000, 3000 + r, 0xFF);
-         s.flush();
+         cross(s);
      },
      nullptr},
 };
@@ -409,10 +402,7 @@ private slots:
         const std::size_t pieces = s.drawing().pieces();
         drawScene(s);
         s.label({cg::Label::Kind::Mark, "A", {{4000, 3000}}, 0xFF, {0, 0, 11880, 7515}});
-        const float r = cg::markReach;
-        s.line(4000 - r, 3000, 4000 + r, 3000, 0xFF);
-        s.line(4000, 3000 - r, 4000, 3000 + r, 0xFF);
-        s.flush();
+        cross(s);
         QCOMPARE(s.drawing().pieces(), pieces);
         s.rewind(pieces, nullptr);
         s.repaint(0, pieces);
