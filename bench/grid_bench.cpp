@@ -83,7 +83,7 @@ void BM_ExportAfterGrids(benchmark::State& state) {
                                              : cg::qt::exportPng(area, 4, path + ".png");
         if (!written) state.SkipWithError("not written");
     }
-    state.counters["record KB"] = double(surface.drawing().bytes()) / 1024;
+    state.counters["record MB"] = double(surface.drawing().bytes()) / (1024 * 1024);
 }
 // format (0 PDF, 1 SVG, 2 PNG 4x), grids drawn
 BENCHMARK(BM_ExportAfterGrids)
