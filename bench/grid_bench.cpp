@@ -1,12 +1,19 @@
 // "R&igato" and "&Tarato" on the real Qt surface of the main window, from the default
 // reference to ones so dense that grid lines and ticks lie closer than a device pixel, at
-// device pixel ratios 1 and 2.
+// device pixel ratios 1 and 2. Each run draws over the one before, as a user asking again
+// does: the drawing's record keeps one grid, the screen is painted every time.
+// Then the exports after one grid and after two hundred in a row on the densest reference a
+// user types (-100000 to 100000 by -70000 to 70000), at ratio 2.
 #include "commands/reference_commands.h"
 #include "frame/form1.h"
 #include "frame/reference.h"
+#include "qt/drawing_export.h"
 #include "qt/program.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -51,6 +58,37 @@ BENCHMARK(BM_Reference<cg::drawTicked>)
     ->Name("Ticked")
     ->ArgNames({"reference", "dpr"})
     ->ArgsProduct({{0, 4, 5}, {1, 2}})
+    ->Unit(benchmark::kMillisecond);
+
+enum Format { Pdf, Svg, Png4x };
+
+void BM_ExportAfterGrids(benchmark::State& state) {
+    const auto format = Format(state.range(0));
+    cg::qt::Program program{2};
+    cg::Form1& form = program.form;
+    form.xmin = -100000, form.xmax = 100000, form.ymin = -70000, form.ymax = 70000;
+    cg::riferiment(form);
+    cg::qt::Surface& surface = program.window.surface(cg::WindowId::Main);
+    surface.flush();
+    for (int k = 0; k < state.range(1); ++k) {
+        cg::drawGrid(form);
+        surface.flush();
+    }
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("disegno");
+    for (auto _ : state) {
+        const cg::qt::ClientArea area{surface, {}};
+        const bool written = format == Pdf   ? cg::qt::exportPdf(area, "", QFont(), path + ".pdf")
+                             : format == Svg ? cg::qt::exportSvg(area, path + ".svg")
+                                             : cg::qt::exportPng(area, 4, path + ".png");
+        if (!written) state.SkipWithError("not written");
+    }
+    state.counters["record MB"] = double(surface.drawing().bytes()) / (1024 * 1024);
+}
+// format (0 PDF, 1 SVG, 2 PNG 4x), grids drawn
+BENCHMARK(BM_ExportAfterGrids)
+    ->ArgNames({"format", "grids"})
+    ->ArgsProduct({{0, 1, 2}, {1, 200}})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

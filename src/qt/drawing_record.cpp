@@ -285,6 +285,7 @@ std::optional<cg::AxisTicks> DrawingRecord::axisTicks() const {
 }
 
 void DrawingRecord::clear() {
+    burstFrom_ = lastFrom_ = lastTo_ = 0;
     labels_ = {};
     ticks_ = {};
     revised();
@@ -300,18 +301,63 @@ void DrawingRecord::clear() {
 void DrawingRecord::endRun() {
     linesOpen_ = false;
     runEnded_ = true;
+    endBurst();
+}
+
+bool DrawingRecord::repeats(std::size_t a, std::size_t b) const {
+    const std::size_t n = b - a;
+    if (pieces_.size() - b != n) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Piece& p = pieces_[a + i];
+        const Piece& q = pieces_[b + i];
+        // A burst's first piece starts a run of its own either way: after the end of one, or
+        // as the first of the record.
+        if (p.count != q.count || p.pen != q.pen || p.kind != q.kind || p.mark != q.mark ||
+            (i > 0 && p.afterRun != q.afterRun))
+            return false;
+    }
+    // Each piece's first point is kept whole, never as a step from the piece before: equal
+    // pieces take equal bytes wherever they lie.
+    const std::size_t from = pieces_[a].offset, to = pieces_[b].offset;
+    return std::size_t(bytes_.size()) - to == to - from &&
+           std::memcmp(bytes_.constData() + from, bytes_.constData() + to, to - from) == 0;
+}
+
+void DrawingRecord::endBurst() {
+    const std::size_t from = burstFrom_;
+    if (pieces_.size() == from) return; // nothing drawn: the burst before is still the last
+    if (lastTo_ == from && lastFrom_ < from && repeats(lastFrom_, from)) {
+        cut(from);
+        // What it said beside its lines stays, after the burst it repeated.
+        for (auto& l : labels_)
+            l.first = std::min(l.first, from);
+        for (auto& t : ticks_)
+            t.first = std::min(t.first, from);
+    } else {
+        lastFrom_ = from;
+        lastTo_ = pieces_.size();
+    }
+    burstFrom_ = pieces_.size();
+}
+
+void DrawingRecord::cut(std::size_t pieces) {
+    for (std::size_t i = pieces; i < pieces_.size(); ++i)
+        points_ -= pieces_[i].count;
+    bytes_.truncate(qsizetype(pieces_[pieces].offset));
+    pieces_.resize(pieces);
 }
 
 void DrawingRecord::truncate(std::size_t pieces) {
     const auto after = [pieces](const auto& a) { return a.first > pieces; };
     if (std::erase_if(labels_, after) + std::erase_if(ticks_, after) > 0) revised();
     if (pieces >= pieces_.size()) return;
-    for (std::size_t i = pieces; i < pieces_.size(); ++i)
-        points_ -= pieces_[i].count;
-    bytes_.truncate(qsizetype(pieces_[pieces].offset));
-    pieces_.resize(pieces);
+    cut(pieces);
     // Where a mark is taken the surface has painted its run: the next line starts another.
-    endRun();
+    // What was drawn before is no burst to repeat, unless it ended just here.
+    linesOpen_ = false;
+    runEnded_ = true;
+    burstFrom_ = pieces;
+    if (lastTo_ != pieces) lastFrom_ = lastTo_ = pieces;
 }
 
 std::size_t DrawingRecord::encodedBytes(std::size_t pieces) const {

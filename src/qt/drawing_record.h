@@ -12,6 +12,11 @@
 // a longer step takes five bytes, and the first point of each piece or a far one nine.
 // Lines in a row, each starting where the last one ended, share their points; plotters hand
 // their curves over as polylines.
+//
+// A burst (what is drawn between two ends of a run) that repeats the burst just before it,
+// piece for piece and point for point, is taken back as it ends: drawn over itself it changes
+// no pixel, as every line is painted opaque and its pixels follow from its own points alone.
+// A grid asked for again and again stays one grid, for the screen and for every replay.
 #pragma once
 
 #include "frame/window.h"
@@ -50,7 +55,8 @@ public:
     // value holds while it stays.
     std::uint64_t annotationRevision() const { return revision_; }
     // The surface painted what it had gathered: a line after this starts a run of its own on
-    // the surface, and so it does in a replay.
+    // the surface, and so it does in a replay. The end of a burst: one that repeats the burst
+    // before it is taken back here, and so it is never seen between two ends.
     void endRun();
     // Back to the first `pieces` pieces, as the record was when it had drawn only those; no
     // effect past its end.
@@ -118,6 +124,15 @@ private:
     std::vector<std::pair<std::size_t, cg::AxisTicks>> ticks_;
     std::uint64_t revision_ = 0;
     void revised();
+
+    // Where the burst being drawn began; and the burst before it, [lastFrom_, lastTo_), while
+    // nothing but repeats of it came after it.
+    std::size_t burstFrom_ = 0;
+    std::size_t lastFrom_ = 0, lastTo_ = 0;
+    // Whether the pieces from `b` on repeat those from `a` up to `b`.
+    bool repeats(std::size_t a, std::size_t b) const;
+    void endBurst();
+    void cut(std::size_t pieces); // back to the first `pieces`
 };
 
 } // namespace cg::qt

@@ -104,7 +104,8 @@ public:
 
     // Changes whenever the record loses pieces or is replaced (a clear, a rewind, another
     // drawing put back), never while it only grows: what was replayed from it up to some piece
-    // stays true while this stays the same.
+    // stays true while this stays the same. A burst that repeats the one before it is taken
+    // back as it ends (DrawingRecord::endRun), before a flush lets anyone see it.
     std::uint64_t revision() const { return revision_; }
 
     QSize logicalSize() const { return size_; }

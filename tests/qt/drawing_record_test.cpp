@@ -31,6 +31,128 @@ void scene(Surface& s) {
     drawScene(s);
 }
 
+// A marked point's cross, its upright line `aside` twips off the middle of the other.
+void crossOf(Surface& s, cg::Colour colour, float aside = 0) {
+    const float r = cg::markReach;
+    s.line(4000 - r, 3000, 4000 + r, 3000, colour);
+    s.line(4000 + aside, 3000 - r, 4000 + aside, 3000 + r, colour);
+}
+
+// A cross as a command draws it, then the surface's end of the burst.
+void cross(Surface& s) {
+    crossOf(s, 0xFF);
+    s.flush();
+}
+
+// The scene and a cross in one burst.
+void burst(Surface& s) {
+    drawScene(s);
+    cross(s);
+}
+
+// Drawn after the scene's burst, the bursts of each case; and, when the record takes back the
+// repeats as they end, a drawing without them that leaves the same record.
+struct BurstAgain {
+    const char* name;
+    void (*then)(Surface&);
+    void (*leaves)(Surface&);
+};
+
+const BurstAgain burstsAgain[] = {
+    {"the same", burst, burst},
+    {"the same, three times",
+     [](Surface& s) {
+         burst(s);
+         burst(s);
+     },
+     burst},
+    {"the same after a burst of nothing",
+     [](Surface& s) {
+         s.flush();
+         burst(s);
+     },
+     burst},
+    {"the same after a line",
+     [](Surface& s) {
+         s.line(300, 300, 900, 300, 0xFF);
+         s.flush();
+         burst(s);
+     },
+     nullptr},
+    {"the same twice after a clear",
+     [](Surface& s) {
+         s.clear();
+         burst(s);
+         burst(s);
+     },
+     burst},
+    {"a cross twice after a clear",
+     [](Surface& s) {
+         s.clear();
+         cross(s);
+         cross(s);
+     },
+     cross},
+    {"a cross alone after a clear",
+     [](Surface& s) {
+         s.clear();
+         cross(s);
+     },
+     nullptr},
+    {"one line more",
+     [](Surface& s) {
+         drawScene(s);
+         s.line(300, 300, 900, 300, 0xFF);
+         s.flush();
+     },
+     nullptr},
+    {"the scene alone, its cross left out",
+     [](Surface& s) {
+         drawScene(s);
+         s.flush();
+     },
+     nullptr},
+    {"the cross a sixteenth of a twip aside",
+     [](Surface& s) {
+         drawScene(s);
+         crossOf(s, 0xFF, 1.f / 16);
+         s.flush();
+     },
+     nullptr},
+    {"the cross in another colour",
+     [](Surface& s) {
+         drawScene(s);
+         crossOf(s, 0xFF00);
+         s.flush();
+     },
+     nullptr},
+    {"the cross dotted",
+     [](Surface& s) {
+         drawScene(s);
+         s.setLineStyle(cg::LineStyle::Dot);
+         crossOf(s, 0xFF);
+         s.setLineStyle(cg::LineStyle::Solid);
+         s.flush();
+     },
+     nullptr},
+    {"the cross as one line going on",
+     [](Surface& s) {
+         drawScene(s);
+         const float r = cg::markReach;
+         s.line(4000 - r, 3000, 4000 + r, 3000, 0xFF);
+         s.line(4000 + r, 3000, 4000 + r, 3000 + 2 * r, 0xFF);
+         s.flush();
+     },
+     nullptr},
+    {"the same in two bursts",
+     [](Surface& s) {
+         drawScene(s);
+         s.flush();
+         cross(s);
+     },
+     nullptr},
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Lines)
@@ -231,6 +353,68 @@ private slots:
                 r.line(l[0], l[1], l[2], l[3], 0xFF);
         });
         QCOMPARE(pixelsApart(expected, replayed, 0, 0), 0);
+    }
+
+    // A burst that repeats the one just before it, and only such a burst, is taken back as it
+    // ends: the record as it was, while the live surface painted it again; replayed at any
+    // ratio it gives the pixels a surface at that ratio drawing both bursts would hold.
+    void aBurstRepeatedIsTakenBack_data() {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(burstsAgain)); ++i)
+            QTest::newRow(burstsAgain[i].name) << i;
+    }
+    void aBurstRepeatedIsTakenBack() {
+        QFETCH(int, index);
+        const BurstAgain& c = burstsAgain[index];
+        const auto both = [&c](Surface& s) {
+            burst(s);
+            c.then(s);
+        };
+        Surface s(windowSize, 1.5, Qt::white, Qt::black);
+        both(s);
+        const cg::qt::DrawingRecord& r = s.drawing();
+        if (c.leaves) {
+            Surface once(windowSize, 1.5, Qt::white, Qt::black);
+            c.leaves(once);
+            const cg::qt::DrawingRecord& expected = once.drawing();
+            QCOMPARE(r.pieces(), expected.pieces());
+            QCOMPARE(r.points(), expected.points());
+            QCOMPARE(r.encodedBytes(r.pieces()), expected.encodedBytes(expected.pieces()));
+        } else {
+            Surface once(windowSize, 1.5, Qt::white, Qt::black);
+            burst(once);
+            QVERIFY(r.pieces() != once.drawing().pieces() || r.points() != once.drawing().points());
+        }
+        QCOMPARE(pixelsApart(plainPixels(s.image()), plainPixels(s.imageAt(1.5)), 0, 0), 0);
+        for (const qreal scale : {1.0, 3.0}) {
+            Surface live(windowSize, scale, Qt::white, Qt::black);
+            both(live);
+            QCOMPARE(pixelsApart(plainPixels(live.image()), plainPixels(s.imageAt(scale)), 0, 0),
+                     0);
+        }
+    }
+
+    // What a repeated burst said beside its lines stays after it is taken back, through a
+    // rewind to where the record stands; a burst after it still repeats the one it repeated.
+    void aBurstTakenBackKeepsItsLabels() {
+        Surface s(windowSize, 1, Qt::white, Qt::black);
+        burst(s);
+        const std::size_t pieces = s.drawing().pieces();
+        drawScene(s);
+        s.label({cg::Label::Kind::Mark, "A", {{4000, 3000}}, 0xFF, {0, 0, 11880, 7515}});
+        cross(s);
+        QCOMPARE(s.drawing().pieces(), pieces);
+        s.rewind(pieces, nullptr);
+        s.repaint(0, pieces);
+        QCOMPARE(s.drawing().labels().size(), 1u);
+        QCOMPARE(s.drawing().labels().front().text, "A");
+        burst(s);
+        QCOMPARE(s.drawing().pieces(), pieces);
+        // Back before the burst, the one before is gone: the same lines again are kept.
+        s.rewind(pieces / 2, nullptr);
+        s.repaint(0, s.drawing().pieces());
+        burst(s);
+        QCOMPARE(s.drawing().pieces(), pieces / 2 + pieces);
     }
 
     // Memory follows what is drawn: a curve swept twip by twip costs two bytes a point, and a

@@ -9,6 +9,7 @@
 #include "support/crafted_pictures.h"
 #include "support/memory_bound.h"
 #include "support/program_test.h"
+#include "support/scene.h"
 #include "support/time_bound.h"
 #include "support/write_file.h"
 
@@ -36,6 +37,7 @@ const QString pdfFilter = "Documento PDF, vettoriale, con la tabella (*.pdf)";
 const QString svgFilter = "Disegno SVG, vettoriale (*.svg)";
 const QString png4xFilter = "Immagine PNG 4x (*.png)";
 
+using cg::qt::test::plainPixels;
 using cg::qt::test::writeFile;
 
 } // namespace
@@ -198,6 +200,60 @@ private slots:
         QVERIFY2(circle < within(1000ms), qPrintable(QString::number(circle.count() / 1e6)));
         QVERIFY2(peakMemoryKilobytes() - memory < mostGrowthKilobytes,
                  qPrintable(QString("%1 MB").arg(peakMemoryKilobytes() / 1024)));
+    }
+
+    // Two hundred grids in a row leave the drawing as one grid leaves it: every export within
+    // a second and the same as after the first grid, pixel for pixel (the SVG byte for byte);
+    // each grid a step of the lesson, undone and done again as any step.
+    void exportsAfterGridAgainAndAgain() {
+        dialogs_->answers = {"-100000", "100000", "-70000", "70000"};
+        QVERIFY(program_->click("mnunuovoriferiment"));
+        drawCircle();
+        const QImage before = plainPixels(program_->mainImage());
+        const std::size_t steps = program_->lesson.done();
+        // The file's bytes, empty when the export failed or took more than a second.
+        const auto exported = [&](const QString& filter, const QString& name) {
+            const QString path = dir_.filePath(name);
+            QFile::remove(path);
+            dialogs_->files = {cg::qt::test::FileAnswer{path, filter}};
+            const auto took = cpuTimeOf([&] { program_->click("mnuesporta"); });
+            QFile file(path);
+            if (took >= within(1000ms) || !file.open(QIODevice::ReadOnly)) {
+                qWarning("%s: %g ms", qPrintable(name), double(took.count()) / 1e6);
+                return QByteArray();
+            }
+            return file.readAll();
+        };
+        const auto pngPixels = [](const QByteArray& png) {
+            return plainPixels(QImage::fromData(png, "PNG"));
+        };
+        QVERIFY(program_->click("mnuriferimentorigato"));
+        const QImage grid = plainPixels(program_->mainImage());
+        QVERIFY(grid != before);
+        const QByteArray svg = exported(svgFilter, "uno.svg");
+        QVERIFY(!svg.isEmpty());
+        const QImage png = pngPixels(exported(png4xFilter, "uno.png"));
+        QVERIFY(!png.isNull());
+        for (int k = 1; k < 200; ++k)
+            QVERIFY(program_->click("mnuriferimentorigato"));
+        QCOMPARE(program_->lesson.done(), steps + 200);
+        const auto expectOneGrid = [&](const char* after) {
+            QVERIFY2(plainPixels(program_->mainImage()) == grid, after);
+            QVERIFY2(exported(svgFilter, "d.svg") == svg, after);
+            QVERIFY2(pngPixels(exported(png4xFilter, "d.png")) == png, after);
+            QVERIFY2(!exported(pdfFilter, "d.pdf").isEmpty(), after);
+        };
+        expectOneGrid("200 grids");
+        for (int k = 0; k < 199; ++k)
+            QVERIFY(program_->click("mnuannulla"));
+        QCOMPARE(program_->lesson.done(), steps + 1);
+        QCOMPARE(plainPixels(program_->mainImage()), grid);
+        QVERIFY(program_->click("mnuannulla"));
+        QCOMPARE(plainPixels(program_->mainImage()), before);
+        for (int k = 0; k < 200; ++k)
+            QVERIFY(program_->click("mnuripeti"));
+        QCOMPARE(program_->lesson.done(), steps + 200);
+        expectOneGrid("undone and done again");
     }
 };
 

@@ -346,6 +346,42 @@ private slots:
         QVERIFY(program_->lesson.hasUnsavedSteps());
     }
 
+    // A grid drawn again over itself changes no pixel, yet it is the user's step: a lesson of
+    // such grids opens, each grid a step that undoes and redoes on its own.
+    void gridsAgainOpenAsSteps() {
+        const QString circleOnly = dir_->filePath("cerchio.conigrafo");
+        const QString grids = dir_->filePath("rigato.conigrafo");
+        const QByteArray circle = "Conigrafo lezione 1\n"
+                                  "mnucirconferenza1 \"0\" \"0\" \"3\" \"2\" no\n";
+        QVERIFY(writeFile(circleOnly, circle));
+        QVERIFY(writeFile(grids, circle + "mnuriferimentorigato\nmnuriferimentorigato\n"
+                                          "mnuriferimentorigato\n"));
+        QVERIFY(!program_->openLesson(circleOnly).problem);
+        const Screen start = screenOf(*program_);
+        const cg::qt::Program::Opening opened = program_->openLesson(grids);
+        QVERIFY2(!opened.problem, qPrintable(opened.problem.value_or("")));
+        QCOMPARE(program_->lesson.steps().size(), 4u);
+        QCOMPARE(program_->lesson.done(), 4u);
+        const Screen three = screenOf(*program_);
+        QVERIFY(three != start);
+        const cg::qt::DrawingRecord& record =
+            program_->window.surface(cg::WindowId::Main).drawing();
+        const std::size_t pieces = record.pieces();
+        QVERIFY(program_->click("mnuannulla"));
+        QCOMPARE(program_->lesson.done(), 3u);
+        QCOMPARE(screenOf(*program_), three);
+        QVERIFY(program_->click("mnuannulla"));
+        QCOMPARE(screenOf(*program_), three);
+        QVERIFY(program_->click("mnuannulla"));
+        QCOMPARE(program_->lesson.done(), 1u);
+        QCOMPARE(screenOf(*program_), start);
+        for (int k = 0; k < 3; ++k)
+            QVERIFY(program_->click("mnuripeti"));
+        QCOMPARE(program_->lesson.done(), 4u);
+        QCOMPARE(screenOf(*program_), three);
+        QCOMPARE(record.pieces(), pieces);
+    }
+
     // What is refused before it is read.
     void refusedBeforeReading_data() {
         QTest::addColumn<QString>("name");
