@@ -117,6 +117,8 @@ void BM_UndoAfterOpening(benchmark::State& state) {
             worst = std::max(worst, took);
         }
         state.PauseTiming();
+        state.counters["record_mb"] = double(surface.drawing().bytes()) / (1024 * 1024);
+        state.counters["images"] = double(program->drawing.images());
         program.reset();
         state.ResumeTiming();
     }
