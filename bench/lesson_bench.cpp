@@ -1,9 +1,11 @@
 // Opening a lesson of a thousand figure steps on the real main window at pixel ratio 2: read,
 // then replayed onto the screen, each step checked as it is done. A third of the steps are
 // points, a third circles and a third lines swept across the whole frame; and the longest
-// lesson of curves, opened or refused at its last step. Undo in that lesson, the drawing put
-// back from the surface's history, and the memory that history holds.
+// lesson of curves, opened or refused at its last step, and the first undos after opening it.
+// Undo in the thousand steps, the drawing put back from the surface's history, and the memory
+// that history holds.
 #include "commands/startup.h"
+#include "frame/processor_time.h"
 #include "lesson/lesson.h"
 #include "qt/qt_window.h"
 #include "qt/surface.h"
@@ -14,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -83,6 +87,51 @@ void BM_RefuseCurveSteps(benchmark::State& state) {
 BENCHMARK(BM_RefuseCurveSteps)
     ->ArgName("steps")
     ->Arg(500)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The first undos after opening the longest lesson of curves, as the user waits for each: the
+// undo up to the image ready for the screen, and the work the program then does before the
+// next key is taken (queued after the open too, so counted in the first undo). The processor
+// time of all `undos` of them; the first and the worst of them as counters.
+void BM_UndoAfterOpening(benchmark::State& state) {
+    const int undos = int(state.range(0));
+    const std::string text = cg::bench::curveLesson(5000);
+    std::chrono::nanoseconds first{}, worst{};
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto program = std::make_unique<Watched>();
+        if (program->lesson->open(text)) state.SkipWithError("the lesson did not open");
+        cg::qt::Surface& surface = program->window.surface(cg::WindowId::Main);
+        surface.takeDirtyRect();
+        state.ResumeTiming();
+        for (int i = 0; i < undos; ++i) {
+            const std::chrono::nanoseconds start = cg::threadProcessorTime();
+            if (i == 0) program->drawing.prepareUndo();
+            if (!program->lesson->undo()) state.SkipWithError("nothing to undo");
+            benchmark::DoNotOptimize(surface.takeDirtyRect());
+            benchmark::DoNotOptimize(surface.image().constBits());
+            program->drawing.prepareUndo();
+            const std::chrono::nanoseconds took = cg::threadProcessorTime() - start;
+            if (i == 0) first = std::max(first, took);
+            worst = std::max(worst, took);
+        }
+        state.PauseTiming();
+        state.counters["record_mb"] = double(surface.drawing().bytes()) / (1024 * 1024);
+        state.counters["images"] = double(program->drawing.images());
+        program.reset();
+        state.ResumeTiming();
+    }
+    state.counters["first_ms"] = double(first.count()) / 1e6;
+    state.counters["worst_ms"] = double(worst.count()) / 1e6;
+    state.SetItemsProcessed(state.iterations() * undos);
+}
+BENCHMARK(BM_UndoAfterOpening)
+    ->ArgName("undos")
+    ->Arg(1)
+    ->Arg(30)
+    ->Arg(300)
+    ->Iterations(2)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 

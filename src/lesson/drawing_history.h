@@ -17,6 +17,25 @@ public:
     // since. Only marks taken since the last restore to an earlier mark are restored; later
     // ones may be forgotten.
     virtual void restore(Mark mark) = 0;
+    // Many marks come at once until the matching end (a lesson opened): the history may keep
+    // fewer ways back to the places between them, as long as it can still go back to each.
+    virtual void beginManyMarks() {}
+    virtual void endManyMarks() {}
+};
+
+// Many marks for as long as it lasts, however the work that takes them ends.
+class ManyMarks {
+public:
+    explicit ManyMarks(DrawingHistory& history)
+        : history_(history) {
+        history_.beginManyMarks();
+    }
+    ~ManyMarks() { history_.endManyMarks(); }
+    ManyMarks(const ManyMarks&) = delete;
+    ManyMarks& operator=(const ManyMarks&) = delete;
+
+private:
+    DrawingHistory& history_;
 };
 
 // For a lesson that is only checked, never shown.

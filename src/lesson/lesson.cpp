@@ -428,6 +428,7 @@ std::optional<LessonError> Lesson::open(std::string_view fileText) {
     const std::size_t shown = done();
     const ViewSettings view = form_.view;
     form_.view = lesson.view;
+    const ManyMarks many(drawing_);
     toStart();
     startAsShown();
     steps_ = std::move(lesson.steps);

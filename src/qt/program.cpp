@@ -254,6 +254,8 @@ Program::Opening Program::openLesson(const QString& path) {
     lessonPath_ = path;
     window.setView(form.view);
     updateUndoItems();
+    // As after an undo: the first undo finds an image near where it goes.
+    QTimer::singleShot(0, &window.mainWindow(), [this] { history.prepareUndo(); });
     const QStringList missing = window.takeMissingPictures();
     if (missing.isEmpty()) return {};
     return {std::nullopt, QString("La lezione è aperta, ma il disegno \"%1\" non si trova o non "

@@ -76,8 +76,23 @@ SurfaceHistory::Mark SurfaceHistory::mark() {
         marks_.back().place.pieces == at.pieces)
         return marks_.back().id;
     marks_.push_back({next_++, at});
-    if (bursts_ == 0) keepImages(at);
+    if (bursts_ > 0) return marks_.back().id;
+    if (many_ > 0)
+        keepFew(at);
+    else
+        keepImages(at);
     return marks_.back().id;
+}
+
+void SurfaceHistory::beginManyMarks() {
+    ++many_;
+}
+
+void SurfaceHistory::endManyMarks() {
+    if (--many_ > 0 || bursts_ > 0 || marks_.empty()) return;
+    surface().flush();
+    follow();
+    keepNear(marks_.size() - 1);
 }
 
 SurfaceHistory::Burst::Burst(SurfaceHistory& history)
@@ -117,18 +132,33 @@ void SurfaceHistory::keepImages(const Place& at) {
     std::size_t lastFar = 0;
     for (const Kept& k : far_)
         if (k.place.drawing == at.drawing) lastFar = k.place.bytes;
-    if (at.bytes - lastFar >= spacing_.far) far_.push_back(packed(at));
     const QImage& image = surface().image();
+    if (at.bytes - lastFar >= spacing_.far) addFar(image, at);
     if (imageBytes(image) <= spacing_.memory * recordBytes()) near_ = Kept{at, image, {}};
     thin();
 }
 
-SurfaceHistory::Kept SurfaceHistory::packed(const Place& at) {
-    const QImage& image = surface().image();
+void SurfaceHistory::keepFew(const Place& at) {
+    std::size_t lastFar = 0;
+    for (const Kept& k : far_)
+        if (k.place.drawing == at.drawing && k.place.pieces <= at.pieces)
+            lastFar = std::max(lastFar, k.place.bytes);
+    if (at.bytes - lastFar <
+        std::max(spacing_.far, at.bytes / std::max<std::size_t>(spacing_.part, 1)))
+        return;
+    addFar(surface().image(), at);
+    thin();
+}
+
+void SurfaceHistory::addFar(const QImage& image, const Place& at) {
     // The fastest packing: a drawing is mostly background, and packs some thirty times.
     QByteArray bytes = qCompress(image.constBits(), int(image.sizeInBytes()), 1);
     bytes.squeeze(); // packed into room for the whole image
-    return {at, QImage(), std::move(bytes)};
+    const auto later = std::find_if(far_.begin(), far_.end(), [&](const Kept& k) {
+        return k.place.drawing > at.drawing ||
+               (k.place.drawing == at.drawing && k.place.pieces > at.pieces);
+    });
+    far_.insert(later, Kept{at, QImage(), std::move(bytes)});
 }
 
 QImage SurfaceHistory::unpacked(const Kept& kept) {
@@ -172,36 +202,62 @@ void SurfaceHistory::thin() {
 }
 
 void SurfaceHistory::prepareUndo() {
-    if (marks_.size() < 2) return;
-    Surface& s = surface();
-    s.flush();
+    if (marks_.empty()) return;
+    surface().flush();
     follow();
-    const Place target = marks_[marks_.size() - 2].place;
+    const Place now = here();
+    const Place& last = marks_.back().place;
+    if (last.drawing != now.drawing || last.pieces != now.pieces)
+        keepNear(marks_.size() - 1);
+    else if (marks_.size() >= 2)
+        keepNear(marks_.size() - 2);
+}
+
+void SurfaceHistory::keepNear(std::size_t index) {
+    Surface& s = surface();
+    const Place target = marks_[index].place;
     if (target.drawing != wiped_.size()) return; // before a clear: rare, and done on the way
     const Kept* base = baseFor(target, near_, far_);
     const std::size_t from = base ? base->place.bytes : 0;
     if (target.bytes - from <= spacing_.near) return;
     // The earliest mark from which the replay to the target is short, as a restore keeps it.
-    Place stop = target;
-    for (auto m = std::next(marks_.rbegin()); m != marks_.rend(); ++m) {
-        const Place& p = m->place;
+    std::size_t first = index;
+    while (first > 0) {
+        const Place& p = marks_[first - 1].place;
         if (p.drawing != target.drawing || p.bytes < from || target.bytes - p.bytes > spacing_.near)
             break;
-        stop = p;
+        --first;
     }
+    const Place stop = marks_[first].place;
     QImage image = base ? unpacked(*base) : QImage();
+    std::size_t painted = base ? base->place.pieces : 0;
     ImageTarget scratch = image.isNull()
                               ? ImageTarget(s.logicalSize(), s.devicePixelRatio(), s.background())
                               : ImageTarget(std::move(image));
-    {
-        Rasteriser painting(scratch, s.logicalSize(), s.devicePixelRatio(), s.background(),
-                            s.foreground());
-        s.drawing().replay(painting, base ? base->place.pieces : 0, stop.pieces);
-        painting.flush();
+    auto paintTo = [&](std::size_t pieces) {
+        {
+            Rasteriser painting(scratch, s.logicalSize(), s.devicePixelRatio(), s.background(),
+                                s.foreground());
+            s.drawing().replay(painting, painted, pieces);
+            painting.flush();
+        }
+        scratch.close();
+        painted = pieces;
+    };
+    std::size_t packedAt = from;
+    for (std::size_t m = 0; m < first; ++m) {
+        const Place& p = marks_[m].place;
+        if (p.drawing != target.drawing || p.pieces <= painted ||
+            p.bytes - packedAt < spacing_.far || stop.bytes - p.bytes < spacing_.far)
+            continue;
+        paintTo(p.pieces);
+        addFar(scratch.image(), p);
+        packedAt = p.bytes;
     }
-    scratch.close();
+    paintTo(stop.pieces);
     if (imageBytes(scratch.image()) <= spacing_.memory * recordBytes())
         near_ = Kept{stop, scratch.image(), {}};
+    thin();
 }
 
 void SurfaceHistory::restore(Mark mark) {

@@ -31,6 +31,9 @@ public:
         std::size_t near = 128 * 1024; // some five milliseconds of painting
         std::size_t far = 1024 * 1024; // packing takes some fifteen, unpacking ten
         std::size_t memory = 1;
+        // While many marks come at once, packed images at least this part of the record
+        // apart: their number grows with the record's logarithm, not with the record.
+        std::size_t part = 8;
     };
     explicit SurfaceHistory(QtWindow& window)
         : SurfaceHistory(window, Spacing()) {}
@@ -39,9 +42,13 @@ public:
     Mark mark() override;
     // A mark it does not know, or one forgotten, changes nothing.
     void restore(Mark mark) override;
-    // Work for the time between two undos: an image kept near the mark before the latest, so
-    // that going back there is as quick as going back to the latest. Changes nothing on the
-    // screen.
+    // Packed images only, ever further apart, while the marks last; at the end the image of
+    // the latest mark kept as after any mark.
+    void beginManyMarks() override;
+    void endManyMarks() override;
+    // Work for the time between two undos: an image kept near the mark the next undo goes
+    // back to (the latest, if something was drawn since, or else the one before), so that
+    // going back there is quick. Changes nothing on the screen.
     void prepareUndo();
 
     // While one lasts, marks keep no images: a lesson drawn again whole at once (in other
@@ -93,8 +100,15 @@ private:
     Place here();
     // Keeps an image at the place just marked when the replay from the last one grew long.
     void keepImages(const Place& at);
-    // The image now, packed.
-    Kept packed(const Place& at);
+    // The same while many marks come: a packed image when the replay from the last one grew
+    // long against the record.
+    void keepFew(const Place& at);
+    // An image as it is near the mark `index` of `marks_` (at the earliest mark from which
+    // the replay to it is short), painted from the nearest image before it; on a long way
+    // there, packed ones too at the usual spacing, for the undos that follow.
+    void keepNear(std::size_t index);
+    // An image packed, in its place among the others.
+    void addFar(const QImage& image, const Place& at);
     // Packed images dropped, the closest together first, until the images fit the record.
     void thin();
     std::size_t recordBytes();
@@ -107,6 +121,7 @@ private:
     std::uint64_t clears_ = 0;
     std::vector<DrawingRecord> wiped_; // each drawing before the current one, by number
     int bursts_ = 0;                   // lasting now
+    int many_ = 0;                     // many marks coming, lasting now
     std::optional<Kept> near_;
     std::vector<Kept> far_; // packed, in the order of their places
 };

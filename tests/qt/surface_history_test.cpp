@@ -1,3 +1,4 @@
+#include "lesson/drawing_history.h"
 #include "qt/qt_window.h"
 #include "qt/surface.h"
 #include "qt/surface_history.h"
@@ -199,6 +200,71 @@ private slots:
         }
     }
     void preparedUndosGiveTheSameDrawing_data() { undoAndRedoGiveTheSameDrawing_data(); }
+
+    void undosAfterManyMarksGiveTheSameDrawing_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("prepared");
+        for (qreal ratio : {1.0, 1.5, 2.0}) {
+            QTest::addRow("ratio %g, undos one after the other", ratio) << ratio << false;
+            QTest::addRow("ratio %g, work between undos", ratio) << ratio << true;
+        }
+    }
+    // Steps marked many at once (a lesson opened), then more one at a time: going back over
+    // all of them brings back each drawing exactly, from the few images kept, whether the
+    // work between undos is done or not.
+    void undosAfterManyMarksGiveTheSameDrawing() {
+        QFETCH(qreal, ratio);
+        QFETCH(bool, prepared);
+        Session s(ratio);
+        {
+            const cg::lesson::ManyMarks many(s.history);
+            for (int i = 0; i < 60; ++i)
+                s.step();
+        }
+        if (prepared) s.history.prepareUndo();
+        QVERIFY2(s.undo(), "back to the last of the many marks");
+        for (int i = 0; i < 8; ++i)
+            s.step();
+        while (!s.marks.empty()) {
+            if (prepared) {
+                const Drawn before = drawn(s.surface());
+                s.history.prepareUndo();
+                QCOMPARE(drawn(s.surface()), before);
+            }
+            QVERIFY2(s.undo(), qPrintable(QString("back to mark %1").arg(s.marks.size())));
+        }
+    }
+
+    // A long lesson of curves marked at once at ratio 2 keeps a handful of packed images,
+    // ever further apart rather than one every megabyte of record, and the image of the last
+    // mark as it is; all of it still fits in the record.
+    void manyMarksKeepFewImages() {
+        QtWindow w(2);
+        SurfaceHistory h(w);
+        Surface& s = w.surface(WindowId::Main);
+        std::vector<TwipPoint> curve;
+        {
+            const cg::lesson::ManyMarks many(h);
+            for (int step = 0; step < 400; ++step) {
+                h.mark();
+                curve.clear();
+                for (int i = 0; i < 12000; ++i)
+                    curve.push_back(
+                        {float(i), float(3700 + (step % 50) * 60 * std::sin(i * 0.002))});
+                w.polyline(curve, cg::Colour(0x0000FF));
+            }
+        }
+        const double record = double(s.drawing().bytes()), mb = 1024 * 1024;
+        QVERIFY2(double(h.bytes()) <= record + 64 * 1024,
+                 qPrintable(QString("%1 bytes kept, record %2").arg(h.bytes()).arg(record)));
+        QVERIFY2(double(h.bytes()) >= double(s.image().sizeInBytes()), "no image as it is");
+        // One a megabyte up to eight, then each an eighth of the record further on.
+        const double spaced =
+            8 + std::ceil(std::log(std::max(record / (8 * mb), 1.0)) / std::log(8.0 / 7.0));
+        QVERIFY2(
+            double(h.images()) <= spaced + 2,
+            qPrintable(QString("%1 images for %2 MB of record").arg(h.images()).arg(record / mb)));
+    }
 
     // A mark it never gave, or one forgotten by going back before it, changes nothing.
     void unknownMarksChangeNothing() {
