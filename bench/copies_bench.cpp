@@ -8,6 +8,8 @@
 
 #include "offscreen_main.h"
 
+#include "answering.h"
+
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -18,20 +20,8 @@
 
 namespace {
 
-// The real window, its input boxes answered from a list and its questions with No.
-class AnsweringWindow : public cg::qt::QtWindow {
-public:
-    using cg::qt::QtWindow::QtWindow;
-    std::deque<std::string> answers;
-    std::string inputBox(std::string_view, std::string_view, std::string_view,
-                         std::optional<cg::TwipPoint>) override {
-        if (answers.empty()) return {};
-        std::string a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    bool yesNoBox(std::string_view, std::string_view) override { return false; }
-};
+// The real window, answering the command's boxes.
+using AnsweringWindow = cg::bench::Answering<cg::qt::QtWindow>;
 
 struct Translation {
     const char* dx;

@@ -7,6 +7,8 @@
 #include "commands/working.h"
 #include "lesson/null_window.h"
 
+#include "answering.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -16,17 +18,7 @@
 
 namespace {
 
-class Answering final : public cg::lesson::NullWindow {
-public:
-    std::deque<std::string> answers;
-    std::string inputBox(std::string_view, std::string_view, std::string_view,
-                         std::optional<cg::TwipPoint>) override {
-        if (answers.empty()) return {};
-        std::string a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-};
+using Answering = cg::bench::Answering<cg::lesson::NullWindow>;
 
 struct Case {
     const char* name;
