@@ -25,6 +25,9 @@
 namespace {
 
 constexpr int steps = 1000;
+// Curve steps alternating sines and hyperbolas with all they draw: 600 of them near the most
+// drawing an opened lesson may cost (lesson/lesson_file.h).
+constexpr int longest = 600;
 
 std::string thousandSteps() {
     return cg::bench::mixedLesson(steps);
@@ -65,16 +68,16 @@ void BM_OpenThousandSteps(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenThousandSteps)->Unit(benchmark::kMillisecond);
 
-// The longest lesson a file may hold, all of it curves: the processor time of opening it, read,
-// checked and drawn on the screen, as the user waits for it.
+// Long lessons of curves, the longest near the most drawing an opened lesson may cost: the
+// processor time of opening it, read, checked and drawn on the screen, as the user waits for it.
 void BM_OpenCurveSteps(benchmark::State& state) {
     const int count = int(state.range(0));
     openEachTime(state, cg::bench::curveLesson(count), count, true);
 }
 BENCHMARK(BM_OpenCurveSteps)
     ->ArgName("steps")
-    ->Arg(500)
-    ->Arg(5000)
+    ->Arg(100)
+    ->Arg(longest)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -86,7 +89,7 @@ void BM_RefuseCurveSteps(benchmark::State& state) {
 }
 BENCHMARK(BM_RefuseCurveSteps)
     ->ArgName("steps")
-    ->Arg(500)
+    ->Arg(longest)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -96,7 +99,7 @@ BENCHMARK(BM_RefuseCurveSteps)
 // time of all `undos` of them; the first and the worst of them as counters.
 void BM_UndoAfterOpening(benchmark::State& state) {
     const int undos = int(state.range(0));
-    const std::string text = cg::bench::curveLesson(5000);
+    const std::string text = cg::bench::curveLesson(longest);
     std::chrono::nanoseconds first{}, worst{};
     for (auto _ : state) {
         state.PauseTiming();

@@ -3,6 +3,7 @@
 #include "commands/menu.h"
 #include "frame/numbers.h"
 #include "frame/reference.h"
+#include "frame/work_meter.h"
 #include "lesson/null_window.h"
 
 #include <algorithm>
@@ -416,7 +417,7 @@ void Lesson::adopt(std::vector<Step> steps, std::size_t onScreen) {
     }
 }
 
-std::optional<LessonError> Lesson::open(std::string_view fileText) {
+std::optional<LessonError> Lesson::open(std::string_view fileText, bool bounded) {
     std::variant<ReadLesson, LessonError> read = readLesson(fileText);
     if (LessonError* e = std::get_if<LessonError>(&read)) return std::move(*e);
     ReadLesson& lesson = std::get<ReadLesson>(read);
@@ -432,6 +433,7 @@ std::optional<LessonError> Lesson::open(std::string_view fileText) {
     toStart();
     startAsShown();
     steps_ = std::move(lesson.steps);
+    const std::uint64_t workBefore = workDone;
     for (std::size_t k = 0; k < steps_.size(); ++k) {
         const Step& step = steps_[k];
         Snapshot s = snapshot(step.kind == Step::Kind::Delete || step.kind == Step::Kind::Correct);
@@ -439,11 +441,15 @@ std::optional<LessonError> Lesson::open(std::string_view fileText) {
         std::string after = window_.tableText();
         if (!problem && !changedSince(s, after))
             problem = "il passo non disegna, non scrive e non cambia nulla";
+        const bool tooMuch = !problem && bounded && workDone - workBefore > mostWorkOpened;
+        if (tooMuch)
+            problem = "il disegno della lezione richiede troppi calcoli: è troppo lunga per "
+                      "essere aperta";
         keep(std::move(s), std::move(after));
         if (problem) {
             form_.view = view;
             adopt(std::move(before), shown);
-            return LessonError{lesson.lines[k], std::move(*problem)};
+            return LessonError{lesson.lines[k], std::move(*problem), tooMuch};
         }
     }
     markSaved();

@@ -6,6 +6,7 @@
 #include "lesson/step.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,15 +18,22 @@ namespace cg::lesson {
 inline constexpr int lessonFormatVersion = 1;
 // Far beyond any lesson made in class; a file over it is refused before it is read.
 inline constexpr std::size_t largestLessonFile = 16u << 20;
-// Opening replays every step twice (tried out, then shown): past this many, opening would keep
-// the user waiting for seconds.
+// Far beyond any lesson made in class, and a bound on what reading a file holds before its
+// steps are replayed.
 inline constexpr std::size_t mostLessonSteps = 5000;
+// What drawing the steps of a lesson being opened may cost (frame/work_meter.h): some 2,000
+// lines across the frame, or 700 curves with their asymptotes, within a second. A short file
+// can ask far more (a line repeated, tens of thousands of copies a line, long expressions), and
+// past this its opening is refused at the step that goes over.
+inline constexpr std::uint64_t mostWorkOpened = 20'000'000;
 
 // What is wrong with a lesson, in Italian, and where: the file's line from 1, or 0 for the
 // file as a whole.
 struct LessonError {
     std::size_t line = 0;
     std::string what;
+    // Refused only for the drawing its steps ask (mostWorkOpened): it would open if let run.
+    bool drawsTooMuch = false;
     // "riga 3: ..." or the text alone for the whole file.
     std::string message() const;
     bool operator==(const LessonError&) const = default;

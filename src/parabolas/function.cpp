@@ -3,6 +3,7 @@
 #include "frame/columns.h"
 #include "frame/numbers.h"
 #include "frame/reference.h"
+#include "frame/work_meter.h"
 
 #include <muParser.h>
 
@@ -373,8 +374,11 @@ private:
 struct Function::Parsed {
     mu::Parser parser;
     double x = 0; // bound to the parser's variable x
+    // What one evaluation costs against a point swept: a long text is as many points.
+    std::uint64_t work;
 
-    explicit Parsed(const std::string& expression) {
+    explicit Parsed(const std::string& expression)
+        : work(1 + expression.size() / 12) {
         parser.DefineVar("x", &x);
         parser.SetArgSep(';');
         parser.AddValIdent(readNumber);
@@ -434,6 +438,7 @@ parsedExpression(std::string_view typed,
 double Function::operator()(double x) const {
     if (fixed_) return fixed_(x);
     parsed_->x = x;
+    addWork(parsed_->work);
     try {
         return parsed_->parser.Eval();
     } catch (const mu::ParserError&) {

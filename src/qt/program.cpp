@@ -243,14 +243,16 @@ void Program::initialReference() {
     lesson.initialReference();
 }
 
-Program::Opening Program::openLesson(const QString& path) {
+Program::Opening Program::openLesson(const QString& path, bool bounded) {
     std::variant<std::string, QString> read = readLessonFile(path);
     if (const QString* problem = std::get_if<QString>(&read)) return {*problem, {}};
     window.takeMissingPictures();
-    if (std::optional<cg::lesson::LessonError> e = lesson.open(std::get<std::string>(read)))
+    if (std::optional<cg::lesson::LessonError> e =
+            lesson.open(std::get<std::string>(read), bounded))
         return {QString("Impossibile aprire la lezione \"%1\": %2.")
                     .arg(QDir::toNativeSeparators(path), toQString(e->message())),
-                {}};
+                {},
+                e->drawsTooMuch};
     lessonPath_ = path;
     window.setView(form.view);
     updateUndoItems();
@@ -290,7 +292,17 @@ void Program::openLessonByDialog() {
 }
 
 void Program::openLessonSaying(const QString& path) {
-    const Opening opened = openLesson(path);
+    Opening opened = openLesson(path);
+    // A lesson of the user's own may draw that much: it opens when they choose to wait.
+    if (opened.drawsTooMuch) {
+        if (!window.yesNoBox(QString("Il disegno della lezione \"%1\" richiede molti calcoli: "
+                                     "aprirla può richiedere parecchi secondi. Aprirla lo stesso?")
+                                 .arg(QDir::toNativeSeparators(path))
+                                 .toStdString(),
+                             openTitle))
+            return;
+        opened = openLesson(path, false);
+    }
     const QString& said = opened.problem ? *opened.problem : opened.notice;
     if (!said.isEmpty()) window.okBox(said.toStdString(), openTitle);
 }

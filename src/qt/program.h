@@ -42,9 +42,12 @@ public:
     struct Opening {
         std::optional<QString> problem;
         QString notice;
+        // The problem is only the time its drawing would take: unbounded, it would open.
+        bool drawsTooMuch = false;
     };
-    // Replaces the lesson with the file's. Shows and asks nothing.
-    Opening openLesson(const QString& path);
+    // Replaces the lesson with the file's. Shows and asks nothing. Bounded, a file whose steps
+    // draw for more than a second or so is refused (cg::lesson::mostWorkOpened).
+    Opening openLesson(const QString& path, bool bounded = true);
     // Writes the lesson on screen to the file; false when it could not be written.
     bool saveLesson(const QString& path);
 

@@ -1,5 +1,7 @@
 #include "qt/surface.h"
 
+#include "frame/work_meter.h"
+
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -15,11 +17,15 @@ Surface::Surface(QSize logicalSize, qreal devicePixelRatio, QColor background, Q
     , rasteriser_(screen_, logicalSize, dpr_, background, foreground) {}
 
 void Surface::line(float x1, float y1, float x2, float y2, std::optional<cg::Colour> colour) {
+    // A line alone costs what some fifty points of a curve do: the record and the raster
+    // each start afresh for it.
+    cg::addWork(48);
     record_.line(x1, y1, x2, y2, colour, rasteriser_.lineWidth(), rasteriser_.lineStyle());
     rasteriser_.line(x1, y1, x2, y2, colour);
 }
 
 void Surface::polyline(std::span<const cg::TwipPoint> points, std::optional<cg::Colour> colour) {
+    cg::addWork(points.size());
     record_.polyline(points, colour, rasteriser_.lineWidth(), rasteriser_.lineStyle());
     rasteriser_.polyline(points, colour);
 }

@@ -1,7 +1,7 @@
 // What a user can hand the program at absurd sizes: a picture claiming tens of millions of
 // pixels, millions of characters pasted into the table, the grid drawn again and again on a
-// dense reference. Each is kept within a limit, said so when met, and every command after it
-// stays quick and small.
+// dense reference, a short lesson file that draws for minutes. Each is kept within a limit, said so
+// when met, and every command after it stays quick and small.
 #include "qt/picture_files.h"
 #include "qt/qt_window.h"
 #include "qt/windows.h"
@@ -183,6 +183,69 @@ private slots:
         expectQuickCommands();
         QVERIFY2(peakMemoryKilobytes() - memory < mostGrowthKilobytes,
                  qPrintable(QString("%1 MB").arg(peakMemoryKilobytes() / 1024)));
+    }
+
+    // Small files whose steps would draw for seconds or minutes: each opened or refused within a
+    // second and a bounded memory, refused at the step that goes too far, the lesson on screen
+    // then as it was; a heavy step alone, or a lesson of many, still opens.
+    void lessonDrawingTooMuch_data() {
+        QTest::addColumn<QByteArray>("steps");
+        QTest::addColumn<int>("times");
+        QTest::addColumn<bool>("opens");
+        const QByteArray ten = "mnuinputvertici \"10\" \"3\" \"0\" \"2\" \"2\" \"1\" \"3\" "
+                               "\"-1\" \"3\" \"-2\" \"2\" \"-3\" \"0\" \"-3\" \"-1\" "
+                               "\"-1\" \"-3\" \"0\" \"-3\" \"2\" \"-2\"\n";
+        const QByteArray copies = "mnumultiplatra \"32767\" \"0,0001\" \"0\" \"2\"\n";
+        QByteArray sum;
+        for (int k = 1; k <= 1100; ++k)
+            sum += (k > 1 ? "+" : "") + QByteArray("sin(") + QByteArray::number(k % 97 + 1) + "*x)";
+        QTest::newRow("a line across the frame 4000 times")
+            << QByteArray("mnuretta4 \"-1E-320\" \"1E-320\" \"-1\" \"1\" no\n") << 4000 << false;
+        QTest::newRow("a circle 4000 times")
+            << QByteArray("mnucirconferenza4 \"8\" \"1\" \"7\" \"15,84\" \"-8,9\" \"-8,23\" "
+                          "\"6\" sì\n")
+            << 4000 << false;
+        QTest::newRow("32767 copies of ten vertices 40 times") << ten + copies << 40 << false;
+        QTest::newRow("a sum of 1100 sines 100 times") << "mnufunzione \"" + sum + "\" \"3\"\n"
+                                                       << 100 << false;
+        QTest::newRow("32767 copies of ten vertices once") << ten + copies << 1 << true;
+        QTest::newRow("two hundred circles")
+            << QByteArray("mnucirconferenza1 \"0\" \"0\" \"3\" \"5\" sì\n") << 200 << true;
+    }
+    void lessonDrawingTooMuch() {
+        QFETCH(QByteArray, steps);
+        QFETCH(int, times);
+        QFETCH(bool, opens);
+        drawCircle();
+        // The first step given once (the vertices of the copies), the last one `times` times.
+        const qsizetype last = steps.lastIndexOf('\n', steps.size() - 2) + 1;
+        QByteArray text = "Conigrafo lezione 1\n" + steps.left(last);
+        for (int k = 0; k < times; ++k)
+            text += steps.mid(last);
+        const QString path = dir_.filePath("lunga.conigrafo");
+        QVERIFY(writeFile(path, text));
+        const std::string lesson = program_->lesson.text();
+        const std::string table = program_->window.tableText();
+        const QImage drawing = plainPixels(program_->mainImage());
+        const long memory = peakMemoryKilobytes();
+        cg::qt::Program::Opening opening;
+        const auto took = cpuTimeOf([&] { opening = program_->openLesson(path); });
+        QVERIFY2(took < within(1000ms), qPrintable(QString::number(took.count() / 1e6)));
+        QVERIFY2(peakMemoryKilobytes() - memory < mostGrowthKilobytes,
+                 qPrintable(QString("%1 MB").arg(peakMemoryKilobytes() / 1024)));
+        QCOMPARE(!opening.problem, opens);
+        if (opens) return;
+        const QString says = *opening.problem;
+        QVERIFY2(says.endsWith(": il disegno della lezione richiede troppi calcoli: è troppo "
+                               "lunga per essere aperta."),
+                 qPrintable(says));
+        const qsizetype at = says.indexOf("\": riga ");
+        QVERIFY(at > 0);
+        const int line = says.mid(at + 8).section(':', 0, 0).toInt();
+        QVERIFY2(line > 2 && line < int(text.count('\n')), qPrintable(says));
+        QCOMPARE(program_->lesson.text(), lesson);
+        QCOMPARE(program_->window.tableText(), table);
+        QCOMPARE(plainPixels(program_->mainImage()), drawing);
     }
 
     // The grid of a reference whose units are a fraction of a pixel apart, drawn two hundred

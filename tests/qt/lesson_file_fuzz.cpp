@@ -9,6 +9,7 @@
 // untouched when refused.
 // A failure is printed with the file's seed and the file is kept in the working folder.
 #include "commands/startup.h"
+#include "lesson/lesson_file.h"
 #include "lesson/lesson_fixture.h"
 #include "qt/program.h"
 #include "support/fuzz_run.h"
@@ -95,8 +96,12 @@ public:
                 how += " cut@" + std::to_string(text.size());
                 continue;
             case 2: {
-                // A line repeated, now and then past the most steps a lesson may hold.
-                const std::size_t times = pick(4) == 0 ? 1 + pick(6000) : 1 + pick(3);
+                // A line repeated, now and then past the most steps a lesson may hold; a long
+                // line no further than a little past the largest file, which is refused unread
+                // (a huge answer repeated thousands of times would take gigabytes here).
+                std::size_t times = pick(4) == 0 ? 1 + pick(6000) : 1 + pick(3);
+                times = std::max<std::size_t>(
+                    1, std::min(times, 2 * cg::lesson::largestLessonFile / (l.size() + 1)));
                 lines.insert(lines.begin() + std::ptrdiff_t(line), times, l);
                 how += " repeated" + std::to_string(line) + "x" + std::to_string(times);
                 break;

@@ -346,6 +346,47 @@ private slots:
         QVERIFY(program_->lesson.hasUnsavedSteps());
     }
 
+    // A lesson whose drawing takes seconds is refused unasked from the command line, but from the
+    // menu the user is asked whether to wait for it: No leaves everything as it was and says
+    // nothing more, Yes opens it whole.
+    void aHeavyLessonOpensWhenTheUserWaits_data() {
+        QTest::addColumn<bool>("wait");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+    void aHeavyLessonOpensWhenTheUserWaits() {
+        QFETCH(bool, wait);
+        const QString path = dir_->filePath("copie.conigrafo");
+        const QByteArray copies = "mnumultiplatra \"25000\" \"0,0001\" \"0\" \"2\"\n";
+        QVERIFY(writeFile(path, "Conigrafo lezione 1\n"
+                                "mnuinputvertici \"10\" \"3\" \"0\" \"2\" \"2\" \"1\" \"3\" "
+                                "\"-1\" \"3\" \"-2\" \"2\" \"-3\" \"0\" \"-3\" \"-1\" \"-1\" "
+                                "\"-3\" \"0\" \"-3\" \"2\" \"-2\"\n" +
+                                    copies + copies));
+        const cg::qt::Program::Opening unasked = program_->openLesson(path);
+        QVERIFY(unasked.problem && unasked.drawsTooMuch);
+        QVERIFY2(unasked.problem->contains("riga 4: il disegno della lezione richiede troppi "
+                                           "calcoli: è troppo lunga per essere aperta."),
+                 qPrintable(*unasked.problem));
+        const Screen before = screenOf(*program_);
+        dialogs_->seen.clear();
+        dialogs_->files.push_back(FileAnswer{path, {}});
+        dialogs_->yes.push_back(wait);
+        QVERIFY(program_->click("mnuaprilezione"));
+        QCOMPARE(dialogs_->seen.back().text,
+                 "Il disegno della lezione \"" + QDir::toNativeSeparators(path) +
+                     "\" richiede molti calcoli: aprirla può richiedere parecchi secondi. "
+                     "Aprirla lo stesso?");
+        if (!wait) {
+            QCOMPARE(screenOf(*program_), before);
+            QCOMPARE(program_->lesson.steps().size(), 0u);
+            return;
+        }
+        QCOMPARE(program_->lesson.steps().size(), 3u);
+        QVERIFY(!program_->lesson.hasUnsavedSteps());
+        QVERIFY(screenOf(*program_) != before);
+    }
+
     // A grid drawn again over itself changes no pixel, yet it is the user's step: a lesson of
     // such grids opens, each grid a step that undoes and redoes on its own.
     void gridsAgainOpenAsSteps() {
