@@ -25,9 +25,9 @@
 namespace {
 
 constexpr int steps = 1000;
-// Curve steps alternating sines and hyperbolas with all they draw: 600 of them near the most
+// Curve steps alternating sines and hyperbolas with all they draw: 450 of them near the most
 // drawing an opened lesson may cost (lesson/lesson_file.h).
-constexpr int longest = 600;
+constexpr int longest = 450;
 
 std::string thousandSteps() {
     return cg::bench::mixedLesson(steps);

@@ -21,11 +21,11 @@ inline constexpr std::size_t largestLessonFile = 16u << 20;
 // Far beyond any lesson made in class, and a bound on what reading a file holds before its
 // steps are replayed.
 inline constexpr std::size_t mostLessonSteps = 5000;
-// What drawing the steps of a lesson being opened may cost (frame/work_meter.h): some 2,000
-// lines across the frame, or 700 curves with their asymptotes, within a second. A short file
+// What drawing the steps of a lesson being opened may cost (frame/work_meter.h): some 1,800
+// lines across the frame, or 480 curves with their asymptotes, within a second. A short file
 // can ask far more (a line repeated, tens of thousands of copies a line, long expressions), and
 // past this its opening is refused at the step that goes over.
-inline constexpr std::uint64_t mostWorkOpened = 20'000'000;
+inline constexpr std::uint64_t mostWorkOpened = 18'000'000;
 
 // What is wrong with a lesson, in Italian, and where: the file's line from 1, or 0 for the
 // file as a whole.
