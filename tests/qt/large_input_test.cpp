@@ -192,6 +192,10 @@ private slots:
         QTest::addColumn<QByteArray>("steps");
         QTest::addColumn<int>("times");
         QTest::addColumn<bool>("opens");
+        // The sanitizers slow a line drawn on its own (its record and its raster) some twenty
+        // times, twice what they do to the rest.
+        QTest::addColumn<int>("slower");
+        const int lines = cg::sanitizerSlowdown == 1 ? 1 : 25;
         const QByteArray ten = "mnuinputvertici \"10\" \"3\" \"0\" \"2\" \"2\" \"1\" \"3\" "
                                "\"-1\" \"3\" \"-2\" \"2\" \"-3\" \"0\" \"-3\" \"-1\" "
                                "\"-1\" \"-3\" \"0\" \"-3\" \"2\" \"-2\"\n";
@@ -200,22 +204,26 @@ private slots:
         for (int k = 1; k <= 1100; ++k)
             sum += (k > 1 ? "+" : "") + QByteArray("sin(") + QByteArray::number(k % 97 + 1) + "*x)";
         QTest::newRow("a line across the frame 4000 times")
-            << QByteArray("mnuretta4 \"-1E-320\" \"1E-320\" \"-1\" \"1\" no\n") << 4000 << false;
+            << QByteArray("mnuretta4 \"-1E-320\" \"1E-320\" \"-1\" \"1\" no\n") << 4000 << false
+            << cg::sanitizerSlowdown;
         QTest::newRow("a circle 4000 times")
             << QByteArray("mnucirconferenza4 \"8\" \"1\" \"7\" \"15,84\" \"-8,9\" \"-8,23\" "
                           "\"6\" sì\n")
-            << 4000 << false;
-        QTest::newRow("32767 copies of ten vertices 40 times") << ten + copies << 40 << false;
+            << 4000 << false << cg::sanitizerSlowdown;
+        QTest::newRow("32767 copies of ten vertices 40 times")
+            << ten + copies << 40 << false << lines;
         QTest::newRow("a sum of 1100 sines 100 times") << "mnufunzione \"" + sum + "\" \"3\"\n"
-                                                       << 100 << false;
-        QTest::newRow("32767 copies of ten vertices once") << ten + copies << 1 << true;
+                                                       << 100 << false << cg::sanitizerSlowdown;
+        QTest::newRow("32767 copies of ten vertices once") << ten + copies << 1 << true << lines;
         QTest::newRow("two hundred circles")
-            << QByteArray("mnucirconferenza1 \"0\" \"0\" \"3\" \"5\" sì\n") << 200 << true;
+            << QByteArray("mnucirconferenza1 \"0\" \"0\" \"3\" \"5\" sì\n") << 200 << true
+            << cg::sanitizerSlowdown;
     }
     void lessonDrawingTooMuch() {
         QFETCH(QByteArray, steps);
         QFETCH(int, times);
         QFETCH(bool, opens);
+        QFETCH(int, slower);
         drawCircle();
         // The first step given once (the vertices of the copies), the last one `times` times.
         const qsizetype last = steps.lastIndexOf('\n', steps.size() - 2) + 1;
@@ -230,7 +238,7 @@ private slots:
         const long memory = peakMemoryKilobytes();
         cg::qt::Program::Opening opening;
         const auto took = cpuTimeOf([&] { opening = program_->openLesson(path); });
-        QVERIFY2(took < within(1000ms), qPrintable(QString::number(took.count() / 1e6)));
+        QVERIFY2(took < 1000ms * slower, qPrintable(QString::number(took.count() / 1e6)));
         QVERIFY2(peakMemoryKilobytes() - memory < mostGrowthKilobytes,
                  qPrintable(QString("%1 MB").arg(peakMemoryKilobytes() / 1024)));
         QCOMPARE(!opening.problem, opens);
