@@ -10,6 +10,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMimeData>
@@ -31,9 +32,28 @@ namespace cg::qt {
 
 namespace {
 
+// The first of `families` installed here, or none. The database names a family that several
+// foundries make "Name [foundry]", and the bare name reaches the same face.
+QString firstInstalled(const QStringList& families) {
+    static const QStringList installed = QFontDatabase::families();
+    for (const QString& family : families)
+        for (const QString& name : installed)
+            if (name == family || (name.startsWith(family) &&
+                                   QStringView(name).sliced(family.size()).startsWith(u" [")))
+                return family;
+    return {};
+}
+
+// A font of the first family installed, alone: given families it cannot find, Qt asks
+// fontconfig for substitutes of each, and given several it gathers the fallbacks of every
+// size it loads, work the start-up would pay for each text. Only when none is installed is
+// the whole list handed over, for Qt's own substitutes.
 QFont font(const QStringList& families, double points, bool bold) {
     QFont f;
-    f.setFamilies(families);
+    if (const QString family = firstInstalled(families); !family.isEmpty())
+        f.setFamily(family);
+    else
+        f.setFamilies(families);
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;

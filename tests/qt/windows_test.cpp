@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
@@ -119,6 +120,46 @@ private slots:
         QVERIFY(near(box, pixel(200), 300, red));
         QVERIFY(near(box, pixel(10000), 300, red));
         QVERIFY(near(box, 300, pixel(7000), red));
+    }
+
+    // Each text takes the face its list of look-alikes reaches in Qt's own matching, whichever
+    // of them are installed, in the same style and size.
+    void eachTextKeepsTheFaceOfItsLookAlikes_data() {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QStringList>("lookAlikes");
+        const QStringList arial{"Arial", "Liberation Sans", "Nimbus Sans", "DejaVu Sans"};
+        const QStringList sansSerif{"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans",
+                                    "Nimbus Sans", "DejaVu Sans"};
+        const QStringList times{"Times New Roman", "Liberation Serif", "Nimbus Roman",
+                                "DejaVu Serif"};
+        const auto row = [](const char* name, WindowId w, const char* object, QStringList list) {
+            QTest::newRow(name) << int(w) << QString(object) << list;
+        };
+        row("title", WindowId::Start, "Label2", arial);
+        row("author", WindowId::Start, "Label1", arial);
+        row("start button", WindowId::Start, "Command1", sansSerif);
+        row("table", WindowId::Main, "txtscrivi", sansSerif);
+        row("help text", WindowId::Help, "Label1", times);
+        row("back button", WindowId::Help, "Command1", sansSerif);
+    }
+    void eachTextKeepsTheFaceOfItsLookAlikes() {
+        QFETCH(int, window);
+        QFETCH(QString, object);
+        QFETCH(QStringList, lookAlikes);
+        Program p;
+        QWidget* parent = &p.window.startWindow();
+        if (WindowId(window) == WindowId::Main) parent = &p.window.mainWindow();
+        if (WindowId(window) == WindowId::Help) parent = &p.window.helpWindow();
+        auto* shown = parent->findChild<QWidget*>(object);
+        QVERIFY(shown);
+        QFont whole = shown->font();
+        whole.setFamilies(lookAlikes);
+        const QFontInfo got(shown->font()), wanted(whole);
+        QCOMPARE(got.family(), wanted.family());
+        QCOMPARE(got.styleName(), wanted.styleName());
+        QCOMPARE(got.pixelSize(), wanted.pixelSize());
+        QCOMPARE(got.bold(), wanted.bold());
     }
 
     // Frame edges and axes where the mapping puts them, drawn on the still hidden window.
