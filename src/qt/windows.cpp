@@ -2,6 +2,7 @@
 
 #include "frame/form1.h"
 #include "qt/application.h"
+#include "qt/fonts.h"
 #include "qt/menu_bar.h"
 #include "qt/text.h"
 
@@ -10,7 +11,6 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMimeData>
@@ -31,47 +31,6 @@
 namespace cg::qt {
 
 namespace {
-
-// The first of `families` installed here, or none. The database names a family that several
-// foundries make "Name [foundry]", and the bare name reaches the same face.
-QString firstInstalled(const QStringList& families) {
-    static const QStringList installed = QFontDatabase::families();
-    for (const QString& family : families)
-        for (const QString& name : installed)
-            if (name == family || (name.startsWith(family) &&
-                                   QStringView(name).sliced(family.size()).startsWith(u" [")))
-                return family;
-    return {};
-}
-
-// A font of the first family installed, alone: given families it cannot find, Qt asks
-// fontconfig for substitutes of each, and given several it gathers the fallbacks of every
-// size it loads, work the start-up would pay for each text. Only when none is installed is
-// the whole list handed over, for Qt's own substitutes.
-QFont font(const QStringList& families, double points, bool bold) {
-    QFont f;
-    if (const QString family = firstInstalled(families); !family.isEmpty())
-        f.setFamily(family);
-    else
-        f.setFamilies(families);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-// The fonts the windows were laid out for, or the nearest look-alikes installed here.
-QFont sansSerif() {
-    return font(
-        {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Nimbus Sans", "DejaVu Sans"},
-        8.25, false);
-}
-QFont arial(double points) {
-    return font({"Arial", "Liberation Sans", "Nimbus Sans", "DejaVu Sans"}, points, true);
-}
-QFont timesNewRoman(double points) {
-    return font({"Times New Roman", "Liberation Serif", "Nimbus Roman", "DejaVu Serif"}, points,
-                true);
-}
 
 void setColours(QWidget& w, QColor background, QColor text) {
     QPalette p = w.palette();

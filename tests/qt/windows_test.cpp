@@ -3,6 +3,7 @@
 #include "commands/startup.h"
 #include "frame/form1.h"
 #include "frame/reference.h"
+#include "qt/fonts.h"
 #include "qt/menu_bar.h"
 #include "qt/program.h"
 
@@ -26,6 +27,7 @@
 #include <memory>
 
 using cg::WindowId;
+using cg::qt::Face;
 
 namespace {
 
@@ -127,26 +129,21 @@ private slots:
     void eachTextKeepsTheFaceOfItsLookAlikes_data() {
         QTest::addColumn<int>("window");
         QTest::addColumn<QString>("object");
-        QTest::addColumn<QStringList>("lookAlikes");
-        const QStringList arial{"Arial", "Liberation Sans", "Nimbus Sans", "DejaVu Sans"};
-        const QStringList sansSerif{"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans",
-                                    "Nimbus Sans", "DejaVu Sans"};
-        const QStringList times{"Times New Roman", "Liberation Serif", "Nimbus Roman",
-                                "DejaVu Serif"};
-        const auto row = [](const char* name, WindowId w, const char* object, QStringList list) {
-            QTest::newRow(name) << int(w) << QString(object) << list;
+        QTest::addColumn<int>("face");
+        const auto row = [](const char* name, WindowId w, const char* object, Face face) {
+            QTest::newRow(name) << int(w) << QString(object) << int(face);
         };
-        row("title", WindowId::Start, "Label2", arial);
-        row("author", WindowId::Start, "Label1", arial);
-        row("start button", WindowId::Start, "Command1", sansSerif);
-        row("table", WindowId::Main, "txtscrivi", sansSerif);
-        row("help text", WindowId::Help, "Label1", times);
-        row("back button", WindowId::Help, "Command1", sansSerif);
+        row("title", WindowId::Start, "Label2", Face::Arial);
+        row("author", WindowId::Start, "Label1", Face::Arial);
+        row("start button", WindowId::Start, "Command1", Face::SansSerif);
+        row("table", WindowId::Main, "txtscrivi", Face::SansSerif);
+        row("help text", WindowId::Help, "Label1", Face::TimesNewRoman);
+        row("back button", WindowId::Help, "Command1", Face::SansSerif);
     }
     void eachTextKeepsTheFaceOfItsLookAlikes() {
         QFETCH(int, window);
         QFETCH(QString, object);
-        QFETCH(QStringList, lookAlikes);
+        QFETCH(int, face);
         Program p;
         QWidget* parent = &p.window.startWindow();
         if (WindowId(window) == WindowId::Main) parent = &p.window.mainWindow();
@@ -154,7 +151,7 @@ private slots:
         auto* shown = parent->findChild<QWidget*>(object);
         QVERIFY(shown);
         QFont whole = shown->font();
-        whole.setFamilies(lookAlikes);
+        whole.setFamilies(cg::qt::lookAlikes(Face(face)));
         const QFontInfo got(shown->font()), wanted(whole);
         QCOMPARE(got.family(), wanted.family());
         QCOMPARE(got.styleName(), wanted.styleName());
