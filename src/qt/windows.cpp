@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -510,9 +511,9 @@ StartWindow::StartWindow(qreal devicePixelRatio, const ButtonClick& clicked, QWi
     : SurfaceView(QSize(px(10200), px(7185)), devicePixelRatio, lightGreen, Qt::red, parent) {
     setObjectName("Form2");
     setWindowTitle("Conigrafo");
-    setWindowIcon(programIcon());
-    // No border, no caption, no entry in the task bar; closing it still ends the program when
-    // nothing else is shown.
+    // No border, no caption, no entry in the task bar, hence an icon nobody sees before the
+    // screen is up: it is drawn from its SVG once the screen has painted (see event()).
+    // Closing the screen still ends the program when nothing else is shown.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_QuitOnClose, true);
     describe(
@@ -539,6 +540,14 @@ StartWindow::StartWindow(qreal devicePixelRatio, const ButtonClick& clicked, QWi
              "Assi cartesiani con una circonferenza, un'ellisse, una parabola e una retta");
 
     buttons_ = WindowButtons(*this, WindowId::Start, clicked, fit);
+}
+
+bool StartWindow::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && !iconAsked_) {
+        iconAsked_ = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
+    }
+    return SurfaceView::event(event);
 }
 
 HelpWindow::HelpWindow(qreal devicePixelRatio, const ButtonClick& clicked, QWidget* parent)

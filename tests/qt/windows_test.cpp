@@ -3,6 +3,7 @@
 #include "commands/startup.h"
 #include "frame/form1.h"
 #include "frame/reference.h"
+#include "qt/application.h"
 #include "qt/fonts.h"
 #include "qt/menu_bar.h"
 #include "qt/program.h"
@@ -122,6 +123,20 @@ private slots:
         QVERIFY(near(box, pixel(200), 300, red));
         QVERIFY(near(box, pixel(10000), 300, red));
         QVERIFY(near(box, 300, pixel(7000), red));
+    }
+
+    // Every window bears the program's icon once on the screen, the start screen's drawn
+    // only after it has painted.
+    void eachWindowBearsTheProgramIcon() {
+        Program p;
+        QWidget& start = p.window.startWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&start));
+        const qint64 icon = cg::qt::programIcon().cacheKey();
+        QTRY_COMPARE(start.windowIcon().cacheKey(), icon);
+        p.start();
+        QCOMPARE(p.window.mainWindow().windowIcon().cacheKey(), icon);
+        QCOMPARE(p.window.helpWindow().windowIcon().cacheKey(), icon);
+        QVERIFY(!start.windowIcon().pixmap(32).isNull());
     }
 
     // Each text takes the face its list of look-alikes reaches in Qt's own matching, whichever
