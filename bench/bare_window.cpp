@@ -6,6 +6,8 @@
 //   program's menu table as plain menus and actions, a text box, an image);
 // - `bare_window --after-start`: the first, then the second once the first has painted, as
 //   the program shows its start screen and then, "&Inizio" pressed, its main window.
+// With --painted after the mode (or alone, for the first), each prints the microseconds from
+// the fork (STARTUP_T0, see first_paint.h) to its last window's first paint done, and ends.
 #include "commands/menu.h"
 #include "commands/startup.h"
 #include "first_paint.h"
@@ -107,17 +109,27 @@ QMainWindow* menusLike() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const std::string_view mode = argc > 1 ? argv[1] : "";
-    if (mode == "--menus") {
-        menusLike()->show();
+    const QStringList arguments = QApplication::arguments();
+    const bool timed = arguments.contains("--painted");
+    FirstPaint last(printSinceForkAndQuit);
+    if (arguments.contains("--menus")) {
+        QMainWindow* menus = menusLike();
+        if (timed) menus->installEventFilter(&last);
+        menus->show();
         return QApplication::exec();
     }
     QWidget* start = startLike();
-    FirstPaint painted([start] {
-        menusLike()->show();
+    const bool after = arguments.contains("--after-start");
+    FirstPaint painted([start, timed, &last] {
+        QMainWindow* menus = menusLike();
+        if (timed) menus->installEventFilter(&last);
+        menus->show();
         start->hide();
     });
-    if (mode == "--after-start") start->installEventFilter(&painted);
+    if (after)
+        start->installEventFilter(&painted);
+    else if (timed)
+        start->installEventFilter(&last);
     start->show();
     return QApplication::exec();
 }

@@ -1,7 +1,9 @@
 // The program as main() runs it, with "&Inizio" pressed as soon as the start screen is up: the
 // main window is then the second window it maps. With --inizio-time it prints the
 // microseconds from the press to the main window shown (exposed, its first paint done), and
-// ends.
+// ends; with --start-painted, those from the fork (STARTUP_T0, see first_paint.h) to the start
+// screen's first paint done, "&Inizio" never pressed; with --main-painted, those from the fork
+// to the main window's.
 #include "first_paint.h"
 #include "qt/application.h"
 #include "qt/program.h"
@@ -11,24 +13,27 @@
 #include <QElapsedTimer>
 
 #include <cstdio>
-#include <cstring>
+#include <string_view>
 
 int main(int argc, char** argv) {
-    const bool timeInizio = argc > 1 && std::strcmp(argv[1], "--inizio-time") == 0;
+    const std::string_view mode = argc > 1 ? argv[1] : "";
     QApplication app(argc, argv);
     cg::qt::describeApplication();
     cg::qt::Program program;
     QElapsedTimer pressed;
     FirstPaint shown([&] {
+        if (mode == "--main-painted") return printSinceForkAndQuit();
         std::printf("%lld\n", static_cast<long long>(pressed.nsecsElapsed() / 1000));
         std::fflush(stdout);
         QApplication::quit();
     });
     // Pressed once the start screen is on the screen, as a user would.
     FirstPaint up([&] {
+        if (mode == "--start-painted") return printSinceForkAndQuit();
         pressed.start();
         program.window.startWindow().startButton().click();
-        if (timeInizio) program.window.mainWindow().canvas().installEventFilter(&shown);
+        if (mode == "--inizio-time" || mode == "--main-painted")
+            program.window.mainWindow().canvas().installEventFilter(&shown);
     });
     program.window.startWindow().installEventFilter(&up);
     return QApplication::exec();
