@@ -3,7 +3,8 @@
 // - `bare_window`: about what the start screen shows (two captions, an image, three buttons
 //   where the program puts them, no layout, no menus);
 // - `bare_window --menus`: about what the main window holds (the same menus, built from the
-//   program's menu table as plain menus and actions, a text box, an image);
+//   program's menu table as plain menus and actions, a text box with its scroll bars, an
+//   image);
 // - `bare_window --after-start`: the first, then the second once the first has painted, as
 //   the program shows its start screen and then, "&Inizio" pressed, its main window.
 // With --painted after the mode (or alone, for the first), each prints the microseconds from
@@ -100,6 +101,8 @@ QMainWindow* menusLike() {
     QFont bold = cg::qt::sansSerif();
     bold.setBold(true);
     table->setFont(bold);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(table);
     window->setCentralWidget(centre);
     return window;
