@@ -1,11 +1,22 @@
-// The yardsticks for the start-up figures, bare Qt Widgets windows shown at once:
-// `bare_window` about what the start screen shows (two captions, an image, three buttons, no
-// menus); `bare_window --menus` about what the main window holds (the same menus, built from
-// the program's menu table as plain menus and actions, a text box, an image).
+// The yardsticks for the start-up figures, bare Qt Widgets windows shown at once, each text in
+// the font the program's shows it in:
+// - `bare_window`: about what the start screen shows (two captions, an image, three buttons
+//   where the program puts them, no layout, no menus);
+// - `bare_window --menus`: about what the main window holds (the same menus, built from the
+//   program's menu table as plain menus and actions, a text box with its scroll bars, an
+//   image);
+// - `bare_window --after-start`: the first, then the second once the first has painted, as
+//   the program shows its start screen and then, "&Inizio" pressed, its main window.
+// With --painted after the mode (or alone, for the first), each prints the microseconds from
+// the fork (STARTUP_T0, see first_paint.h) to its last window's first paint done, and ends.
 #include "commands/menu.h"
+#include "commands/startup.h"
+#include "first_paint.h"
+#include "qt/fonts.h"
+#include "qt/text.h"
+#include "qt/windows.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMainWindow>
@@ -16,15 +27,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cstring>
 #include <map>
 #include <string_view>
 
 namespace {
 
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
+using cg::qt::toQString;
 
 QLabel* picture() {
     QPixmap image(394, 281);
@@ -40,16 +48,16 @@ void addMenus(QMenuBar& bar) {
         QMenu* parent = row.parent.empty() ? nullptr : menus[row.parent];
         switch (row.kind) {
         case cg::MenuItem::Kind::Menu:
-            menus[row.name] =
-                parent ? parent->addMenu(text(row.caption)) : bar.addMenu(text(row.caption));
+            menus[row.name] = parent ? parent->addMenu(toQString(row.caption))
+                                     : bar.addMenu(toQString(row.caption));
             break;
         case cg::MenuItem::Kind::Separator:
             if (parent) parent->addSeparator();
             break;
         case cg::MenuItem::Kind::Command: {
-            QAction* action =
-                parent ? parent->addAction(text(row.caption)) : bar.addAction(text(row.caption));
-            if (!row.shortcut.empty()) action->setShortcut(QKeySequence(text(row.shortcut)));
+            QAction* action = parent ? parent->addAction(toQString(row.caption))
+                                     : bar.addAction(toQString(row.caption));
+            if (!row.shortcut.empty()) action->setShortcut(QKeySequence(toQString(row.shortcut)));
             action->setEnabled(row.enabledAtStart);
             break;
         }
@@ -57,28 +65,74 @@ void addMenus(QMenuBar& bar) {
     }
 }
 
+QLabel* caption(QWidget* parent, const char* text, QRect place, double points) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(place);
+    label->setFont(cg::qt::arial(points));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+// The start screen's texts and image in its places, in pixels.
+QWidget* startLike() {
+    auto* window = new QWidget;
+    window->resize(680, 479);
+    caption(window, "Conigrafo", {120, 16, 468, 60}, 36);
+    caption(window, "Autore", {200, 376, 400, 41}, 18);
+    QLabel* image = picture();
+    image->setParent(window);
+    image->move(144, 88);
+    for (const cg::WindowButton& row : cg::windowButtons()) {
+        if (row.window != cg::WindowId::Start) continue;
+        auto* button = new QPushButton(toQString(row.caption), window);
+        button->setFont(cg::qt::sansSerif());
+        button->setGeometry(cg::qt::pxRect(row.place));
+    }
+    return window;
+}
+
+QMainWindow* menusLike() {
+    auto* window = new QMainWindow;
+    addMenus(*window->menuBar());
+    auto* centre = new QWidget;
+    auto* layout = new QVBoxLayout(centre);
+    layout->addWidget(picture());
+    auto* table = new QPlainTextEdit("Sistema di riferimento:");
+    QFont bold = cg::qt::sansSerif();
+    bold.setBold(true);
+    table->setFont(bold);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    layout->addWidget(table);
+    window->setCentralWidget(centre);
+    return window;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const bool withMenus = argc > 1 && std::strcmp(argv[1], "--menus") == 0;
-    QMainWindow window;
-    auto* centre = new QWidget;
-    auto* layout = new QVBoxLayout(centre);
-    if (withMenus) {
-        addMenus(*window.menuBar());
-        layout->addWidget(picture());
-        layout->addWidget(new QPlainTextEdit("Sistema di riferimento:"));
-    } else {
-        layout->addWidget(new QLabel("Conigrafo"));
-        layout->addWidget(picture());
-        layout->addWidget(new QLabel("Autore"));
-        auto* buttons = new QHBoxLayout;
-        for (const char* caption : {"&Inizio", "&Guida", "E&xit"})
-            buttons->addWidget(new QPushButton(caption));
-        layout->addLayout(buttons);
+    const QStringList arguments = QApplication::arguments();
+    const bool timed = arguments.contains("--painted");
+    FirstPaint last(printSinceForkAndQuit);
+    if (arguments.contains("--menus")) {
+        QMainWindow* menus = menusLike();
+        if (timed) menus->installEventFilter(&last);
+        menus->show();
+        return QApplication::exec();
     }
-    window.setCentralWidget(centre);
-    window.show();
+    QWidget* start = startLike();
+    const bool after = arguments.contains("--after-start");
+    FirstPaint painted([start, timed, &last] {
+        QMainWindow* menus = menusLike();
+        if (timed) menus->installEventFilter(&last);
+        menus->show();
+        start->hide();
+    });
+    if (after)
+        start->installEventFilter(&painted);
+    else if (timed)
+        start->installEventFilter(&last);
+    start->show();
     return QApplication::exec();
 }

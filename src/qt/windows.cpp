@@ -2,6 +2,7 @@
 
 #include "frame/form1.h"
 #include "qt/application.h"
+#include "qt/fonts.h"
 #include "qt/menu_bar.h"
 #include "qt/text.h"
 
@@ -21,6 +22,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -30,28 +32,6 @@
 namespace cg::qt {
 
 namespace {
-
-QFont font(const QStringList& families, double points, bool bold) {
-    QFont f;
-    f.setFamilies(families);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-// The fonts the windows were laid out for, or the nearest look-alikes installed here.
-QFont sansSerif() {
-    return font(
-        {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Nimbus Sans", "DejaVu Sans"},
-        8.25, false);
-}
-QFont arial(double points) {
-    return font({"Arial", "Liberation Sans", "Nimbus Sans", "DejaVu Sans"}, points, true);
-}
-QFont timesNewRoman(double points) {
-    return font({"Times New Roman", "Liberation Serif", "Nimbus Roman", "DejaVu Serif"}, points,
-                true);
-}
 
 void setColours(QWidget& w, QColor background, QColor text) {
     QPalette p = w.palette();
@@ -531,9 +511,9 @@ StartWindow::StartWindow(qreal devicePixelRatio, const ButtonClick& clicked, QWi
     : SurfaceView(QSize(px(10200), px(7185)), devicePixelRatio, lightGreen, Qt::red, parent) {
     setObjectName("Form2");
     setWindowTitle("Conigrafo");
-    setWindowIcon(programIcon());
-    // No border, no caption, no entry in the task bar; closing it still ends the program when
-    // nothing else is shown.
+    // No border, no caption, no entry in the task bar, hence an icon nobody sees before the
+    // screen is up: it is drawn from its SVG once the screen has painted (see event()).
+    // Closing the screen still ends the program when nothing else is shown.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_QuitOnClose, true);
     describe(
@@ -560,6 +540,14 @@ StartWindow::StartWindow(qreal devicePixelRatio, const ButtonClick& clicked, QWi
              "Assi cartesiani con una circonferenza, un'ellisse, una parabola e una retta");
 
     buttons_ = WindowButtons(*this, WindowId::Start, clicked, fit);
+}
+
+bool StartWindow::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && !iconAsked_) {
+        iconAsked_ = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
+    }
+    return SurfaceView::event(event);
 }
 
 HelpWindow::HelpWindow(qreal devicePixelRatio, const ButtonClick& clicked, QWidget* parent)

@@ -170,7 +170,11 @@ public:
     QPushButton& helpButton() { return buttons_[cg::startHelpButton]; }
     QPushButton& exitButton() { return buttons_[cg::startExitButton]; }
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    bool iconAsked_ = false;
     QLabel* title_;
     QLabel* author_;
     WindowButtons buttons_;

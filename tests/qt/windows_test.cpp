@@ -3,11 +3,14 @@
 #include "commands/startup.h"
 #include "frame/form1.h"
 #include "frame/reference.h"
+#include "qt/application.h"
+#include "qt/fonts.h"
 #include "qt/menu_bar.h"
 #include "qt/program.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
@@ -25,6 +28,7 @@
 #include <memory>
 
 using cg::WindowId;
+using cg::qt::Face;
 
 namespace {
 
@@ -119,6 +123,55 @@ private slots:
         QVERIFY(near(box, pixel(200), 300, red));
         QVERIFY(near(box, pixel(10000), 300, red));
         QVERIFY(near(box, 300, pixel(7000), red));
+    }
+
+    // Every window bears the program's icon once on the screen, the start screen's drawn
+    // only after it has painted.
+    void eachWindowBearsTheProgramIcon() {
+        Program p;
+        QWidget& start = p.window.startWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&start));
+        const qint64 icon = cg::qt::programIcon().cacheKey();
+        QTRY_COMPARE(start.windowIcon().cacheKey(), icon);
+        p.start();
+        QCOMPARE(p.window.mainWindow().windowIcon().cacheKey(), icon);
+        QCOMPARE(p.window.helpWindow().windowIcon().cacheKey(), icon);
+        QVERIFY(!start.windowIcon().pixmap(32).isNull());
+    }
+
+    // Each text takes the face its list of look-alikes reaches in Qt's own matching, whichever
+    // of them are installed, in the same style and size.
+    void eachTextKeepsTheFaceOfItsLookAlikes_data() {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<int>("face");
+        const auto row = [](const char* name, WindowId w, const char* object, Face face) {
+            QTest::newRow(name) << int(w) << QString(object) << int(face);
+        };
+        row("title", WindowId::Start, "Label2", Face::Arial);
+        row("author", WindowId::Start, "Label1", Face::Arial);
+        row("start button", WindowId::Start, "Command1", Face::SansSerif);
+        row("table", WindowId::Main, "txtscrivi", Face::SansSerif);
+        row("help text", WindowId::Help, "Label1", Face::TimesNewRoman);
+        row("back button", WindowId::Help, "Command1", Face::SansSerif);
+    }
+    void eachTextKeepsTheFaceOfItsLookAlikes() {
+        QFETCH(int, window);
+        QFETCH(QString, object);
+        QFETCH(int, face);
+        Program p;
+        QWidget* parent = &p.window.startWindow();
+        if (WindowId(window) == WindowId::Main) parent = &p.window.mainWindow();
+        if (WindowId(window) == WindowId::Help) parent = &p.window.helpWindow();
+        auto* shown = parent->findChild<QWidget*>(object);
+        QVERIFY(shown);
+        QFont whole = shown->font();
+        whole.setFamilies(cg::qt::lookAlikes(Face(face)));
+        const QFontInfo got(shown->font()), wanted(whole);
+        QCOMPARE(got.family(), wanted.family());
+        QCOMPARE(got.styleName(), wanted.styleName());
+        QCOMPARE(got.pixelSize(), wanted.pixelSize());
+        QCOMPARE(got.bold(), wanted.bold());
     }
 
     // Frame edges and axes where the mapping puts them, drawn on the still hidden window.
