@@ -418,7 +418,7 @@ void Lesson::adopt(std::vector<Step> steps, std::size_t onScreen) {
 }
 
 std::optional<LessonError> Lesson::open(std::string_view fileText, bool bounded) {
-    std::variant<ReadLesson, LessonError> read = readLesson(fileText);
+    std::variant<ReadLesson, LessonError> read = readLesson(fileText, bounded);
     if (LessonError* e = std::get_if<LessonError>(&read)) return std::move(*e);
     ReadLesson& lesson = std::get<ReadLesson>(read);
     // Replayed once, on the screen, each step checked as it is done: a long lesson of curves

@@ -111,8 +111,9 @@ public:
     bool hasUnsavedSteps();
     // Replaces the lesson with the file's, all done, the form's view the file's; on any problem (a
     // bad line, a command that does not take its answers as written, one that changes nothing) the
-    // error, the lesson and the screen as they were. Bounded, the drawing the steps ask is
-    // bounded too (mostWorkOpened): a file can ask minutes of it in a few lines.
+    // error, the lesson and the screen as they were. Bounded, so are the steps a file may hold
+    // and the drawing they ask (mostLessonSteps, mostWorkOpened): a file can ask minutes of it
+    // in a few lines.
     std::optional<LessonError> open(std::string_view fileText, bool bounded = true);
     // The lesson without step `index`: the remaining steps replayed from the start, the same
     // number of them on screen. On a problem the error, its line the number (from 1) of the

@@ -345,7 +345,7 @@ std::string writeLesson(std::span<const Step> steps, const ViewSettings& view) {
     return out;
 }
 
-std::variant<ReadLesson, LessonError> readLesson(std::string_view text) {
+std::variant<ReadLesson, LessonError> readLesson(std::string_view text, bool bounded) {
     if (text.size() > largestLessonFile)
         return LessonError{0, "il file supera i " + std::to_string(largestLessonFile >> 20) +
                                   " MiB: non è una lezione"};
@@ -393,9 +393,9 @@ std::variant<ReadLesson, LessonError> readLesson(std::string_view text) {
         std::variant<Step, std::string> step = readStep(line);
         if (std::string* problem = std::get_if<std::string>(&step))
             return LessonError{number, std::move(*problem)};
-        if (lesson.steps.size() == mostLessonSteps)
-            return LessonError{number, "la lezione ha più di " + std::to_string(mostLessonSteps) +
-                                           " passi"};
+        if (bounded && lesson.steps.size() == mostLessonSteps)
+            return LessonError{
+                number, "la lezione ha più di " + std::to_string(mostLessonSteps) + " passi", true};
         lesson.steps.push_back(std::move(std::get<Step>(step)));
         lesson.lines.push_back(number);
     }

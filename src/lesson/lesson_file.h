@@ -32,8 +32,9 @@ inline constexpr std::uint64_t mostWorkOpened = 18'000'000;
 struct LessonError {
     std::size_t line = 0;
     std::string what;
-    // Refused only for the drawing its steps ask (mostWorkOpened): it would open if let run.
-    bool drawsTooMuch = false;
+    // Refused only for its length, the steps it holds or the drawing they ask (mostLessonSteps,
+    // mostWorkOpened): unbounded, it would open.
+    bool tooLong = false;
     // "riga 3: ..." or the text alone for the whole file.
     std::string message() const;
     bool operator==(const LessonError&) const = default;
@@ -50,6 +51,7 @@ struct ReadLesson {
 
 // The steps as written; each named command is a command of the menu table. Whether the
 // commands take the answers is for the replay to find out.
-std::variant<ReadLesson, LessonError> readLesson(std::string_view text);
+// Unbounded, the file may hold any number of steps.
+std::variant<ReadLesson, LessonError> readLesson(std::string_view text, bool bounded = true);
 
 } // namespace cg::lesson

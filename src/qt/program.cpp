@@ -252,7 +252,7 @@ Program::Opening Program::openLesson(const QString& path, bool bounded) {
         return {QString("Impossibile aprire la lezione \"%1\": %2.")
                     .arg(QDir::toNativeSeparators(path), toQString(e->message())),
                 {},
-                e->drawsTooMuch};
+                e->tooLong};
     lessonPath_ = path;
     window.setView(form.view);
     updateUndoItems();
@@ -294,9 +294,9 @@ void Program::openLessonByDialog() {
 void Program::openLessonSaying(const QString& path) {
     Opening opened = openLesson(path);
     // A lesson of the user's own may draw that much: it opens when they choose to wait.
-    if (opened.drawsTooMuch) {
-        if (!window.yesNoBox(QString("Il disegno della lezione \"%1\" richiede molti calcoli: "
-                                     "aprirla può richiedere parecchi secondi. Aprirla lo stesso?")
+    if (opened.tooLong) {
+        if (!window.yesNoBox(QString("La lezione \"%1\" è molto lunga: aprirla può richiedere "
+                                     "parecchi secondi. Aprirla lo stesso?")
                                  .arg(QDir::toNativeSeparators(path))
                                  .toStdString(),
                              openTitle))

@@ -42,11 +42,12 @@ public:
     struct Opening {
         std::optional<QString> problem;
         QString notice;
-        // The problem is only the time its drawing would take: unbounded, it would open.
-        bool drawsTooMuch = false;
+        // The problem is only the lesson's length: unbounded, it would open.
+        bool tooLong = false;
     };
-    // Replaces the lesson with the file's. Shows and asks nothing. Bounded, a file whose steps
-    // draw for more than a second or so is refused (cg::lesson::mostWorkOpened).
+    // Replaces the lesson with the file's. Shows and asks nothing. Bounded, a file of more steps
+    // than a lesson holds, or whose steps draw for more than a second or so, is refused
+    // (cg::lesson::mostLessonSteps, mostWorkOpened).
     Opening openLesson(const QString& path, bool bounded = true);
     // Writes the lesson on screen to the file; false when it could not be written.
     bool saveLesson(const QString& path);

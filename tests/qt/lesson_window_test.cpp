@@ -346,43 +346,56 @@ private slots:
         QVERIFY(program_->lesson.hasUnsavedSteps());
     }
 
-    // A lesson whose drawing takes seconds is refused unasked from the command line, but from the
-    // menu the user is asked whether to wait for it: No leaves everything as it was and says
-    // nothing more, Yes opens it whole.
-    void aHeavyLessonOpensWhenTheUserWaits_data() {
+    // A lesson longer than an opening allows (its drawing, its steps) is refused unasked from the
+    // command line, but from the menu the user is asked whether to wait for it: No leaves
+    // everything as it was and says nothing more, Yes opens it whole.
+    void aLongLessonOpensWhenTheUserWaits_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QString>("why");
         QTest::addColumn<bool>("wait");
-        QTest::newRow("no") << false;
-        QTest::newRow("yes") << true;
-    }
-    void aHeavyLessonOpensWhenTheUserWaits() {
-        QFETCH(bool, wait);
-        const QString path = dir_->filePath("copie.conigrafo");
         const QByteArray copies = "mnumultiplatra \"25000\" \"0,0001\" \"0\" \"2\"\n";
-        QVERIFY(writeFile(path, "Conigrafo lezione 1\n"
-                                "mnuinputvertici \"10\" \"3\" \"0\" \"2\" \"2\" \"1\" \"3\" "
-                                "\"-1\" \"3\" \"-2\" \"2\" \"-3\" \"0\" \"-3\" \"-1\" \"-1\" "
-                                "\"-3\" \"0\" \"-3\" \"2\" \"-2\"\n" +
-                                    copies + copies));
+        const QByteArray heavy = "Conigrafo lezione 1\n"
+                                 "mnuinputvertici \"10\" \"3\" \"0\" \"2\" \"2\" \"1\" \"3\" "
+                                 "\"-1\" \"3\" \"-2\" \"2\" \"-3\" \"0\" \"-3\" \"-1\" \"-1\" "
+                                 "\"-3\" \"0\" \"-3\" \"2\" \"-2\"\n" +
+                                 copies + copies;
+        const QString drawing = "riga 4: il disegno della lezione richiede troppi calcoli: è "
+                                "troppo lunga per essere aperta.";
+        QByteArray many = "Conigrafo lezione 1\n";
+        for (int k = 0; k <= 5000; ++k)
+            many += "mnupunto \"" + QByteArray::number(k % 17) + "\" \"1\" \"2\"\n";
+        const QString steps = "riga 5002: la lezione ha più di 5000 passi.";
+        QTest::newRow("heavy drawing, no") << heavy << 3 << drawing << false;
+        QTest::newRow("heavy drawing, yes") << heavy << 3 << drawing << true;
+        QTest::newRow("too many steps, no") << many << 5001 << steps << false;
+        QTest::newRow("too many steps, yes") << many << 5001 << steps << true;
+    }
+    void aLongLessonOpensWhenTheUserWaits() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, steps);
+        QFETCH(QString, why);
+        QFETCH(bool, wait);
+        const QString path = dir_->filePath("lunga.conigrafo");
+        QVERIFY(writeFile(path, text));
         const cg::qt::Program::Opening unasked = program_->openLesson(path);
-        QVERIFY(unasked.problem && unasked.drawsTooMuch);
-        QVERIFY2(unasked.problem->contains("riga 4: il disegno della lezione richiede troppi "
-                                           "calcoli: è troppo lunga per essere aperta."),
-                 qPrintable(*unasked.problem));
+        QVERIFY(unasked.problem && unasked.tooLong);
+        QVERIFY2(unasked.problem->endsWith(why), qPrintable(*unasked.problem));
         const Screen before = screenOf(*program_);
         dialogs_->seen.clear();
         dialogs_->files.push_back(FileAnswer{path, {}});
         dialogs_->yes.push_back(wait);
         QVERIFY(program_->click("mnuaprilezione"));
         QCOMPARE(dialogs_->seen.back().text,
-                 "Il disegno della lezione \"" + QDir::toNativeSeparators(path) +
-                     "\" richiede molti calcoli: aprirla può richiedere parecchi secondi. "
-                     "Aprirla lo stesso?");
+                 "La lezione \"" + QDir::toNativeSeparators(path) +
+                     "\" è molto lunga: aprirla può richiedere parecchi secondi. Aprirla lo "
+                     "stesso?");
         if (!wait) {
             QCOMPARE(screenOf(*program_), before);
             QCOMPARE(program_->lesson.steps().size(), 0u);
             return;
         }
-        QCOMPARE(program_->lesson.steps().size(), 3u);
+        QCOMPARE(program_->lesson.steps().size(), std::size_t(steps));
         QVERIFY(!program_->lesson.hasUnsavedSteps());
         QVERIFY(screenOf(*program_) != before);
     }
