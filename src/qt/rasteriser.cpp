@@ -136,35 +136,38 @@ std::size_t appendInside(std::span<const cg::TwipPoint> points, std::size_t from
         const __m128d scale = _mm_set1_pd(k), low = _mm_set_pd(b.top, b.left),
                       high = _mm_set_pd(b.bottom, b.right), perGrid = _mm_set1_pd(snap.perGrid),
                       half = _mm_set1_pd(snap.half), halfWidth = _mm_set1_pd(snap.halfWidth),
-                      point5 = _mm_set1_pd(0.5), one = _mm_set1_pd(1),
-                      grid = _mm_set1_pd(snap.grid),
-                      offset = _mm_set1_pd(snap.half - snap.halfWidth + 0.5),
-                      margin = _mm_set1_pd(1e-6);
+                      point5 = _mm_set1_pd(0.5), grid = _mm_set1_pd(snap.grid);
         __m128d previous = _mm_set_pd(last.y(), last.x()), before = previous;
         bool twoBefore = run.size() >= 2;
         if (twoBefore) before = _mm_set_pd(run[run.size() - 2].y(), run[run.size() - 2].x());
-        // Where the points snapping to `previous` lie, a hair inside the edges that the
-        // rounding could move, and inside the bounds: most points of a plot land there, and
-        // need no snapping. Empty until a point has been snapped.
-        __m128d cellLow = _mm_set1_pd(1), cellHigh = _mm_set1_pd(0);
+        // The whole numbers of the last point snapped, both in one 64-bit word: every point is
+        // snapped and compared with them, its repeat found by one comparison. Shorter than
+        // asking first whether a point lies in the pixel of the one before, whose edges hang on
+        // that one's snapping: the processor learns sooner that a guess went wrong. None
+        // before the first point snapped.
+        std::int64_t lastWhole = std::numeric_limits<std::int64_t>::min();
         static_assert(sizeof(cg::TwipPoint) == 2 * sizeof(float));
         for (; i < points.size(); ++i) {
             const __m128 twips =
                 _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&points[i])));
             const __m128d d = _mm_mul_pd(_mm_cvtps_pd(twips), scale);
-            if (_mm_movemask_pd(_mm_and_pd(_mm_cmple_pd(cellLow, d), _mm_cmplt_pd(d, cellHigh))) ==
-                3)
-                continue;
-            // False for a non-finite coordinate too.
-            if (_mm_movemask_pd(_mm_and_pd(_mm_cmple_pd(low, d), _mm_cmple_pd(d, high))) != 3)
-                return i;
             const __m128d v =
                 _mm_add_pd(_mm_sub_pd(_mm_add_pd(_mm_mul_pd(d, perGrid), half), halfWidth), point5);
-            __m128d t = _mm_cvtepi32_pd(_mm_cvttpd_epi32(v));
-            t = _mm_sub_pd(t, _mm_and_pd(_mm_cmpgt_pd(t, v), one));
-            cellLow = _mm_max_pd(_mm_add_pd(_mm_mul_pd(_mm_sub_pd(t, offset), grid), margin), low);
-            cellHigh = _mm_min_pd(
-                _mm_sub_pd(_mm_mul_pd(_mm_sub_pd(_mm_add_pd(t, one), offset), grid), margin), high);
+            // Floored: one less where the truncation went up, the comparison's all-ones of each
+            // lane (-1) taken from its low half.
+            const __m128i truncated = _mm_cvttpd_epi32(v);
+            const __m128i whole = _mm_add_epi32(
+                truncated,
+                _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmpgt_pd(_mm_cvtepi32_pd(truncated), v)),
+                                  0x08));
+            const std::int64_t wholes = _mm_cvtsi128_si64(whole);
+            // False for a non-finite coordinate too.
+            const int inside =
+                _mm_movemask_pd(_mm_and_pd(_mm_cmple_pd(low, d), _mm_cmple_pd(d, high)));
+            if ((wholes == lastWhole) & (inside == 3)) continue;
+            if (inside != 3) return i;
+            lastWhole = wholes;
+            const __m128d t = _mm_cvtepi32_pd(whole);
             const __m128d p = _mm_mul_pd(_mm_add_pd(t, halfWidth), grid);
             // Snapped points are exact: no fuzzy comparison needed.
             if (_mm_movemask_pd(_mm_cmpeq_pd(p, previous)) == 3) continue;
@@ -571,26 +574,17 @@ void Rasteriser::finishPainted(double penWidth) {
     pending_.clear();
 }
 
-inline const Rasteriser::StepSpans* Rasteriser::stepSpans(QPointF a, QPointF b, bool sharpA,
-                                                          bool sharpB) {
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    if (!(std::abs(dx) <= 2 && std::abs(dy) <= 2)) return nullptr;
-    const int ix = int(dx), iy = int(dy);
-    if (ix != dx || iy != dy) return nullptr;
-    StepSpans& s = steps_[std::size_t(((ix + 2) * 5 + iy + 2) * 4 + sharpA * 2 + sharpB)];
-    if (!s.known) workOut(s, QPointF(dx, dy), sharpA, sharpB);
-    return &s;
-}
-
-void Rasteriser::workOut(StepSpans& s, QPointF step, bool sharpA, bool sharpB) const {
+void Rasteriser::workOut(StepSpans& s, int dx, int dy, bool sharpA, bool sharpB) {
     // Far enough from the edges that no column or row of the step is cut off.
     constexpr int away = 32;
     const QPointF from = stepWithin_ + QPointF(away, away);
     const double h = stepWidth_ / 2.0;
-    stepColumns(from, from + step, stepWidth_, sharpA ? 2 * h : h, sharpB ? 2 * h : h, 4 * away,
-                [&](int c, int top, int bottom) {
-                    s.spans.push_back({c - away, top - away, bottom - away});
+    s.from = std::uint32_t(stepPool_.size());
+    stepColumns(from, from + QPointF(dx, dy), stepWidth_, sharpA ? 2 * h : h, sharpB ? 2 * h : h,
+                4 * away, [&](int c, int top, int bottom) {
+                    stepPool_.push_back({c - away, top - away, bottom - away});
                 });
+    s.count = std::uint32_t(stepPool_.size()) - s.from;
     s.known = true;
 }
 
@@ -619,50 +613,75 @@ void Rasteriser::writeThinRun(QImage& image, int deviceWidth) {
     // A span within the image's columns and overlapping its rows.
     const auto inside = [&](int c, int top, int bottom) {
         ColumnSpan& s = columnSpans_[std::size_t(c)];
-        // An empty span (top past bottom, both at the ends of int) never meets one.
-        if (top <= s.bottom + 1 && bottom + 1 >= s.top) {
-            s.top = std::min(s.top, top);
-            s.bottom = std::max(s.bottom, bottom);
+        // Only a span apart from the one held is written first. An empty one (top past
+        // bottom, both at the ends of int) becomes the new one by the same widening that
+        // joins two: the first span in a column takes the way most spans take.
+        if (s.top <= s.bottom && (top > s.bottom + 1 || bottom + 1 < s.top)) {
+            write(c, s.top, s.bottom);
+            s = {top, bottom};
             return;
         }
-        if (s.top <= s.bottom) write(c, s.top, s.bottom);
-        s = {top, bottom};
+        s.top = std::min(s.top, top);
+        s.bottom = std::max(s.bottom, bottom);
     };
     const auto span = [&](int c, int top, int bottom) {
         if (bottom >= 0 && top < rows) inside(c, top, bottom);
     };
     const double h = deviceWidth / 2.0;
-    // Every point of a solid run lies at the same place within a pixel.
+    // Every point of a solid run lies at the same place within a pixel: each was snapped
+    // alike. A step between two of them is a whole number of pixels either way, and its
+    // spans lie where they lie for any other step of that shape, moved by whole pixels.
     const QPointF within(pending_[0].x() - floorToInt(pending_[0].x()),
                          pending_[0].y() - floorToInt(pending_[0].y()));
     if (within != stepWithin_ || deviceWidth != stepWidth_) {
-        for (StepSpans& s : steps_)
-            s = {};
+        steps_.fill({});
+        stepPool_.clear();
         stepWithin_ = within;
         stepWidth_ = deviceWidth;
     }
+    const bool wide = deviceWidth > 1;
+    const std::size_t n = pending_.size();
+    // The pixel each point lies in, all at once: a point less its place within the pixel is a
+    // whole number. The last one twice, so that the last step turns no corner.
+    pixels_.resize(n + 1);
+    for (std::size_t k = 0; k < n; ++k) {
+        const QPointF p = pending_[k] - within;
+        Q_ASSERT(p.x() == std::floor(p.x()) && p.y() == std::floor(p.y()));
+        pixels_[k] = {int(p.x()), int(p.y())};
+    }
+    pixels_[n] = pixels_[n - 1];
     // Qt joins wide segments with a mitre, cut off at twice the half width from the corner:
     // square caps stand in for it, and at a corner sharper than a right angle the caps reach
     // as far as the cut-off mitre does.
     bool sharpA = false;
-    QPointF step = pending_[1] - pending_[0];
-    for (std::size_t k = 1; k < pending_.size(); ++k) {
-        const QPointF a = pending_[k - 1], b = pending_[k];
-        const QPointF next = k + 1 < pending_.size() ? pending_[k + 1] - b : QPointF();
-        const bool sharpB =
-            deviceWidth > 1 && k + 1 < pending_.size() && QPointF::dotProduct(step, next) < 0;
-        if (const StepSpans* known = stepSpans(a, b, sharpA, sharpB)) {
-            const int c0 = floorToInt(a.x()), r0 = floorToInt(a.y());
+    const std::array<int, 3>* pool = stepPool_.data();
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto [c0, r0] = pixels_[k - 1];
+        const auto [c1, r1] = pixels_[k];
+        const auto [c2, r2] = pixels_[k + 1];
+        const int dx = c1 - c0, dy = r1 - r0;
+        const bool sharpB = wide & (dx * (c2 - c1) + dy * (r2 - r1) < 0);
+        if (unsigned(dx + stepReach) <= 2 * stepReach &&
+            unsigned(dy + stepReach) <= 2 * stepReach) {
+            StepSpans& known = steps_[std::size_t(
+                (((dx + stepReach) * (2 * stepReach + 1) + dy + stepReach) * 2 + sharpA) * 2 +
+                sharpB)];
+            if (!known.known) {
+                workOut(known, dx, dy, sharpA, sharpB);
+                pool = stepPool_.data();
+            }
+            const auto* spans = pool + known.from;
             if (allInside) {
-                for (const auto& [c, top, bottom] : known->spans)
-                    inside(c0 + c, r0 + top, r0 + bottom);
+                for (std::uint32_t i = 0; i < known.count; ++i)
+                    inside(c0 + spans[i][0], r0 + spans[i][1], r0 + spans[i][2]);
             } else
-                for (const auto& [c, top, bottom] : known->spans)
-                    if (c0 + c >= 0 && c0 + c < columns) span(c0 + c, r0 + top, r0 + bottom);
+                for (std::uint32_t i = 0; i < known.count; ++i)
+                    if (c0 + spans[i][0] >= 0 && c0 + spans[i][0] < columns)
+                        span(c0 + spans[i][0], r0 + spans[i][1], r0 + spans[i][2]);
         } else
-            stepColumns(a, b, deviceWidth, sharpA ? 2 * h : h, sharpB ? 2 * h : h, columns, span);
+            stepColumns(pending_[k - 1], pending_[k], deviceWidth, sharpA ? 2 * h : h,
+                        sharpB ? 2 * h : h, columns, span);
         sharpA = sharpB;
-        step = next;
     }
     for (int c = first; c <= last; ++c) {
         ColumnSpan& s = columnSpans_[std::size_t(c)];

@@ -202,16 +202,17 @@ private:
     // A solid run of the width of one logical pixel, written into the image as runs of
     // pixels, column by column.
     void writeThinRun(QImage& image, int deviceWidth);
-    // The spans a short step of a thin run covers, column by column from the pixel
-    // its start lies in: the steps of a curve across the device pixels are mostly such, and
-    // each kind is worked out once. None for a longer step.
+    // The spans a short step of a thin run covers, column by column from the pixel its start
+    // lies in: the steps of a curve across the device pixels are mostly such, and each kind is
+    // worked out once, into stepPool_.
     struct StepSpans {
         bool known = false;
-        std::vector<std::array<int, 3>> spans; // column, top row, bottom row
+        std::uint32_t from = 0, count = 0;
     };
+    // Steps of up to this many pixels either way.
+    static constexpr int stepReach = 4;
     // For the place within a pixel and the width of stepWithin_ and stepWidth_.
-    const StepSpans* stepSpans(QPointF a, QPointF b, bool sharpA, bool sharpB);
-    void workOut(StepSpans& spans, QPointF step, bool sharpA, bool sharpB) const;
+    void workOut(StepSpans& spans, int dx, int dy, bool sharpA, bool sharpB);
     // Tells the target what the run painted, and keeps it as the last run painted.
     void finishPainted(double penWidth);
     int deviceWidth(int width) const;
@@ -263,9 +264,13 @@ private:
         int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
     };
     std::vector<ColumnSpan> columnSpans_; // empty where top > bottom
-    // Each step of up to two pixels either way, with a sharp corner at either end or not, for
-    // starts at that place within a pixel and pens of that width.
-    std::array<StepSpans, 5 * 5 * 4> steps_;
+    // The pixel (column, row) each point of the run being written lies in.
+    std::vector<std::array<int, 2>> pixels_;
+    // Each short step, with a sharp corner at either end or not, for starts at that place
+    // within a pixel and pens of that width; their spans (column, top row, bottom row) in one
+    // pool.
+    std::array<StepSpans, (2 * stepReach + 1) * (2 * stepReach + 1) * 4> steps_;
+    std::vector<std::array<int, 3>> stepPool_;
     QPointF stepWithin_{-1, -1};
     int stepWidth_ = 0;
 };
