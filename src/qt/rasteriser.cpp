@@ -519,8 +519,7 @@ void Rasteriser::paintPending() {
         if (image && (image->format() == QImage::Format_RGB32 ||
                       image->format() == QImage::Format_ARGB32_Premultiplied)) {
             const int w = deviceWidth(1);
-            writeThinRun(*image, w);
-            finishPainted(w);
+            finishPainted(w, writeThinRun(*image, w));
             return;
         }
     }
@@ -566,9 +565,13 @@ void Rasteriser::paintPending() {
 
 void Rasteriser::finishPainted(double penWidth) {
     const Bounds run = runBounds(pending_);
+    finishPainted(penWidth, {run.left, run.top, run.right, run.bottom});
+}
+
+void Rasteriser::finishPainted(double penWidth, const std::array<double, 4>& run) {
+    const auto [left, top, right, bottom] = run;
     const double grow = penWidth + 1;
-    target_.painted(QRectF(QPointF(run.left - grow, run.top - grow),
-                           QPointF(run.right + grow, run.bottom + grow)));
+    target_.painted(QRectF(QPointF(left - grow, top - grow), QPointF(right + grow, bottom + grow)));
     lastPainted_.swap(pending_);
     lastPaintedStroke_ = pendingStroke_;
     pending_.clear();
@@ -588,7 +591,7 @@ void Rasteriser::workOut(StepSpans& s, int dx, int dy, bool sharpA, bool sharpB)
     s.known = true;
 }
 
-void Rasteriser::writeThinRun(QImage& image, int deviceWidth) {
+std::array<double, 4> Rasteriser::writeThinRun(QImage& image, int deviceWidth) {
     const int columns = image.width(), rows = image.height();
     if (int(columnSpans_.size()) != columns)
         columnSpans_.assign(std::size_t(columns), ColumnSpan{});
@@ -688,6 +691,7 @@ void Rasteriser::writeThinRun(QImage& image, int deviceWidth) {
         if (s.top <= s.bottom) write(c, s.top, s.bottom);
         s = {};
     }
+    return {run.left, run.top, run.right, run.bottom};
 }
 
 void Rasteriser::thin(double tolerance) {

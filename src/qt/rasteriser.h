@@ -200,8 +200,8 @@ private:
     // The pending run, thinned to `tolerance` device pixels, into thinned_.
     void thin(double tolerance);
     // A solid run of the width of one logical pixel, written into the image as runs of
-    // pixels, column by column.
-    void writeThinRun(QImage& image, int deviceWidth);
+    // pixels, column by column. Returns the bounds of its points: left, top, right, bottom.
+    std::array<double, 4> writeThinRun(QImage& image, int deviceWidth);
     // The spans a short step of a thin run covers, column by column from the pixel its start
     // lies in: the steps of a curve across the device pixels are mostly such, and each kind is
     // worked out once, into stepPool_.
@@ -215,6 +215,8 @@ private:
     void workOut(StepSpans& spans, int dx, int dy, bool sharpA, bool sharpB);
     // Tells the target what the run painted, and keeps it as the last run painted.
     void finishPainted(double penWidth);
+    // The same where the bounds of the run's points are known.
+    void finishPainted(double penWidth, const std::array<double, 4>& run);
     int deviceWidth(int width) const;
     // The snapping of the current width and style.
     void updateSnap();
