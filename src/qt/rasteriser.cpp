@@ -588,13 +588,33 @@ void Rasteriser::workOut(StepSpans& s, int dx, int dy, bool sharpA, bool sharpB)
                     stepPool_.push_back({c - away, top - away, bottom - away});
                 });
     s.count = std::uint32_t(stepPool_.size()) - s.from;
+    // The same spans in groups of four columns from the first, left to right as they come.
+    s.groups = 0;
+    s.group = std::uint32_t(stepGroups_.size());
+    if (s.count > 0) {
+        const auto spans = std::span(stepPool_).subspan(s.from, s.count);
+        s.firstColumn = spans.front()[0];
+        s.groups = std::uint32_t(spans.back()[0] - s.firstColumn) / 4 + 1;
+        stepGroups_.resize(s.group + s.groups);
+        for (const auto& [c, top, bottom] : spans) {
+            const int lane = c - s.firstColumn;
+            ColumnGroup& g = stepGroups_[s.group + std::size_t(lane / 4)];
+            g.top[lane % 4] = top;
+            g.bottom[lane % 4] = bottom;
+        }
+    }
     s.known = true;
 }
 
 std::array<double, 4> Rasteriser::writeThinRun(QImage& image, int deviceWidth) {
     const int columns = image.width(), rows = image.height();
-    if (int(columnSpans_.size()) != columns)
-        columnSpans_.assign(std::size_t(columns), ColumnSpan{});
+    // Three columns to spare past the last, for a group of four starting there.
+    if (spanTops_.size() != std::size_t(columns) + 3) {
+        spanTops_.assign(std::size_t(columns) + 3, ColumnGroup::emptyTop);
+        spanBottoms_.assign(std::size_t(columns) + 3, ColumnGroup::emptyBottom);
+    }
+    int* const tops = spanTops_.data();
+    int* const bottoms = spanBottoms_.data();
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const QRgb ink = pendingStroke_.colour.rgba();
@@ -615,17 +635,18 @@ std::array<double, 4> Rasteriser::writeThinRun(QImage& image, int deviceWidth) {
                            run.top - reach >= 0 && run.bottom + reach < rows;
     // A span within the image's columns and overlapping its rows.
     const auto inside = [&](int c, int top, int bottom) {
-        ColumnSpan& s = columnSpans_[std::size_t(c)];
-        // Only a span apart from the one held is written first. An empty one (top past
-        // bottom, both at the ends of int) becomes the new one by the same widening that
-        // joins two: the first span in a column takes the way most spans take.
-        if (s.top <= s.bottom && (top > s.bottom + 1 || bottom + 1 < s.top)) {
-            write(c, s.top, s.bottom);
-            s = {top, bottom};
+        int &heldTop = tops[c], &heldBottom = bottoms[c];
+        // Only a span apart from the one held, with a row between them, is written first. An
+        // empty one held (top past bottom) becomes the new one by the same widening that joins
+        // two: the first span in a column takes the way most spans take.
+        if (heldTop <= heldBottom && (top > heldBottom + 1 || bottom + 1 < heldTop)) {
+            write(c, heldTop, heldBottom);
+            heldTop = top;
+            heldBottom = bottom;
             return;
         }
-        s.top = std::min(s.top, top);
-        s.bottom = std::max(s.bottom, bottom);
+        heldTop = std::min(heldTop, top);
+        heldBottom = std::max(heldBottom, bottom);
     };
     const auto span = [&](int c, int top, int bottom) {
         if (bottom >= 0 && top < rows) inside(c, top, bottom);
@@ -639,29 +660,26 @@ std::array<double, 4> Rasteriser::writeThinRun(QImage& image, int deviceWidth) {
     if (within != stepWithin_ || deviceWidth != stepWidth_) {
         steps_.fill({});
         stepPool_.clear();
+        stepGroups_.clear();
         stepWithin_ = within;
         stepWidth_ = deviceWidth;
     }
     const bool wide = deviceWidth > 1;
     const std::size_t n = pending_.size();
-    // The pixel each point lies in, all at once: a point less its place within the pixel is a
-    // whole number. The last one twice, so that the last step turns no corner.
-    pixels_.resize(n + 1);
-    for (std::size_t k = 0; k < n; ++k) {
+    // The pixel a point lies in: the point less its place within the pixel, a whole number.
+    const auto pixel = [&](std::size_t k) {
         const QPointF p = pending_[k] - within;
         Q_ASSERT(p.x() == std::floor(p.x()) && p.y() == std::floor(p.y()));
-        pixels_[k] = {int(p.x()), int(p.y())};
-    }
-    pixels_[n] = pixels_[n - 1];
+        return std::array<int, 2>{int(p.x()), int(p.y())};
+    };
     // Qt joins wide segments with a mitre, cut off at twice the half width from the corner:
     // square caps stand in for it, and at a corner sharper than a right angle the caps reach
     // as far as the cut-off mitre does.
     bool sharpA = false;
-    const std::array<int, 3>* pool = stepPool_.data();
+    auto [c0, r0] = pixel(0);
+    auto [c1, r1] = pixel(1);
     for (std::size_t k = 1; k < n; ++k) {
-        const auto [c0, r0] = pixels_[k - 1];
-        const auto [c1, r1] = pixels_[k];
-        const auto [c2, r2] = pixels_[k + 1];
+        const auto [c2, r2] = k + 1 < n ? pixel(k + 1) : std::array<int, 2>{c1, r1};
         const int dx = c1 - c0, dy = r1 - r0;
         const bool sharpB = wide & (dx * (c2 - c1) + dy * (r2 - r1) < 0);
         if (unsigned(dx + stepReach) <= 2 * stepReach &&
@@ -669,29 +687,69 @@ std::array<double, 4> Rasteriser::writeThinRun(QImage& image, int deviceWidth) {
             StepSpans& known = steps_[std::size_t(
                 (((dx + stepReach) * (2 * stepReach + 1) + dy + stepReach) * 2 + sharpA) * 2 +
                 sharpB)];
-            if (!known.known) {
-                workOut(known, dx, dy, sharpA, sharpB);
-                pool = stepPool_.data();
-            }
-            const auto* spans = pool + known.from;
+            if (!known.known) workOut(known, dx, dy, sharpA, sharpB);
             if (allInside) {
-                for (std::uint32_t i = 0; i < known.count; ++i)
-                    inside(c0 + spans[i][0], r0 + spans[i][1], r0 + spans[i][2]);
+                mergeGroups(known, c0, r0, inside);
             } else
-                for (std::uint32_t i = 0; i < known.count; ++i)
-                    if (c0 + spans[i][0] >= 0 && c0 + spans[i][0] < columns)
-                        span(c0 + spans[i][0], r0 + spans[i][1], r0 + spans[i][2]);
+                for (const auto& [c, top, bottom] :
+                     std::span(stepPool_).subspan(known.from, known.count))
+                    if (c0 + c >= 0 && c0 + c < columns) span(c0 + c, r0 + top, r0 + bottom);
         } else
             stepColumns(pending_[k - 1], pending_[k], deviceWidth, sharpA ? 2 * h : h,
                         sharpB ? 2 * h : h, columns, span);
         sharpA = sharpB;
+        c0 = c1, r0 = r1;
+        c1 = c2, r1 = r2;
     }
     for (int c = first; c <= last; ++c) {
-        ColumnSpan& s = columnSpans_[std::size_t(c)];
-        if (s.top <= s.bottom) write(c, s.top, s.bottom);
-        s = {};
+        if (tops[c] <= bottoms[c]) write(c, tops[c], bottoms[c]);
+        tops[c] = ColumnGroup::emptyTop;
+        bottoms[c] = ColumnGroup::emptyBottom;
     }
     return {run.left, run.top, run.right, run.bottom};
+}
+
+template <class Inside>
+inline void Rasteriser::mergeGroups(const StepSpans& known, int c0, int r0, Inside& inside) {
+    const ColumnGroup* group = stepGroups_.data() + known.group;
+    int c = c0 + known.firstColumn;
+#if defined(__SSE2__)
+    // Four columns at a time: each column's span widened to take the step's, unless in one of
+    // them the two lie apart, a thing rare enough to be left to the column by column way.
+    const __m128i row = _mm_set1_epi32(r0), one = _mm_set1_epi32(1);
+    for (std::uint32_t j = 0; j < known.groups; ++j, c += 4) {
+        const ColumnGroup& g = group[j];
+        const __m128i top =
+            _mm_add_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(g.top)), row);
+        const __m128i bottom =
+            _mm_add_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(g.bottom)), row);
+        auto* const heldTops = reinterpret_cast<__m128i*>(spanTops_.data() + c);
+        auto* const heldBottoms = reinterpret_cast<__m128i*>(spanBottoms_.data() + c);
+        const __m128i heldTop = _mm_loadu_si128(heldTops),
+                      heldBottom = _mm_loadu_si128(heldBottoms);
+        const __m128i empty =
+            _mm_or_si128(_mm_cmpgt_epi32(heldTop, heldBottom), _mm_cmpgt_epi32(top, bottom));
+        const __m128i gap = _mm_or_si128(_mm_cmpgt_epi32(top, _mm_add_epi32(heldBottom, one)),
+                                         _mm_cmpgt_epi32(heldTop, _mm_add_epi32(bottom, one)));
+        if (_mm_movemask_epi8(_mm_andnot_si128(empty, gap)) != 0) {
+            for (int lane = 0; lane < 4; ++lane)
+                if (g.top[lane] <= g.bottom[lane])
+                    inside(c + lane, r0 + g.top[lane], r0 + g.bottom[lane]);
+            continue;
+        }
+        const __m128i higher = _mm_cmpgt_epi32(heldTop, top);
+        _mm_storeu_si128(
+            heldTops, _mm_or_si128(_mm_and_si128(higher, top), _mm_andnot_si128(higher, heldTop)));
+        const __m128i lower = _mm_cmpgt_epi32(bottom, heldBottom);
+        _mm_storeu_si128(heldBottoms, _mm_or_si128(_mm_and_si128(lower, bottom),
+                                                   _mm_andnot_si128(lower, heldBottom)));
+    }
+#else
+    for (std::uint32_t j = 0; j < known.groups; ++j, c += 4)
+        for (int lane = 0; lane < 4; ++lane)
+            if (group[j].top[lane] <= group[j].bottom[lane])
+                inside(c + lane, r0 + group[j].top[lane], r0 + group[j].bottom[lane]);
+#endif
 }
 
 void Rasteriser::thin(double tolerance) {
