@@ -119,6 +119,102 @@ void extendRun(std::vector<QPointF>& run, QPointF c) {
         run.push_back(c);
 }
 
+#if defined(__SSE2__)
+// appendInside() where SSE2 is: a point's x and y side by side in one register, each snapped
+// as DeviceSnap does, step for step: the same doubles, half the work. Its whole numbers are
+// 32-bit ones, which the bounds of any image keep them within.
+//
+// Where many points share a pixel (`byPixel`), a point is first asked whether it lies in the
+// pixel of the one before, whose edges are worked out once, a hair inside where the rounding
+// could move them, and inside the bounds. Where fewer do, every point is snapped and compared
+// with the last one by its whole numbers, both in one 64-bit word: a longer way for each point,
+// but a shorter wait on the edges of the pixel just left, so that the processor learns sooner
+// that a guess went wrong.
+template <bool byPixel>
+std::size_t appendSnapped(std::span<const cg::TwipPoint> points, std::size_t from, const Bounds& b,
+                          double k, const DeviceSnap& snap, std::vector<QPointF>& run) {
+    std::size_t i = from;
+    const QPointF last = run.back();
+    const __m128d scale = _mm_set1_pd(k), low = _mm_set_pd(b.top, b.left),
+                  high = _mm_set_pd(b.bottom, b.right), perGrid = _mm_set1_pd(snap.perGrid),
+                  half = _mm_set1_pd(snap.half), halfWidth = _mm_set1_pd(snap.halfWidth),
+                  point5 = _mm_set1_pd(0.5), one = _mm_set1_pd(1), grid = _mm_set1_pd(snap.grid),
+                  offset = _mm_set1_pd(snap.half - snap.halfWidth + 0.5),
+                  margin = _mm_set1_pd(1e-6);
+    __m128d previous = _mm_set_pd(last.y(), last.x()), before = previous;
+    bool twoBefore = run.size() >= 2;
+    if (twoBefore) before = _mm_set_pd(run[run.size() - 2].y(), run[run.size() - 2].x());
+    // The pixel of `previous`, empty until a point has been snapped; or its whole numbers,
+    // none until then.
+    __m128d cellLow = _mm_set1_pd(1), cellHigh = _mm_set1_pd(0);
+    std::int64_t lastWhole = std::numeric_limits<std::int64_t>::min();
+    static_assert(sizeof(cg::TwipPoint) == 2 * sizeof(float));
+    for (; i < points.size(); ++i) {
+        const __m128 twips =
+            _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&points[i])));
+        const __m128d d = _mm_mul_pd(_mm_cvtps_pd(twips), scale);
+        // False for a non-finite coordinate too.
+        const auto inside = [&] {
+            return _mm_movemask_pd(_mm_and_pd(_mm_cmple_pd(low, d), _mm_cmple_pd(d, high))) == 3;
+        };
+        const auto snapped = [&] {
+            return _mm_add_pd(_mm_sub_pd(_mm_add_pd(_mm_mul_pd(d, perGrid), half), halfWidth),
+                              point5);
+        };
+        __m128d t;
+        if constexpr (byPixel) {
+            if (_mm_movemask_pd(_mm_and_pd(_mm_cmple_pd(cellLow, d), _mm_cmplt_pd(d, cellHigh))) ==
+                3)
+                continue;
+            if (!inside()) return i;
+            const __m128d v = snapped();
+            t = _mm_cvtepi32_pd(_mm_cvttpd_epi32(v));
+            t = _mm_sub_pd(t, _mm_and_pd(_mm_cmpgt_pd(t, v), one));
+            cellLow = _mm_max_pd(_mm_add_pd(_mm_mul_pd(_mm_sub_pd(t, offset), grid), margin), low);
+            cellHigh = _mm_min_pd(
+                _mm_sub_pd(_mm_mul_pd(_mm_sub_pd(_mm_add_pd(t, one), offset), grid), margin), high);
+        } else {
+            // Floored: one less where the truncation went up, the comparison's all-ones of
+            // each lane (-1) taken from its low half.
+            const __m128d v = snapped();
+            const __m128i truncated = _mm_cvttpd_epi32(v);
+            const __m128i whole = _mm_add_epi32(
+                truncated,
+                _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmpgt_pd(_mm_cvtepi32_pd(truncated), v)),
+                                  0x08));
+            const std::int64_t wholes = _mm_cvtsi128_si64(whole);
+            const bool in = inside();
+            if ((wholes == lastWhole) & in) continue;
+            if (!in) return i;
+            lastWhole = wholes;
+            t = _mm_cvtepi32_pd(whole);
+        }
+        const __m128d p = _mm_mul_pd(_mm_add_pd(t, halfWidth), grid);
+        // Snapped points are exact: no fuzzy comparison needed.
+        if (_mm_movemask_pd(_mm_cmpeq_pd(p, previous)) == 3) continue;
+        double xy[2];
+        _mm_storeu_pd(xy, p);
+        if (twoBefore) {
+            // straightMiddle(before, previous, p), x in bit 0 and y in bit 1.
+            const int same = _mm_movemask_pd(
+                _mm_and_pd(_mm_cmpeq_pd(before, previous), _mm_cmpeq_pd(previous, p)));
+            const int turns = _mm_movemask_pd(
+                _mm_xor_pd(_mm_cmplt_pd(before, previous), _mm_cmplt_pd(previous, p)));
+            if (((same & 2) && !(turns & 1)) || ((same & 1) && !(turns & 2))) {
+                run.back() = QPointF(xy[0], xy[1]);
+                previous = p;
+                continue;
+            }
+        }
+        run.emplace_back(xy[0], xy[1]);
+        before = previous;
+        previous = p;
+        twoBefore = true;
+    }
+    return i;
+}
+#endif
+
 // Appends to the run the snapped device points of points[from], points[from + 1], ... up to
 // the first one outside the bounds, each unless it lands where the one before did; returns
 // the index of that first one outside, or the end; straight middles dropped as they come. Points
@@ -129,69 +225,10 @@ std::size_t appendInside(std::span<const cg::TwipPoint> points, std::size_t from
     std::size_t i = from;
     QPointF last = run.back();
 #if defined(__SSE2__)
-    // A point's x and y side by side in one register, each snapped as DeviceSnap does, step
-    // for step: the same doubles, half the work. Its whole numbers are 32-bit ones, which the
-    // bounds of any image keep them within.
-    if (std::max(b.right, b.bottom) * snap.perGrid < 1e9) {
-        const __m128d scale = _mm_set1_pd(k), low = _mm_set_pd(b.top, b.left),
-                      high = _mm_set_pd(b.bottom, b.right), perGrid = _mm_set1_pd(snap.perGrid),
-                      half = _mm_set1_pd(snap.half), halfWidth = _mm_set1_pd(snap.halfWidth),
-                      point5 = _mm_set1_pd(0.5), grid = _mm_set1_pd(snap.grid);
-        __m128d previous = _mm_set_pd(last.y(), last.x()), before = previous;
-        bool twoBefore = run.size() >= 2;
-        if (twoBefore) before = _mm_set_pd(run[run.size() - 2].y(), run[run.size() - 2].x());
-        // The whole numbers of the last point snapped, both in one 64-bit word: every point is
-        // snapped and compared with them, its repeat found by one comparison. Shorter than
-        // asking first whether a point lies in the pixel of the one before, whose edges hang on
-        // that one's snapping: the processor learns sooner that a guess went wrong. None
-        // before the first point snapped.
-        std::int64_t lastWhole = std::numeric_limits<std::int64_t>::min();
-        static_assert(sizeof(cg::TwipPoint) == 2 * sizeof(float));
-        for (; i < points.size(); ++i) {
-            const __m128 twips =
-                _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&points[i])));
-            const __m128d d = _mm_mul_pd(_mm_cvtps_pd(twips), scale);
-            const __m128d v =
-                _mm_add_pd(_mm_sub_pd(_mm_add_pd(_mm_mul_pd(d, perGrid), half), halfWidth), point5);
-            // Floored: one less where the truncation went up, the comparison's all-ones of each
-            // lane (-1) taken from its low half.
-            const __m128i truncated = _mm_cvttpd_epi32(v);
-            const __m128i whole = _mm_add_epi32(
-                truncated,
-                _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmpgt_pd(_mm_cvtepi32_pd(truncated), v)),
-                                  0x08));
-            const std::int64_t wholes = _mm_cvtsi128_si64(whole);
-            // False for a non-finite coordinate too.
-            const int inside =
-                _mm_movemask_pd(_mm_and_pd(_mm_cmple_pd(low, d), _mm_cmple_pd(d, high)));
-            if ((wholes == lastWhole) & (inside == 3)) continue;
-            if (inside != 3) return i;
-            lastWhole = wholes;
-            const __m128d t = _mm_cvtepi32_pd(whole);
-            const __m128d p = _mm_mul_pd(_mm_add_pd(t, halfWidth), grid);
-            // Snapped points are exact: no fuzzy comparison needed.
-            if (_mm_movemask_pd(_mm_cmpeq_pd(p, previous)) == 3) continue;
-            double xy[2];
-            _mm_storeu_pd(xy, p);
-            if (twoBefore) {
-                // straightMiddle(before, previous, p), x in bit 0 and y in bit 1.
-                const int same = _mm_movemask_pd(
-                    _mm_and_pd(_mm_cmpeq_pd(before, previous), _mm_cmpeq_pd(previous, p)));
-                const int turns = _mm_movemask_pd(
-                    _mm_xor_pd(_mm_cmplt_pd(before, previous), _mm_cmplt_pd(previous, p)));
-                if (((same & 2) && !(turns & 1)) || ((same & 1) && !(turns & 2))) {
-                    run.back() = QPointF(xy[0], xy[1]);
-                    previous = p;
-                    continue;
-                }
-            }
-            run.emplace_back(xy[0], xy[1]);
-            before = previous;
-            previous = p;
-            twoBefore = true;
-        }
-        return i;
-    }
+    // More than ten points a pixel, where a plot has one a twip: a low ratio.
+    if (std::max(b.right, b.bottom) * snap.perGrid < 1e9)
+        return k * snap.perGrid < 0.1 ? appendSnapped<true>(points, from, b, k, snap, run)
+                                      : appendSnapped<false>(points, from, b, k, snap, run);
 #endif
     for (; i < points.size(); ++i) {
         const double x = points[i].x * k, y = points[i].y * k;
