@@ -182,7 +182,8 @@ std::size_t appendSnapped(std::span<const cg::TwipPoint> points, std::size_t fro
                 truncated,
                 _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmpgt_pd(_mm_cvtepi32_pd(truncated), v)),
                                   0x08));
-            const std::int64_t wholes = _mm_cvtsi128_si64(whole);
+            std::int64_t wholes;
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(&wholes), whole);
             const bool in = inside();
             if ((wholes == lastWhole) & in) continue;
             if (!in) return i;
