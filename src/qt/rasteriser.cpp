@@ -119,6 +119,103 @@ void extendRun(std::vector<QPointF>& run, QPointF c) {
         run.push_back(c);
 }
 
+#if defined(__SSE2__)
+// appendInside() where SSE2 is: a point's x and y side by side in one register, each snapped
+// as DeviceSnap does, step for step: the same doubles, half the work. Its whole numbers are
+// 32-bit ones, which the bounds of any image keep them within.
+//
+// Where many points share a pixel (`byPixel`), a point is first asked whether it lies in the
+// pixel of the one before, whose edges are worked out once, a hair inside where the rounding
+// could move them, and inside the bounds. Where fewer do, every point is snapped and compared
+// with the last one by its whole numbers, both in one 64-bit word: a longer way for each point,
+// but a shorter wait on the edges of the pixel just left, so that the processor learns sooner
+// that a guess went wrong.
+template <bool byPixel>
+std::size_t appendSnapped(std::span<const cg::TwipPoint> points, std::size_t from, const Bounds& b,
+                          double k, const DeviceSnap& snap, std::vector<QPointF>& run) {
+    std::size_t i = from;
+    const QPointF last = run.back();
+    const __m128d scale = _mm_set1_pd(k), low = _mm_set_pd(b.top, b.left),
+                  high = _mm_set_pd(b.bottom, b.right), perGrid = _mm_set1_pd(snap.perGrid),
+                  half = _mm_set1_pd(snap.half), halfWidth = _mm_set1_pd(snap.halfWidth),
+                  point5 = _mm_set1_pd(0.5), one = _mm_set1_pd(1), grid = _mm_set1_pd(snap.grid),
+                  offset = _mm_set1_pd(snap.half - snap.halfWidth + 0.5),
+                  margin = _mm_set1_pd(1e-6);
+    __m128d previous = _mm_set_pd(last.y(), last.x()), before = previous;
+    bool twoBefore = run.size() >= 2;
+    if (twoBefore) before = _mm_set_pd(run[run.size() - 2].y(), run[run.size() - 2].x());
+    // The pixel of `previous`, empty until a point has been snapped; or its whole numbers,
+    // none until then.
+    __m128d cellLow = _mm_set1_pd(1), cellHigh = _mm_set1_pd(0);
+    std::int64_t lastWhole = std::numeric_limits<std::int64_t>::min();
+    static_assert(sizeof(cg::TwipPoint) == 2 * sizeof(float));
+    for (; i < points.size(); ++i) {
+        const __m128 twips =
+            _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&points[i])));
+        const __m128d d = _mm_mul_pd(_mm_cvtps_pd(twips), scale);
+        // False for a non-finite coordinate too.
+        const auto inside = [&] {
+            return _mm_movemask_pd(_mm_and_pd(_mm_cmple_pd(low, d), _mm_cmple_pd(d, high))) == 3;
+        };
+        const auto snapped = [&] {
+            return _mm_add_pd(_mm_sub_pd(_mm_add_pd(_mm_mul_pd(d, perGrid), half), halfWidth),
+                              point5);
+        };
+        __m128d t;
+        if constexpr (byPixel) {
+            if (_mm_movemask_pd(_mm_and_pd(_mm_cmple_pd(cellLow, d), _mm_cmplt_pd(d, cellHigh))) ==
+                3)
+                continue;
+            if (!inside()) return i;
+            const __m128d v = snapped();
+            t = _mm_cvtepi32_pd(_mm_cvttpd_epi32(v));
+            t = _mm_sub_pd(t, _mm_and_pd(_mm_cmpgt_pd(t, v), one));
+            cellLow = _mm_max_pd(_mm_add_pd(_mm_mul_pd(_mm_sub_pd(t, offset), grid), margin), low);
+            cellHigh = _mm_min_pd(
+                _mm_sub_pd(_mm_mul_pd(_mm_sub_pd(_mm_add_pd(t, one), offset), grid), margin), high);
+        } else {
+            // Floored: one less where the truncation went up, the comparison's all-ones of
+            // each lane (-1) taken from its low half.
+            const __m128d v = snapped();
+            const __m128i truncated = _mm_cvttpd_epi32(v);
+            const __m128i whole = _mm_add_epi32(
+                truncated,
+                _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmpgt_pd(_mm_cvtepi32_pd(truncated), v)),
+                                  0x08));
+            std::int64_t wholes;
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(&wholes), whole);
+            const bool in = inside();
+            if ((wholes == lastWhole) & in) continue;
+            if (!in) return i;
+            lastWhole = wholes;
+            t = _mm_cvtepi32_pd(whole);
+        }
+        const __m128d p = _mm_mul_pd(_mm_add_pd(t, halfWidth), grid);
+        // Snapped points are exact: no fuzzy comparison needed.
+        if (_mm_movemask_pd(_mm_cmpeq_pd(p, previous)) == 3) continue;
+        double xy[2];
+        _mm_storeu_pd(xy, p);
+        if (twoBefore) {
+            // straightMiddle(before, previous, p), x in bit 0 and y in bit 1.
+            const int same = _mm_movemask_pd(
+                _mm_and_pd(_mm_cmpeq_pd(before, previous), _mm_cmpeq_pd(previous, p)));
+            const int turns = _mm_movemask_pd(
+                _mm_xor_pd(_mm_cmplt_pd(before, previous), _mm_cmplt_pd(previous, p)));
+            if (((same & 2) && !(turns & 1)) || ((same & 1) && !(turns & 2))) {
+                run.back() = QPointF(xy[0], xy[1]);
+                previous = p;
+                continue;
+            }
+        }
+        run.emplace_back(xy[0], xy[1]);
+        before = previous;
+        previous = p;
+        twoBefore = true;
+    }
+    return i;
+}
+#endif
+
 // Appends to the run the snapped device points of points[from], points[from + 1], ... up to
 // the first one outside the bounds, each unless it lands where the one before did; returns
 // the index of that first one outside, or the end; straight middles dropped as they come. Points
@@ -129,66 +226,10 @@ std::size_t appendInside(std::span<const cg::TwipPoint> points, std::size_t from
     std::size_t i = from;
     QPointF last = run.back();
 #if defined(__SSE2__)
-    // A point's x and y side by side in one register, each snapped as DeviceSnap does, step
-    // for step: the same doubles, half the work. Its whole numbers are 32-bit ones, which the
-    // bounds of any image keep them within.
-    if (std::max(b.right, b.bottom) * snap.perGrid < 1e9) {
-        const __m128d scale = _mm_set1_pd(k), low = _mm_set_pd(b.top, b.left),
-                      high = _mm_set_pd(b.bottom, b.right), perGrid = _mm_set1_pd(snap.perGrid),
-                      half = _mm_set1_pd(snap.half), halfWidth = _mm_set1_pd(snap.halfWidth),
-                      point5 = _mm_set1_pd(0.5), one = _mm_set1_pd(1),
-                      grid = _mm_set1_pd(snap.grid),
-                      offset = _mm_set1_pd(snap.half - snap.halfWidth + 0.5),
-                      margin = _mm_set1_pd(1e-6);
-        __m128d previous = _mm_set_pd(last.y(), last.x()), before = previous;
-        bool twoBefore = run.size() >= 2;
-        if (twoBefore) before = _mm_set_pd(run[run.size() - 2].y(), run[run.size() - 2].x());
-        // Where the points snapping to `previous` lie, a hair inside the edges that the
-        // rounding could move, and inside the bounds: most points of a plot land there, and
-        // need no snapping. Empty until a point has been snapped.
-        __m128d cellLow = _mm_set1_pd(1), cellHigh = _mm_set1_pd(0);
-        static_assert(sizeof(cg::TwipPoint) == 2 * sizeof(float));
-        for (; i < points.size(); ++i) {
-            const __m128 twips =
-                _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&points[i])));
-            const __m128d d = _mm_mul_pd(_mm_cvtps_pd(twips), scale);
-            if (_mm_movemask_pd(_mm_and_pd(_mm_cmple_pd(cellLow, d), _mm_cmplt_pd(d, cellHigh))) ==
-                3)
-                continue;
-            // False for a non-finite coordinate too.
-            if (_mm_movemask_pd(_mm_and_pd(_mm_cmple_pd(low, d), _mm_cmple_pd(d, high))) != 3)
-                return i;
-            const __m128d v =
-                _mm_add_pd(_mm_sub_pd(_mm_add_pd(_mm_mul_pd(d, perGrid), half), halfWidth), point5);
-            __m128d t = _mm_cvtepi32_pd(_mm_cvttpd_epi32(v));
-            t = _mm_sub_pd(t, _mm_and_pd(_mm_cmpgt_pd(t, v), one));
-            cellLow = _mm_max_pd(_mm_add_pd(_mm_mul_pd(_mm_sub_pd(t, offset), grid), margin), low);
-            cellHigh = _mm_min_pd(
-                _mm_sub_pd(_mm_mul_pd(_mm_sub_pd(_mm_add_pd(t, one), offset), grid), margin), high);
-            const __m128d p = _mm_mul_pd(_mm_add_pd(t, halfWidth), grid);
-            // Snapped points are exact: no fuzzy comparison needed.
-            if (_mm_movemask_pd(_mm_cmpeq_pd(p, previous)) == 3) continue;
-            double xy[2];
-            _mm_storeu_pd(xy, p);
-            if (twoBefore) {
-                // straightMiddle(before, previous, p), x in bit 0 and y in bit 1.
-                const int same = _mm_movemask_pd(
-                    _mm_and_pd(_mm_cmpeq_pd(before, previous), _mm_cmpeq_pd(previous, p)));
-                const int turns = _mm_movemask_pd(
-                    _mm_xor_pd(_mm_cmplt_pd(before, previous), _mm_cmplt_pd(previous, p)));
-                if (((same & 2) && !(turns & 1)) || ((same & 1) && !(turns & 2))) {
-                    run.back() = QPointF(xy[0], xy[1]);
-                    previous = p;
-                    continue;
-                }
-            }
-            run.emplace_back(xy[0], xy[1]);
-            before = previous;
-            previous = p;
-            twoBefore = true;
-        }
-        return i;
-    }
+    // More than ten points a pixel, where a plot has one a twip: a low ratio.
+    if (std::max(b.right, b.bottom) * snap.perGrid < 1e9)
+        return k * snap.perGrid < 0.1 ? appendSnapped<true>(points, from, b, k, snap, run)
+                                      : appendSnapped<false>(points, from, b, k, snap, run);
 #endif
     for (; i < points.size(); ++i) {
         const double x = points[i].x * k, y = points[i].y * k;
@@ -516,8 +557,7 @@ void Rasteriser::paintPending() {
         if (image && (image->format() == QImage::Format_RGB32 ||
                       image->format() == QImage::Format_ARGB32_Premultiplied)) {
             const int w = deviceWidth(1);
-            writeThinRun(*image, w);
-            finishPainted(w);
+            finishPainted(w, writeThinRun(*image, w));
             return;
         }
     }
@@ -563,41 +603,56 @@ void Rasteriser::paintPending() {
 
 void Rasteriser::finishPainted(double penWidth) {
     const Bounds run = runBounds(pending_);
+    finishPainted(penWidth, {run.left, run.top, run.right, run.bottom});
+}
+
+void Rasteriser::finishPainted(double penWidth, const std::array<double, 4>& run) {
+    const auto [left, top, right, bottom] = run;
     const double grow = penWidth + 1;
-    target_.painted(QRectF(QPointF(run.left - grow, run.top - grow),
-                           QPointF(run.right + grow, run.bottom + grow)));
+    target_.painted(QRectF(QPointF(left - grow, top - grow), QPointF(right + grow, bottom + grow)));
     lastPainted_.swap(pending_);
     lastPaintedStroke_ = pendingStroke_;
     pending_.clear();
 }
 
-inline const Rasteriser::StepSpans* Rasteriser::stepSpans(QPointF a, QPointF b, bool sharpA,
-                                                          bool sharpB) {
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    if (!(std::abs(dx) <= 2 && std::abs(dy) <= 2)) return nullptr;
-    const int ix = int(dx), iy = int(dy);
-    if (ix != dx || iy != dy) return nullptr;
-    StepSpans& s = steps_[std::size_t(((ix + 2) * 5 + iy + 2) * 4 + sharpA * 2 + sharpB)];
-    if (!s.known) workOut(s, QPointF(dx, dy), sharpA, sharpB);
-    return &s;
-}
-
-void Rasteriser::workOut(StepSpans& s, QPointF step, bool sharpA, bool sharpB) const {
+void Rasteriser::workOut(StepSpans& s, int dx, int dy, bool sharpA, bool sharpB) {
     // Far enough from the edges that no column or row of the step is cut off.
     constexpr int away = 32;
     const QPointF from = stepWithin_ + QPointF(away, away);
     const double h = stepWidth_ / 2.0;
-    stepColumns(from, from + step, stepWidth_, sharpA ? 2 * h : h, sharpB ? 2 * h : h, 4 * away,
-                [&](int c, int top, int bottom) {
-                    s.spans.push_back({c - away, top - away, bottom - away});
+    s.from = std::uint32_t(stepPool_.size());
+    stepColumns(from, from + QPointF(dx, dy), stepWidth_, sharpA ? 2 * h : h, sharpB ? 2 * h : h,
+                4 * away, [&](int c, int top, int bottom) {
+                    stepPool_.push_back({c - away, top - away, bottom - away});
                 });
+    s.count = std::uint32_t(stepPool_.size()) - s.from;
+    // The same spans in groups of four columns from the first, left to right as they come.
+    s.groups = 0;
+    s.group = std::uint32_t(stepGroups_.size());
+    if (s.count > 0) {
+        const auto spans = std::span(stepPool_).subspan(s.from, s.count);
+        s.firstColumn = spans.front()[0];
+        s.groups = std::uint32_t(spans.back()[0] - s.firstColumn) / 4 + 1;
+        stepGroups_.resize(s.group + s.groups);
+        for (const auto& [c, top, bottom] : spans) {
+            const int lane = c - s.firstColumn;
+            ColumnGroup& g = stepGroups_[s.group + std::size_t(lane / 4)];
+            g.top[lane % 4] = top;
+            g.bottom[lane % 4] = bottom;
+        }
+    }
     s.known = true;
 }
 
-void Rasteriser::writeThinRun(QImage& image, int deviceWidth) {
+std::array<double, 4> Rasteriser::writeThinRun(QImage& image, int deviceWidth) {
     const int columns = image.width(), rows = image.height();
-    if (int(columnSpans_.size()) != columns)
-        columnSpans_.assign(std::size_t(columns), ColumnSpan{});
+    // Three columns to spare past the last, for a group of four starting there.
+    if (spanTops_.size() != std::size_t(columns) + 3) {
+        spanTops_.assign(std::size_t(columns) + 3, ColumnGroup::emptyTop);
+        spanBottoms_.assign(std::size_t(columns) + 3, ColumnGroup::emptyBottom);
+    }
+    int* const tops = spanTops_.data();
+    int* const bottoms = spanBottoms_.data();
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const QRgb ink = pendingStroke_.colour.rgba();
@@ -618,57 +673,121 @@ void Rasteriser::writeThinRun(QImage& image, int deviceWidth) {
                            run.top - reach >= 0 && run.bottom + reach < rows;
     // A span within the image's columns and overlapping its rows.
     const auto inside = [&](int c, int top, int bottom) {
-        ColumnSpan& s = columnSpans_[std::size_t(c)];
-        // An empty span (top past bottom, both at the ends of int) never meets one.
-        if (top <= s.bottom + 1 && bottom + 1 >= s.top) {
-            s.top = std::min(s.top, top);
-            s.bottom = std::max(s.bottom, bottom);
+        int &heldTop = tops[c], &heldBottom = bottoms[c];
+        // Only a span apart from the one held, with a row between them, is written first. An
+        // empty one held (top past bottom) becomes the new one by the same widening that joins
+        // two: the first span in a column takes the way most spans take.
+        if (heldTop <= heldBottom && (top > heldBottom + 1 || bottom + 1 < heldTop)) {
+            write(c, heldTop, heldBottom);
+            heldTop = top;
+            heldBottom = bottom;
             return;
         }
-        if (s.top <= s.bottom) write(c, s.top, s.bottom);
-        s = {top, bottom};
+        heldTop = std::min(heldTop, top);
+        heldBottom = std::max(heldBottom, bottom);
     };
     const auto span = [&](int c, int top, int bottom) {
         if (bottom >= 0 && top < rows) inside(c, top, bottom);
     };
     const double h = deviceWidth / 2.0;
-    // Every point of a solid run lies at the same place within a pixel.
+    // Every point of a solid run lies at the same place within a pixel: each was snapped
+    // alike. A step between two of them is a whole number of pixels either way, and its
+    // spans lie where they lie for any other step of that shape, moved by whole pixels.
     const QPointF within(pending_[0].x() - floorToInt(pending_[0].x()),
                          pending_[0].y() - floorToInt(pending_[0].y()));
     if (within != stepWithin_ || deviceWidth != stepWidth_) {
-        for (StepSpans& s : steps_)
-            s = {};
+        steps_.fill({});
+        stepPool_.clear();
+        stepGroups_.clear();
         stepWithin_ = within;
         stepWidth_ = deviceWidth;
     }
+    const bool wide = deviceWidth > 1;
+    const std::size_t n = pending_.size();
+    // The pixel a point lies in: the point less its place within the pixel, a whole number.
+    const auto pixel = [&](std::size_t k) {
+        const QPointF p = pending_[k] - within;
+        Q_ASSERT(p.x() == std::floor(p.x()) && p.y() == std::floor(p.y()));
+        return std::array<int, 2>{int(p.x()), int(p.y())};
+    };
     // Qt joins wide segments with a mitre, cut off at twice the half width from the corner:
     // square caps stand in for it, and at a corner sharper than a right angle the caps reach
     // as far as the cut-off mitre does.
     bool sharpA = false;
-    QPointF step = pending_[1] - pending_[0];
-    for (std::size_t k = 1; k < pending_.size(); ++k) {
-        const QPointF a = pending_[k - 1], b = pending_[k];
-        const QPointF next = k + 1 < pending_.size() ? pending_[k + 1] - b : QPointF();
-        const bool sharpB =
-            deviceWidth > 1 && k + 1 < pending_.size() && QPointF::dotProduct(step, next) < 0;
-        if (const StepSpans* known = stepSpans(a, b, sharpA, sharpB)) {
-            const int c0 = floorToInt(a.x()), r0 = floorToInt(a.y());
+    auto [c0, r0] = pixel(0);
+    auto [c1, r1] = pixel(1);
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto [c2, r2] = k + 1 < n ? pixel(k + 1) : std::array<int, 2>{c1, r1};
+        const int dx = c1 - c0, dy = r1 - r0;
+        const bool sharpB = wide & (dx * (c2 - c1) + dy * (r2 - r1) < 0);
+        if (unsigned(dx + stepReach) <= 2 * stepReach &&
+            unsigned(dy + stepReach) <= 2 * stepReach) {
+            StepSpans& known = steps_[std::size_t(
+                (((dx + stepReach) * (2 * stepReach + 1) + dy + stepReach) * 2 + sharpA) * 2 +
+                sharpB)];
+            if (!known.known) workOut(known, dx, dy, sharpA, sharpB);
             if (allInside) {
-                for (const auto& [c, top, bottom] : known->spans)
-                    inside(c0 + c, r0 + top, r0 + bottom);
+                mergeGroups(known, c0, r0, inside);
             } else
-                for (const auto& [c, top, bottom] : known->spans)
+                for (const auto& [c, top, bottom] :
+                     std::span(stepPool_).subspan(known.from, known.count))
                     if (c0 + c >= 0 && c0 + c < columns) span(c0 + c, r0 + top, r0 + bottom);
         } else
-            stepColumns(a, b, deviceWidth, sharpA ? 2 * h : h, sharpB ? 2 * h : h, columns, span);
+            stepColumns(pending_[k - 1], pending_[k], deviceWidth, sharpA ? 2 * h : h,
+                        sharpB ? 2 * h : h, columns, span);
         sharpA = sharpB;
-        step = next;
+        c0 = c1, r0 = r1;
+        c1 = c2, r1 = r2;
     }
     for (int c = first; c <= last; ++c) {
-        ColumnSpan& s = columnSpans_[std::size_t(c)];
-        if (s.top <= s.bottom) write(c, s.top, s.bottom);
-        s = {};
+        if (tops[c] <= bottoms[c]) write(c, tops[c], bottoms[c]);
+        tops[c] = ColumnGroup::emptyTop;
+        bottoms[c] = ColumnGroup::emptyBottom;
     }
+    return {run.left, run.top, run.right, run.bottom};
+}
+
+template <class Inside>
+inline void Rasteriser::mergeGroups(const StepSpans& known, int c0, int r0, Inside& inside) {
+    const ColumnGroup* group = stepGroups_.data() + known.group;
+    int c = c0 + known.firstColumn;
+#if defined(__SSE2__)
+    // Four columns at a time: each column's span widened to take the step's, unless in one of
+    // them the two lie apart, a thing rare enough to be left to the column by column way.
+    const __m128i row = _mm_set1_epi32(r0), one = _mm_set1_epi32(1);
+    for (std::uint32_t j = 0; j < known.groups; ++j, c += 4) {
+        const ColumnGroup& g = group[j];
+        const __m128i top =
+            _mm_add_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(g.top)), row);
+        const __m128i bottom =
+            _mm_add_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(g.bottom)), row);
+        auto* const heldTops = reinterpret_cast<__m128i*>(spanTops_.data() + c);
+        auto* const heldBottoms = reinterpret_cast<__m128i*>(spanBottoms_.data() + c);
+        const __m128i heldTop = _mm_loadu_si128(heldTops),
+                      heldBottom = _mm_loadu_si128(heldBottoms);
+        const __m128i empty =
+            _mm_or_si128(_mm_cmpgt_epi32(heldTop, heldBottom), _mm_cmpgt_epi32(top, bottom));
+        const __m128i gap = _mm_or_si128(_mm_cmpgt_epi32(top, _mm_add_epi32(heldBottom, one)),
+                                         _mm_cmpgt_epi32(heldTop, _mm_add_epi32(bottom, one)));
+        if (_mm_movemask_epi8(_mm_andnot_si128(empty, gap)) != 0) {
+            for (int lane = 0; lane < 4; ++lane)
+                if (g.top[lane] <= g.bottom[lane])
+                    inside(c + lane, r0 + g.top[lane], r0 + g.bottom[lane]);
+            continue;
+        }
+        const __m128i higher = _mm_cmpgt_epi32(heldTop, top);
+        _mm_storeu_si128(
+            heldTops, _mm_or_si128(_mm_and_si128(higher, top), _mm_andnot_si128(higher, heldTop)));
+        const __m128i lower = _mm_cmpgt_epi32(bottom, heldBottom);
+        _mm_storeu_si128(heldBottoms, _mm_or_si128(_mm_and_si128(lower, bottom),
+                                                   _mm_andnot_si128(lower, heldBottom)));
+    }
+#else
+    for (std::uint32_t j = 0; j < known.groups; ++j, c += 4)
+        for (int lane = 0; lane < 4; ++lane)
+            if (group[j].top[lane] <= group[j].bottom[lane])
+                inside(c + lane, r0 + group[j].top[lane], r0 + group[j].bottom[lane]);
+#endif
 }
 
 void Rasteriser::thin(double tolerance) {

@@ -200,20 +200,38 @@ private:
     // The pending run, thinned to `tolerance` device pixels, into thinned_.
     void thin(double tolerance);
     // A solid run of the width of one logical pixel, written into the image as runs of
-    // pixels, column by column.
-    void writeThinRun(QImage& image, int deviceWidth);
-    // The spans a short step of a thin run covers, column by column from the pixel
-    // its start lies in: the steps of a curve across the device pixels are mostly such, and
-    // each kind is worked out once. None for a longer step.
+    // pixels, column by column. Returns the bounds of its points: left, top, right, bottom.
+    std::array<double, 4> writeThinRun(QImage& image, int deviceWidth);
+    // The spans a short step of a thin run covers, column by column from the pixel its start
+    // lies in: the steps of a curve across the device pixels are mostly such, and each kind is
+    // worked out once, into stepPool_.
     struct StepSpans {
         bool known = false;
-        std::vector<std::array<int, 3>> spans; // column, top row, bottom row
+        std::uint32_t from = 0, count = 0; // its spans in stepPool_
+        // The same in groups of four columns from its first column on, in stepGroups_.
+        std::uint32_t group = 0, groups = 0;
+        int firstColumn = 0;
     };
+    // Four columns side by side, each a span of rows; an empty one (top past bottom) where a
+    // step leaves the column alone.
+    struct alignas(16) ColumnGroup {
+        // Far enough out that no difference of rows overflows.
+        static constexpr int emptyTop = 1 << 29, emptyBottom = -(1 << 29);
+        std::int32_t top[4] = {emptyTop, emptyTop, emptyTop, emptyTop};
+        std::int32_t bottom[4] = {emptyBottom, emptyBottom, emptyBottom, emptyBottom};
+    };
+    // Steps of up to this many pixels either way.
+    static constexpr int stepReach = 4;
     // For the place within a pixel and the width of stepWithin_ and stepWidth_.
-    const StepSpans* stepSpans(QPointF a, QPointF b, bool sharpA, bool sharpB);
-    void workOut(StepSpans& spans, QPointF step, bool sharpA, bool sharpB) const;
+    void workOut(StepSpans& spans, int dx, int dy, bool sharpA, bool sharpB);
+    // A known step's spans from the pixel (c0, r0), every column inside the image, merged into
+    // the columns' spans; `inside` merges one span, the slow way.
+    template <class Inside>
+    void mergeGroups(const StepSpans& known, int c0, int r0, Inside& inside);
     // Tells the target what the run painted, and keeps it as the last run painted.
     void finishPainted(double penWidth);
+    // The same where the bounds of the run's points are known.
+    void finishPainted(double penWidth, const std::array<double, 4>& run);
     int deviceWidth(int width) const;
     // The snapping of the current width and style.
     void updateSnap();
@@ -259,13 +277,14 @@ private:
 
     // The rows each device column is inked over by the run being written, not yet in the
     // image: a curve crossing a column many times, as a dense zig-zag does, writes it once.
-    struct ColumnSpan {
-        int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
-    };
-    std::vector<ColumnSpan> columnSpans_; // empty where top > bottom
-    // Each step of up to two pixels either way, with a sharp corner at either end or not, for
-    // starts at that place within a pixel and pens of that width.
-    std::array<StepSpans, 5 * 5 * 4> steps_;
+    // The tops and the bottoms apart, so that four columns side by side are taken at once.
+    std::vector<int> spanTops_, spanBottoms_; // empty where top > bottom
+    // Each short step, with a sharp corner at either end or not, for starts at that place
+    // within a pixel and pens of that width; their spans (column, top row, bottom row) in one
+    // pool.
+    std::array<StepSpans, (2 * stepReach + 1) * (2 * stepReach + 1) * 4> steps_;
+    std::vector<std::array<int, 3>> stepPool_;
+    std::vector<ColumnGroup> stepGroups_;
     QPointF stepWithin_{-1, -1};
     int stepWidth_ = 0;
 };
