@@ -198,7 +198,12 @@ private:
     WindowButtons buttons_;
 };
 
-// A drawing of our own for the start screen: axes, a circle, an ellipse and a parabola.
+// A drawing of our own for the start screen: axes, a circle, an ellipse and a parabola; at its
+// full size and ratios 1 and 2 the kept pixels of that drawing (qt/kept_pixels.h).
 QPixmap startIllustration(QSize size, qreal devicePixelRatio);
+// The same drawn now, whatever the size.
+QImage drawStartIllustration(QSize size, qreal devicePixelRatio);
+// Its size in logical pixels on a screen that holds the start screen whole.
+QSize startIllustrationSize();
 
 } // namespace cg::qt
