@@ -29,6 +29,7 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 namespace cg::qt {
 
@@ -546,7 +547,11 @@ StartWindow::StartWindow(qreal devicePixelRatio, const ButtonClick& clicked, QWi
 bool StartWindow::event(QEvent* event) {
     if (event->type() == QEvent::Paint && !iconAsked_) {
         iconAsked_ = true;
-        QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
+        QTimer::singleShot(0, this, [this] {
+            setWindowIcon(programIcon());
+            // Apart, so that a key or a click waiting is taken first.
+            if (painted_) QTimer::singleShot(0, this, std::exchange(painted_, {}));
+        });
     }
     return SurfaceView::event(event);
 }

@@ -169,12 +169,16 @@ public:
     QPushButton& startButton() { return buttons_[cg::startButton]; }
     QPushButton& helpButton() { return buttons_[cg::startHelpButton]; }
     QPushButton& exitButton() { return buttons_[cg::startExitButton]; }
+    // Run from the event loop once the screen has painted for the first time and taken its
+    // icon: what the user may ask for next can be made ready then, unseen.
+    void onFirstPainted(std::function<void()> then) { painted_ = std::move(then); }
 
 protected:
     bool event(QEvent* event) override;
 
 private:
     bool iconAsked_ = false;
+    std::function<void()> painted_;
     QLabel* title_;
     QLabel* author_;
     WindowButtons buttons_;
