@@ -14,13 +14,7 @@
 # (defaults: build, 30). Needs Debian's xvfb.
 set -euo pipefail
 build=$(readlink -f "${1:-build}") rounds=${2:-30}
-command -v Xvfb >/dev/null || { echo "startup.sh needs Xvfb: apt-get install xvfb" >&2; exit 1; }
-tmp=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
-for _ in $(seq 300); do [ -s "$tmp/display" ] && break; sleep 0.01; done
-export DISPLAY=:$(head -n 1 "$tmp/display") QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$tmp LC_ALL=C
+. "$(dirname "$0")/xvfb.sh"
 map="$build/bench/map_time"
 # One run of each first, so that all start from a warm file cache.
 "$map" "$build/bench/bare_window" >/dev/null
