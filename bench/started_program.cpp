@@ -1,9 +1,10 @@
 // The program as main() runs it, with "&Inizio" pressed as soon as the start screen is up: the
 // main window is then the second window it maps. With --inizio-time it prints the
 // microseconds from the press to the main window shown (exposed, its first paint done), and
-// ends; with --start-painted, those from the fork (STARTUP_T0, see first_paint.h) to the start
-// screen's first paint done, "&Inizio" never pressed; with --main-painted, those from the fork
-// to the main window's.
+// ends; with --inizio-later-time, the same with "&Inizio" pressed 0,3 s after the start screen
+// has painted, as soon as a user who sees it could, the program idle by then; with --start-painted,
+// those from the fork (STARTUP_T0, see first_paint.h) to the start screen's first paint done,
+// "&Inizio" never pressed; with --main-painted, those from the fork to the main window's.
 #include "first_paint.h"
 #include "qt/application.h"
 #include "qt/program.h"
@@ -28,12 +29,16 @@ int main(int argc, char** argv) {
         QApplication::quit();
     });
     // Pressed once the start screen is on the screen, as a user would.
-    FirstPaint up([&] {
-        if (mode == "--start-painted") return printSinceForkAndQuit();
+    const auto press = [&] {
         pressed.start();
         program.window.startWindow().startButton().click();
-        if (mode == "--inizio-time" || mode == "--main-painted")
+        if (mode == "--inizio-time" || mode == "--inizio-later-time" || mode == "--main-painted")
             program.window.mainWindow().canvas().installEventFilter(&shown);
+    };
+    FirstPaint up([&] {
+        if (mode == "--start-painted") return printSinceForkAndQuit();
+        if (mode == "--inizio-later-time") return QTimer::singleShot(300, press);
+        press();
     });
     program.window.startWindow().installEventFilter(&up);
     return QApplication::exec();

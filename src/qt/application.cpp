@@ -1,12 +1,16 @@
 #include "qt/application.h"
 
+#include "qt/kept_pixels.h"
 #include "version.h"
 
 #include <QCommandLineOption>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QTranslator>
 
 namespace cg::qt {
@@ -35,9 +39,49 @@ bool loadQtTranslations() {
     return loaded;
 }
 
-const QIcon& programIcon() {
-    // Drawn from the SVG only when a window first asks for a size of it.
+const QIcon& launcherIcon() {
+    // Read only when first drawn.
     static const QIcon icon(QStringLiteral(":/icons/%1.svg").arg(programId));
+    return icon;
+}
+
+namespace {
+
+// The SVG's pixels as kept at the sizes every window hands the desktop; the SVG itself, its
+// icon engine and its parser, only for any other size or mode.
+class ProgramIconEngine final : public QIconEngine {
+public:
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+    QString key() const override { return QStringLiteral("ProgramIconEngine"); }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        launcherIcon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return launcherIcon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        if (mode == QIcon::Normal && state == QIcon::Off && size.width() == size.height()) {
+            // Every window asks for the same sizes: each is made a pixmap once.
+            const QString key = QStringLiteral("programIcon-%1").arg(size.width());
+            QPixmap kept;
+            if (QPixmapCache::find(key, &kept)) return kept;
+            const QImage pixels = keptPixels("icon", size, QImage::Format_ARGB32_Premultiplied);
+            if (!pixels.isNull()) {
+                kept = QPixmap::fromImage(pixels);
+                QPixmapCache::insert(key, kept);
+                return kept;
+            }
+        }
+        return launcherIcon().pixmap(size, 1.0, mode, state);
+    }
+};
+
+} // namespace
+
+const QIcon& programIcon() {
+    static const QIcon icon(new ProgramIconEngine);
     return icon;
 }
 

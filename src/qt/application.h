@@ -18,6 +18,9 @@ bool loadQtTranslations();
 
 // The program's icon, the same as the launcher's; every window carries it.
 const QIcon& programIcon();
+// The launcher's SVG itself, drawn at every size it is asked for, as the program's icon would be
+// without its kept pixels.
+const QIcon& launcherIcon();
 
 // The options' names, as main() reads them.
 inline constexpr char exportOption[] = "export";

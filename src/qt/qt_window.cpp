@@ -74,6 +74,11 @@ private:
 QtWindow::QtWindow(qreal devicePixelRatio)
     : dpr_(devicePixelRatio > 0 ? devicePixelRatio : primaryScreenRatio()) {
     start_ = std::make_unique<StartWindow>(dpr_, buttonClick());
+    // The main window built, hidden, while the user reads the start screen, so that "&Inizio"
+    // only shows it; if pressed sooner, it builds it then.
+    start_->onFirstPainted([this] {
+        if (!quitting_ && start_->isVisible()) mainWindow();
+    });
     surfaceBeforeWindow_ = newMainSurface(dpr_);
 }
 

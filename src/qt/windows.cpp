@@ -3,6 +3,7 @@
 #include "frame/form1.h"
 #include "qt/application.h"
 #include "qt/fonts.h"
+#include "qt/kept_pixels.h"
 #include "qt/menu_bar.h"
 #include "qt/text.h"
 
@@ -28,6 +29,7 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 namespace cg::qt {
 
@@ -533,7 +535,7 @@ StartWindow::StartWindow(qreal devicePixelRatio, const ButtonClick& clicked, QWi
 
     auto* image = new QLabel(this);
     image->setObjectName("Image1");
-    const QRect imageRect = scaled(pxRect(2160, 1320, 5910, 4215), fit);
+    const QRect imageRect = scaled(QRect(QPoint(px(2160), px(1320)), startIllustrationSize()), fit);
     image->setGeometry(imageRect);
     image->setPixmap(startIllustration(imageRect.size(), devicePixelRatio));
     describe(*image, "Illustrazione",
@@ -545,7 +547,11 @@ StartWindow::StartWindow(qreal devicePixelRatio, const ButtonClick& clicked, QWi
 bool StartWindow::event(QEvent* event) {
     if (event->type() == QEvent::Paint && !iconAsked_) {
         iconAsked_ = true;
-        QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
+        QTimer::singleShot(0, this, [this] {
+            setWindowIcon(programIcon());
+            // Apart, so that a key or a click waiting is taken first.
+            if (painted_) QTimer::singleShot(0, this, std::exchange(painted_, {}));
+        });
     }
     return SurfaceView::event(event);
 }
@@ -598,8 +604,26 @@ void HelpWindow::setText(const QString& text) {
     setZoom(fit_);
 }
 
+QSize startIllustrationSize() {
+    return QSize(px(5910), px(4215));
+}
+
 QPixmap startIllustration(QSize size, qreal devicePixelRatio) {
-    QPixmap pm(size * devicePixelRatio);
+    if (size == startIllustrationSize() && (devicePixelRatio == 1 || devicePixelRatio == 2)) {
+        const QImage kept =
+            keptPixels("start-illustration", size * int(devicePixelRatio), QImage::Format_RGB32);
+        if (!kept.isNull()) {
+            QPixmap pm = QPixmap::fromImage(kept);
+            pm.setDevicePixelRatio(devicePixelRatio);
+            return pm;
+        }
+    }
+    return QPixmap::fromImage(drawStartIllustration(size, devicePixelRatio));
+}
+
+QImage drawStartIllustration(QSize size, qreal devicePixelRatio) {
+    // Opaque, as a pixmap of the screen's is.
+    QImage pm(size * devicePixelRatio, QImage::Format_RGB32);
     pm.setDevicePixelRatio(devicePixelRatio);
     pm.fill(Qt::white);
     QPainter p(&pm);

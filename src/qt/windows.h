@@ -169,12 +169,16 @@ public:
     QPushButton& startButton() { return buttons_[cg::startButton]; }
     QPushButton& helpButton() { return buttons_[cg::startHelpButton]; }
     QPushButton& exitButton() { return buttons_[cg::startExitButton]; }
+    // Run from the event loop once the screen has painted for the first time and taken its
+    // icon: what the user may ask for next can be made ready then, unseen.
+    void onFirstPainted(std::function<void()> then) { painted_ = std::move(then); }
 
 protected:
     bool event(QEvent* event) override;
 
 private:
     bool iconAsked_ = false;
+    std::function<void()> painted_;
     QLabel* title_;
     QLabel* author_;
     WindowButtons buttons_;
@@ -198,7 +202,12 @@ private:
     WindowButtons buttons_;
 };
 
-// A drawing of our own for the start screen: axes, a circle, an ellipse and a parabola.
+// A drawing of our own for the start screen: axes, a circle, an ellipse and a parabola; at its
+// full size and ratios 1 and 2 the kept pixels of that drawing (qt/kept_pixels.h).
 QPixmap startIllustration(QSize size, qreal devicePixelRatio);
+// The same drawn now, whatever the size.
+QImage drawStartIllustration(QSize size, qreal devicePixelRatio);
+// Its size in logical pixels on a screen that holds the start screen whole.
+QSize startIllustrationSize();
 
 } // namespace cg::qt

@@ -321,6 +321,36 @@ private slots:
         QVERIFY(!p.window.mainWindow().isVisible());
     }
 
+    // While the user reads the start screen the main window is made ready, unseen: the start
+    // screen keeps the keyboard, Guida and Exit do as before, "&Inizio" shows it.
+    void theMainWindowWaitsHiddenBehindTheStartScreen() {
+        Program p;
+        QWidget& start = p.window.startWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&start));
+        QTRY_VERIFY(p.window.isBuilt(WindowId::Main));
+        QVERIFY(!p.window.mainWindow().isVisible());
+        QVERIFY(start.isActiveWindow());
+        p.window.startWindow().helpButton().click();
+        QVERIFY(p.window.helpWindow().isVisible());
+        QVERIFY(!p.window.mainWindow().isVisible());
+        p.window.helpWindow().backButton().click();
+        QTest::keyClick(&start, Qt::Key_I, Qt::AltModifier);
+        QTRY_VERIFY(p.window.mainWindow().isVisible());
+        QVERIFY(!start.isVisible());
+        QCOMPARE(p.window.mainWindow().table().toPlainText(),
+                 "Sistema di riferimento:\nIntervallo assex[-9;9]\nIntervallo assey[-6,5;6,5]\n");
+    }
+
+    void exitLeavesTheWaitingMainWindowUnseen() {
+        Program p;
+        QVERIFY(QTest::qWaitForWindowExposed(&p.window.startWindow()));
+        QTRY_VERIFY(p.window.isBuilt(WindowId::Main));
+        p.window.startWindow().exitButton().click();
+        QVERIFY(!p.window.startWindow().isVisible());
+        QVERIFY(!p.window.mainWindow().isVisible());
+        QVERIFY(!p.window.helpWindow().isVisible());
+    }
+
     void theTableTextUsesCarriageReturns() {
         Program p;
         QCOMPARE(p.window.tableText(), "Sistema di riferimento:\r\nIntervallo assex[-9;9]\r\n"
