@@ -32,6 +32,11 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr long mostGrowthKilobytes = 300L * 1024 * cg::test::sanitizerGrowth;
+// The processor time of opening a lesson whose drawing goes past the bound: each such file costs
+// 0,6 s optimised on an idle machine (drawn without a bound, 8 s or more), up to half as much
+// again on a machine busy with the other tests; the sanitizers slow this drawing 14 to 20 times.
+constexpr std::chrono::milliseconds mostOpeningTime =
+    std::chrono::milliseconds(2000) * (cg::sanitizerSlowdown == 1 ? 1 : 25);
 
 const QString pdfFilter = "Documento PDF, vettoriale, con la tabella (*.pdf)";
 const QString svgFilter = "Disegno SVG, vettoriale (*.svg)";
@@ -185,17 +190,13 @@ private slots:
                  qPrintable(QString("%1 MB").arg(peakMemoryKilobytes() / 1024)));
     }
 
-    // Small files whose steps would draw for seconds or minutes: each opened or refused within a
-    // second and a bounded memory, refused at the step that goes too far, the lesson on screen
-    // then as it was; a heavy step alone, or a lesson of many, still opens.
+    // Small files whose steps would draw for seconds or minutes: each opened or refused in a
+    // bounded time and memory, refused at the step that goes too far, the lesson on screen then
+    // as it was; a heavy step alone, or a lesson of many, still opens.
     void lessonDrawingTooMuch_data() {
         QTest::addColumn<QByteArray>("steps");
         QTest::addColumn<int>("times");
         QTest::addColumn<bool>("opens");
-        // The sanitizers slow a line drawn on its own (its record and its raster) some twenty
-        // times, twice what they do to the rest.
-        QTest::addColumn<int>("slower");
-        const int lines = cg::sanitizerSlowdown == 1 ? 1 : 25;
         const QByteArray ten = "mnuinputvertici \"10\" \"3\" \"0\" \"2\" \"2\" \"1\" \"3\" "
                                "\"-1\" \"3\" \"-2\" \"2\" \"-3\" \"0\" \"-3\" \"-1\" "
                                "\"-1\" \"-3\" \"0\" \"-3\" \"2\" \"-2\"\n";
@@ -204,26 +205,22 @@ private slots:
         for (int k = 1; k <= 1100; ++k)
             sum += (k > 1 ? "+" : "") + QByteArray("sin(") + QByteArray::number(k % 97 + 1) + "*x)";
         QTest::newRow("a line across the frame 4000 times")
-            << QByteArray("mnuretta4 \"-1E-320\" \"1E-320\" \"-1\" \"1\" no\n") << 4000 << false
-            << cg::sanitizerSlowdown;
+            << QByteArray("mnuretta4 \"-1E-320\" \"1E-320\" \"-1\" \"1\" no\n") << 4000 << false;
         QTest::newRow("a circle 4000 times")
             << QByteArray("mnucirconferenza4 \"8\" \"1\" \"7\" \"15,84\" \"-8,9\" \"-8,23\" "
                           "\"6\" sì\n")
-            << 4000 << false << cg::sanitizerSlowdown;
-        QTest::newRow("32767 copies of ten vertices 40 times")
-            << ten + copies << 40 << false << lines;
+            << 4000 << false;
+        QTest::newRow("32767 copies of ten vertices 40 times") << ten + copies << 40 << false;
         QTest::newRow("a sum of 1100 sines 100 times") << "mnufunzione \"" + sum + "\" \"3\"\n"
-                                                       << 100 << false << cg::sanitizerSlowdown;
-        QTest::newRow("32767 copies of ten vertices once") << ten + copies << 1 << true << lines;
+                                                       << 100 << false;
+        QTest::newRow("32767 copies of ten vertices once") << ten + copies << 1 << true;
         QTest::newRow("two hundred circles")
-            << QByteArray("mnucirconferenza1 \"0\" \"0\" \"3\" \"5\" sì\n") << 200 << true
-            << cg::sanitizerSlowdown;
+            << QByteArray("mnucirconferenza1 \"0\" \"0\" \"3\" \"5\" sì\n") << 200 << true;
     }
     void lessonDrawingTooMuch() {
         QFETCH(QByteArray, steps);
         QFETCH(int, times);
         QFETCH(bool, opens);
-        QFETCH(int, slower);
         drawCircle();
         // The first step given once (the vertices of the copies), the last one `times` times.
         const qsizetype last = steps.lastIndexOf('\n', steps.size() - 2) + 1;
@@ -238,7 +235,7 @@ private slots:
         const long memory = peakMemoryKilobytes();
         cg::qt::Program::Opening opening;
         const auto took = cpuTimeOf([&] { opening = program_->openLesson(path); });
-        QVERIFY2(took < 1000ms * slower, qPrintable(QString::number(took.count() / 1e6)));
+        QVERIFY2(took < mostOpeningTime, qPrintable(QString::number(took.count() / 1e6)));
         QVERIFY2(peakMemoryKilobytes() - memory < mostGrowthKilobytes,
                  qPrintable(QString("%1 MB").arg(peakMemoryKilobytes() / 1024)));
         QCOMPARE(!opening.problem, opens);
