@@ -2,6 +2,7 @@
 // for: the algebra libraries it links (GiNaC, CLN) then cost the program's start nothing.
 #pragma once
 
+#include "commands/program_module.h"
 #include "exact/document.h"
 #include "frame/figure.h"
 
@@ -25,28 +26,19 @@ class WorkingModule {
 public:
     // Looks for the module in these folders, in order, when first asked.
     explicit WorkingModule(std::vector<std::string> folders);
-    ~WorkingModule();
-    WorkingModule(const WorkingModule&) = delete;
-    WorkingModule& operator=(const WorkingModule&) = delete;
 
     // The worked solution of what a command was given; nothing when the module cannot be
     // loaded, problem() then saying why.
     std::optional<exact::Document> workingOf(const Given& given);
-    bool loaded() const { return workingOf_ != nullptr; }
-    const std::string& problem() const { return problem_; }
+    bool loaded() const { return module_.loaded(); }
+    const std::string& problem() const { return module_.problem(); }
 
 private:
-    bool load();
-
-    std::vector<std::string> folders_;
-    bool tried_ = false;
-    void* handle_ = nullptr;
+    ProgramModule module_;
     WorkingOfFunction* workingOf_ = nullptr;
-    std::string problem_;
 };
 
-// The program's module: beside its executable (a build) or in lib/conigrafo/modules/ beside
-// its bin/ (an install).
+// The program's module, in the program's module folders.
 WorkingModule& programWorkingModule();
 
 } // namespace cg

@@ -2,6 +2,7 @@
 
 #include "qt/file_dialogs.h"
 #include "qt/picture_files.h"
+#include "qt/printing_module.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -14,9 +15,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
-#include <QPrinter>
 #include <QStringList>
-#include <QSvgGenerator>
 #include <QWidget>
 
 #include <algorithm>
@@ -201,13 +200,12 @@ private:
 
     void beginPiece() {
         buffer_.setData(QByteArray());
-        generator_ = std::make_unique<QSvgGenerator>();
-        generator_->setOutputDevice(&buffer_);
-        generator_->setSize(twips_);
-        generator_->setViewBox(QRect(QPoint(0, 0), twips_));
-        generator_->setResolution(twipsPerInch);
-        generator_->setTitle("Conigrafo");
-        if (!buffer_.open(QIODevice::WriteOnly) || !painter_.begin(generator_.get())) {
+        const Printing* printing = qt::printing();
+        if (printing)
+            generator_ = printing->svg(buffer_, twips_, QRect(QPoint(0, 0), twips_), twipsPerInch,
+                                       "Conigrafo");
+        if (!generator_ || !buffer_.open(QIODevice::WriteOnly) ||
+            !painter_.begin(generator_.get())) {
             ok_ = false;
             return;
         }
@@ -245,7 +243,7 @@ private:
     QIODevice& file_;
     QSize twips_;
     QBuffer buffer_;
-    std::unique_ptr<QSvgGenerator> generator_;
+    std::unique_ptr<QPaintDevice> generator_;
     QPainter painter_;
     int runs_ = 0;
     QByteArray tail_; // the first piece's end, once it is written
@@ -255,6 +253,7 @@ private:
 } // namespace
 
 bool exportSvg(const ClientArea& area, const QString& path) {
+    if (!printing()) return false;
     return writeAtomically(path, [&](QIODevice& file) {
         SvgPieces pieces(file, area.surface.logicalSize() * twipsPerPixel);
         area.surface.replayDrawing(pieces, vectorScale, patternScale, vectorTolerance);
@@ -358,13 +357,15 @@ qreal shrinkToFit(QSizeF size, QSizeF room) {
     return std::max(0.0, fit);
 }
 
-bool printArea(QPrinter& printer, const ClientArea& area) {
+bool printArea(QPagedPaintDevice& printer, const ClientArea& area) {
     printer.setPageOrientation(QPageLayout::Landscape);
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    const qreal dotsPerPixel = printer.resolution() / 96.0;
+    const int resolution = printer.logicalDpiX();
+    const qreal dotsPerPixel = resolution / 96.0;
     const QSizeF size = QSizeF(area.surface.logicalSize()) * dotsPerPixel;
-    const qreal fit = shrinkToFit(size, printer.pageRect(QPrinter::DevicePixel).size());
+    const qreal fit =
+        shrinkToFit(size, QSizeF(printer.pageLayout().paintRectPixels(resolution).size()));
     painter.scale(fit, fit);
     paintClientArea(painter, area, dotsPerPixel);
     return painter.end();

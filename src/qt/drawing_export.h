@@ -18,7 +18,6 @@
 
 class QPagedPaintDevice;
 class QPainter;
-class QPrinter;
 class QWidget;
 
 namespace cg::qt {
@@ -60,7 +59,7 @@ qreal shrinkToFit(QSizeF size, QSizeF room);
 // Prints the area at its true size (a pixel is 15 twips on paper), landscape, at the top-left
 // of the printable area, shrunk by shrinkToFit when that area is smaller; false when printing
 // failed.
-bool printArea(QPrinter& printer, const ClientArea& area);
+bool printArea(QPagedPaintDevice& printer, const ClientArea& area);
 
 // The folder and the kind of file the export dialog opens with: the last ones chosen.
 struct ExportDialogState {

@@ -1,10 +1,11 @@
 #include "qt/picture_files.h"
 
+#include "qt/printing_module.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QPrinterInfo>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -192,8 +193,8 @@ std::optional<QImage> readPicture(const QString& path, bool* tooLarge) {
 }
 
 bool hasDefaultPrinter() {
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) return false;
-    return !QPrinterInfo::defaultPrinter().isNull();
+    const Printing* printing = qt::printing();
+    return printing && printing->hasDefaultPrinter();
 }
 
 int dotsPerMeter(qreal devicePixelRatio) {

@@ -3,6 +3,7 @@
 #include "commands/startup.h"
 #include "qt/menu_bar.h"
 #include "qt/picture_files.h"
+#include "qt/printing_module.h"
 #include "qt/text.h"
 
 #include <QAbstractButton>
@@ -12,9 +13,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextCursor>
@@ -456,20 +456,24 @@ void QtWindow::windowAction(const MenuItem& item) {
 
 void QtWindow::printPreview() {
     updateSurfaces();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-    printer.setDocName("Conigrafo");
-    QPrintPreviewDialog preview(&printer, dialogParent());
-    preview.setObjectName("anteprima");
-    preview.setWindowTitle("Anteprima di stampa");
-    // Painted again at each change of page or orientation, and once more when printed.
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [this](QPrinter* to) { paintSheetsOn(*to); });
-    preview.exec();
+    const QString title = "Anteprima di stampa";
+    const Printing* printing = qt::printing();
+    if (!printing) {
+        okBox("L'anteprima di stampa non è disponibile (" + printingProblem() + ").",
+              title.toStdString());
+        return;
+    }
+    const std::unique_ptr<QDialog> preview =
+        printing->preview(dialogParent(),
+                          QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter),
+                          "Conigrafo", [this](QPagedPaintDevice& to) { return paintSheetsOn(to); });
+    preview->setObjectName("anteprima");
+    preview->setWindowTitle(title);
+    preview->exec();
 }
 
-bool QtWindow::paintSheetsOn(QPrinter& printer) {
+bool QtWindow::paintSheetsOn(QPagedPaintDevice& printer) {
     QWidget* const picture[] = {&mainWindow().picture()};
     QPainter painter;
     if (!painter.begin(&printer)) return false;
@@ -551,7 +555,7 @@ bool QtWindow::exportDrawing(const ExportTarget& target) {
     return false;
 }
 
-bool QtWindow::printClientArea(QPrinter& printer) {
+bool QtWindow::printClientArea(QPagedPaintDevice& printer) {
     settleTable();
     // Everything lying on the drawing, in the order it is stacked.
     const QList<QWidget*> over =
@@ -562,8 +566,10 @@ bool QtWindow::printClientArea(QPrinter& printer) {
 Window::PrintResult QtWindow::printMainWindow() {
     updateSurfaces();
     if (!hasDefaultPrinter()) return PrintResult::NoPrinter;
-    QPrinter printer(QPrinter::HighResolution);
-    return printClientArea(printer) ? PrintResult::Printed : PrintResult::Failed;
+    return printing()->printOnDefault(
+               [this](QPagedPaintDevice& printer) { return printClientArea(printer); })
+               ? PrintResult::Printed
+               : PrintResult::Failed;
 }
 
 void QtWindow::show(WindowId window) {

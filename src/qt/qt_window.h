@@ -11,7 +11,6 @@
 #include "qt/windows.h"
 
 #include <QMessageBox>
-#include <QPrinter>
 
 #include <QStringList>
 
@@ -58,7 +57,7 @@ public:
     void printPreview();
     // What the preview shows and prints: the drawing and the table's text on the printer's
     // pages, as the PDF export lays them out; false when painting failed.
-    bool paintSheetsOn(QPrinter& printer);
+    bool paintSheetsOn(QPagedPaintDevice& printer);
     // Called once, when the main window is built (at the latest when it is first shown).
     void onMainWindowBuilt(std::function<void(MainWindow&)> built) { built_ = std::move(built); }
     // Brings every surface up to date on screen at once, as after a command.
@@ -89,7 +88,7 @@ public:
     bool isBuilt(WindowId window) const;
     // The main window's client area on the printer, the drawing from its vectors at the
     // printer's resolution; false when printing failed.
-    bool printClientArea(QPrinter& printer);
+    bool printClientArea(QPagedPaintDevice& printer);
 
     // cg::Window
     void line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) override;

@@ -1,5 +1,6 @@
 # Installs the build into a scratch folder and checks what a desktop needs of it: every file in
-# place, the desktop entry and the metadata valid, the installed program answering --version.
+# place, the desktop entry and the metadata valid, the installed program answering --version and
+# exporting through its printing module.
 # Run with -DBUILD_DIR=... -DSCRATCH=... -DAPP_ID=... -DVERSION=... -DLIBDIR=...
 file(REMOVE_RECURSE "${SCRATCH}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${SCRATCH}"
@@ -12,6 +13,7 @@ set(desktop "${SCRATCH}/share/applications/${APP_ID}.desktop")
 set(metainfo "${SCRATCH}/share/metainfo/${APP_ID}.metainfo.xml")
 foreach(f bin/conigrafo
           ${LIBDIR}/conigrafo/modules/conigrafo-working.so
+          ${LIBDIR}/conigrafo/modules/conigrafo-printing.so
           share/applications/${APP_ID}.desktop
           share/metainfo/${APP_ID}.metainfo.xml
           share/mime/packages/${APP_ID}.xml
@@ -26,10 +28,11 @@ foreach(f bin/conigrafo
   endif()
 endforeach()
 
-# The algebra libraries are the working module's: the program starts without them.
+# The algebra libraries are the working module's, Qt's print support and SVG the printing
+# module's: the program starts without them.
 execute_process(COMMAND objdump -p "${SCRATCH}/bin/conigrafo" OUTPUT_VARIABLE linked RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0 OR linked MATCHES "NEEDED +lib(ginac|cln)")
-  message(FATAL_ERROR "bin/conigrafo links the algebra libraries itself (${rc})")
+if(NOT rc EQUAL 0 OR linked MATCHES "NEEDED +lib(ginac|cln|Qt6PrintSupport|Qt6Svg)")
+  message(FATAL_ERROR "bin/conigrafo links a module's libraries itself (${rc})")
 endif()
 
 function(check what)
@@ -91,5 +94,14 @@ endforeach()
 check("conigrafo --version" "${SCRATCH}/bin/conigrafo" --version)
 if(NOT output STREQUAL "Conigrafo ${VERSION}\n")
   message(FATAL_ERROR "conigrafo --version said: ${output}")
+endif()
+# The installed program finds its printing module: a lesson exported to SVG from the command line.
+file(WRITE "${SCRATCH}/cerchio.conigrafo" "Conigrafo lezione 1\nmnucirconferenza1 \"0\" \"0\" \"3\" \"5\" sì\n")
+set(ENV{QT_QPA_PLATFORM} offscreen)
+check("conigrafo --export" "${SCRATCH}/bin/conigrafo" --export "${SCRATCH}/cerchio.svg"
+      "${SCRATCH}/cerchio.conigrafo")
+file(READ "${SCRATCH}/cerchio.svg" svg LIMIT 4096)
+if(NOT svg MATCHES "^<\\?xml.*<svg ")
+  message(FATAL_ERROR "the exported SVG is not one:\n${svg}")
 endif()
 file(REMOVE_RECURSE "${SCRATCH}")

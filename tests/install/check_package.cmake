@@ -33,6 +33,7 @@ endif()
 execute_process(COMMAND dpkg-deb --contents "${deb}" OUTPUT_VARIABLE contents RESULT_VARIABLE rc)
 foreach(f usr/bin/conigrafo
           usr/${LIBDIR}/conigrafo/modules/conigrafo-working.so
+          usr/${LIBDIR}/conigrafo/modules/conigrafo-printing.so
           usr/share/applications/${APP_ID}.desktop
           usr/share/metainfo/${APP_ID}.metainfo.xml
           usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
