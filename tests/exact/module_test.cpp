@@ -1,5 +1,6 @@
 // The working loaded from its module gives the documents the working linked in gives; a
 // module that is missing or of another kind is told, never a crash.
+#include "commands/program_module.h"
 #include "commands/working.h"
 #include "commands/working_module.h"
 
@@ -41,6 +42,25 @@ TEST(WorkingModule, MissingOrForeignItSaysWhy) {
     WorkingModule bogus({folder});
     EXPECT_FALSE(bogus.workingOf({"circles.centreRadius", {"1", "1", "1"}}));
     EXPECT_TRUE(bogus.problem().starts_with(folder)) << bogus.problem();
+}
+
+// Any of the program's modules is taken only when it answers this build's interface version;
+// the printing module's entry point is there once it is.
+TEST(ProgramModule, TakesOnlyTheModuleOfThisBuild) {
+    const std::vector<std::string> folders = {"/nessuna/cartella", CONIGRAFO_MODULE_DIR};
+    ProgramModule printing("conigrafo-printing.so", "conigrafoPrintingInterface", 1, folders);
+    EXPECT_FALSE(printing.loaded());
+    EXPECT_TRUE(printing.symbol("conigrafoPrinting")) << printing.problem();
+    EXPECT_TRUE(printing.loaded());
+    EXPECT_FALSE(printing.symbol("nessunaFunzione"));
+
+    ProgramModule older("conigrafo-printing.so", "conigrafoPrintingInterface", 0, folders);
+    EXPECT_FALSE(older.symbol("conigrafoPrinting"));
+    EXPECT_EQ(older.problem(), std::string(CONIGRAFO_MODULE_DIR) +
+                                   "/conigrafo-printing.so: non è il modulo di questa versione "
+                                   "del programma");
+    ProgramModule other("conigrafo-printing.so", "conigrafoWorkingInterface", 1, folders);
+    EXPECT_FALSE(other.symbol("conigrafoPrinting"));
 }
 
 } // namespace
