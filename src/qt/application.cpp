@@ -10,6 +10,7 @@
 #include <QIconEngine>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QPointer>
@@ -97,9 +98,13 @@ public:
 
     QIconEngine* clone() const override { return new DeferredStyleIcon(*this); }
     QString key() const override { return QStringLiteral("DeferredStyleIcon"); }
+    // As the style's own engines paint: the pixmap at the device's resolution, filling the
+    // rectangle. The icon's own paint would align it within that rectangle once more.
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
-        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+        const QPaintDevice* device = painter->device();
+        const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, icon().pixmap(rect.size(), ratio, mode, state));
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return icon().actualSize(size, mode, state);
