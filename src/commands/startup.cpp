@@ -61,8 +61,10 @@ std::string helpText() {
 }
 
 void startButton(Form1& f) {
-    f.win.hide(WindowId::Start);
+    // The main window first: the screen is never left empty while it is built, and hiding
+    // the start screen waits on the display only once it has caught up.
     f.win.show(WindowId::Main);
+    f.win.hide(WindowId::Start);
 }
 
 void startHelpButton(Form1& f) {

@@ -3,15 +3,22 @@
 #include "qt/kept_pixels.h"
 #include "version.h"
 
+#include <QApplication>
 #include <QCommandLineOption>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTranslator>
+
+#include <optional>
 
 namespace cg::qt {
 
@@ -79,6 +86,74 @@ public:
 };
 
 } // namespace
+
+namespace {
+
+// A standard icon of a style, asked of the style only when something needs its pixels or sizes.
+class DeferredStyleIcon final : public QIconEngine {
+public:
+    DeferredStyleIcon(QStyle* style, QStyle::StandardPixmap which)
+        : style_(style)
+        , which_(which) {}
+
+    QIconEngine* clone() const override { return new DeferredStyleIcon(*this); }
+    QString key() const override { return QStringLiteral("DeferredStyleIcon"); }
+    // As the style's own engines paint: the pixmap at the device's resolution, filling the
+    // rectangle. The icon's own paint would align it within that rectangle once more.
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const QPaintDevice* device = painter->device();
+        const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, icon().pixmap(rect.size(), ratio, mode, state));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return icon().pixmap(scale > 0 ? size / scale : size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    QString iconName() override { return icon().name(); }
+    bool isNull() override { return icon().isNull(); }
+
+private:
+    const QIcon& icon() {
+        if (!icon_) icon_ = style_ ? style_->standardIcon(which_) : QIcon();
+        return *icon_;
+    }
+
+    QPointer<QStyle> style_;
+    QStyle::StandardPixmap which_;
+    std::optional<QIcon> icon_;
+};
+
+class DeferredExtensionIcons final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        // Without an option the icon depends on nothing the button could change meanwhile.
+        if (!option && (which == SP_ToolBarHorizontalExtensionButton ||
+                        which == SP_ToolBarVerticalExtensionButton))
+            return QIcon(new DeferredStyleIcon(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
+} // namespace
+
+void deferExtensionIcons() {
+    if (dynamic_cast<DeferredExtensionIcons*>(QApplication::style())) return;
+    // A base of its own: the application deletes the style it replaces.
+    if (QStyle* base = QStyleFactory::create(QApplication::style()->name()))
+        QApplication::setStyle(new DeferredExtensionIcons(base));
+}
 
 const QIcon& programIcon() {
     static const QIcon icon(new ProgramIconEngine);

@@ -22,6 +22,12 @@ const QIcon& programIcon();
 // without its kept pixels.
 const QIcon& launcherIcon();
 
+// The application's style, the same, except that the icons of the extension buttons toolbars
+// and menu bars build hidden (the arrow to entries out of sight) are read from their files when
+// first drawn: reading them probes every image plugin installed, milliseconds that the main
+// window's first show would otherwise wait. Once, before the first window.
+void deferExtensionIcons();
+
 // The options' names, as main() reads them.
 inline constexpr char exportOption[] = "export";
 inline constexpr char scaleOption[] = "scale";

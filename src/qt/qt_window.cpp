@@ -1,6 +1,7 @@
 #include "qt/qt_window.h"
 
 #include "commands/startup.h"
+#include "qt/application.h"
 #include "qt/menu_bar.h"
 #include "qt/picture_files.h"
 #include "qt/printing_module.h"
@@ -73,6 +74,7 @@ private:
 
 QtWindow::QtWindow(qreal devicePixelRatio)
     : dpr_(devicePixelRatio > 0 ? devicePixelRatio : primaryScreenRatio()) {
+    deferExtensionIcons();
     start_ = std::make_unique<StartWindow>(dpr_, buttonClick());
     // The main window built, hidden, while the user reads the start screen, so that "&Inizio"
     // only shows it; if pressed sooner, it builds it then.

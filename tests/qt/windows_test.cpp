@@ -15,13 +15,17 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <functional>
 #include <initializer_list>
@@ -137,6 +141,57 @@ private slots:
         QCOMPARE(p.window.mainWindow().windowIcon().cacheKey(), icon);
         QCOMPARE(p.window.helpWindow().windowIcon().cacheKey(), icon);
         QVERIFY(!start.windowIcon().pixmap(32).isNull());
+    }
+
+    // The arrows of the extension buttons, read only when drawn, are the style's own: the same
+    // pixels at every size and ratio, painted or taken as pixmaps, and the menu bar's button
+    // bears the same.
+    void extensionArrowsAreTheStylesOwn_data() {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<qreal>("ratio");
+        for (auto [name, which] : {std::pair{"across", QStyle::SP_ToolBarHorizontalExtensionButton},
+                                   std::pair{"down", QStyle::SP_ToolBarVerticalExtensionButton}})
+            for (int size : {8, 16, 32})
+                for (qreal ratio : {1.0, 1.5, 2.0})
+                    QTest::addRow("%s %d at %g", name, size, ratio) << int(which) << size << ratio;
+    }
+    void extensionArrowsAreTheStylesOwn() {
+        QFETCH(int, which);
+        QFETCH(int, size);
+        QFETCH(qreal, ratio);
+        Program p;
+        auto* style = dynamic_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(style);
+        const std::unique_ptr<QStyle> own(QStyleFactory::create(style->baseStyle()->name()));
+        QVERIFY(own);
+        const auto arrow = QStyle::StandardPixmap(which);
+        const QIcon deferred = style->standardIcon(arrow);
+        const QIcon wanted = own->standardIcon(arrow);
+        QVERIFY(!deferred.isNull());
+        QCOMPARE(deferred.availableSizes(), wanted.availableSizes());
+        QCOMPARE(deferred.actualSize(QSize(size, size)), wanted.actualSize(QSize(size, size)));
+        const auto pixmap = [&](const QIcon& icon) {
+            return icon.pixmap(QSize(size, size), ratio).toImage();
+        };
+        QCOMPARE(pixmap(deferred), pixmap(wanted));
+        QCOMPARE(pixmap(deferred).devicePixelRatio(), pixmap(wanted).devicePixelRatio());
+        const auto painted = [&](const QIcon& icon) {
+            QImage image(QSize(size + 6, size + 4) * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            icon.paint(&painter, QRect(0, 0, size + 6, size + 4), Qt::AlignCenter, QIcon::Disabled);
+            return image;
+        };
+        QCOMPARE(painted(deferred), painted(wanted));
+        auto* button =
+            p.window.mainWindow().menus().findChild<QToolButton*>("qt_menubar_ext_button");
+        QVERIFY(button);
+        QCOMPARE(button->icon().pixmap(QSize(size, size), ratio).toImage(),
+                 own->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
+                     .pixmap(QSize(size, size), ratio)
+                     .toImage());
     }
 
     // Each text takes the face its list of look-alikes reaches in Qt's own matching, whichever
