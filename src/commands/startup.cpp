@@ -61,10 +61,8 @@ std::string helpText() {
 }
 
 void startButton(Form1& f) {
-    // The main window first: the screen is never left empty while it is built, and hiding
-    // the start screen waits on the display only once it has caught up.
-    f.win.show(WindowId::Main);
     f.win.hide(WindowId::Start);
+    f.win.show(WindowId::Main);
 }
 
 void startHelpButton(Form1& f) {
