@@ -85,10 +85,6 @@ public:
     }
 };
 
-} // namespace
-
-namespace {
-
 // A standard icon of a style, asked of the style only when something needs its pixels or sizes.
 class DeferredStyleIcon final : public QIconEngine {
 public:

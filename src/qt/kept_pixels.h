@@ -14,7 +14,7 @@
 namespace cg::qt {
 
 struct KeptPicture {
-    QString name; // the file's, data/kept/<name>.argb
+    QString name; // the file's, data/kept/<name>-<width>x<height>.argb (keptFileName)
     QSize pixels; // device pixels
     QImage::Format format;
     std::function<QImage()> draw; // live, as the program would draw it without the file
